@@ -36,7 +36,7 @@ public:
         if (!ErzeugeArbeitsbilder()) {
             return nullptr;
         }
-        // The work pictures are made together now; the points stay as before.
+        // The source was copied with the work pictures; both points stay.
         Report(0.03f);
         Report(0.04f);
         BewahreDunkleLinien();

@@ -27,7 +27,7 @@ inline uint32_t DunkelWort(const PIXEL& p) {
 }
 
 inline void SetzeDunkelWort(PIXEL& p, uint32_t value) {
-    std::memcpy(&p, &value, sizeof value);
+    std::memcpy(static_cast<void*>(&p), &value, sizeof value);
 }
 
 // distances[x] = FarbAbstand(row[x], colour) for the `width` pixels of a row.
@@ -46,13 +46,14 @@ inline void SetzeDunkelWort(PIXEL& p, uint32_t value) {
     }
 }
 
-// One interior row of the spread: self, above, below, left, right is the
-// order of preference among the near pixels; near[x] is 0 or 1.
+// Pixels x in [first, last) of an interior row of the spread (first >= 1,
+// last <= width - 1): self, above, below, left, right is the order of
+// preference among the near pixels; near[x] is 0 or 1.
 [[gnu::always_inline]] inline void DunkelVerbreitenRumpf(
     const PIXEL* __restrict rowAbove, const PIXEL* __restrict row, const PIXEL* __restrict rowBelow,
     const uint8_t* __restrict above, const uint8_t* __restrict own, const uint8_t* __restrict below,
-    size_t width, PIXEL* __restrict out) {
-    for (size_t x = 1; x + 1 < width; ++x) {
+    size_t first, size_t last, PIXEL* __restrict out) {
+    for (size_t x = first; x < last; ++x) {
         const uint32_t self = DunkelWort(row[x]);
         uint32_t chosen = own[x + 1] != 0 ? DunkelWort(row[x + 1]) : self;
         chosen = own[x - 1] != 0 ? DunkelWort(row[x - 1]) : chosen;
@@ -80,14 +81,14 @@ void DunkelAbstaendeStandard(const PIXEL* row, size_t width, PIXEL colour, int32
 __attribute__((target("avx2"))) void DunkelVerbreitenAvx2(const PIXEL* rowAbove, const PIXEL* row,
                                                           const PIXEL* rowBelow,
                                                           const uint8_t* above, const uint8_t* own,
-                                                          const uint8_t* below, size_t width,
-                                                          PIXEL* out) {
-    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, width, out);
+                                                          const uint8_t* below, size_t first,
+                                                          size_t last, PIXEL* out) {
+    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, first, last, out);
 }
 void DunkelVerbreitenStandard(const PIXEL* rowAbove, const PIXEL* row, const PIXEL* rowBelow,
                               const uint8_t* above, const uint8_t* own, const uint8_t* below,
-                              size_t width, PIXEL* out) {
-    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, width, out);
+                              size_t first, size_t last, PIXEL* out) {
+    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, first, last, out);
 }
 #endif
 
@@ -104,17 +105,29 @@ void DunkelAbstaende(const PIXEL* row, size_t width, PIXEL colour, int32_t* dist
 }
 
 void DunkelVerbreiten(const PIXEL* rowAbove, const PIXEL* row, const PIXEL* rowBelow,
-                      const uint8_t* above, const uint8_t* own, const uint8_t* below, size_t width,
-                      PIXEL* out) {
+                      const uint8_t* above, const uint8_t* own, const uint8_t* below, size_t first,
+                      size_t last, PIXEL* out) {
 #ifdef VUZ_DUNKLE_LINIEN_AVX2
     if (DunkelMitAvx2()) {
-        DunkelVerbreitenAvx2(rowAbove, row, rowBelow, above, own, below, width, out);
+        DunkelVerbreitenAvx2(rowAbove, row, rowBelow, above, own, below, first, last, out);
         return;
     }
-    DunkelVerbreitenStandard(rowAbove, row, rowBelow, above, own, below, width, out);
+    DunkelVerbreitenStandard(rowAbove, row, rowBelow, above, own, below, first, last, out);
 #else
-    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, width, out);
+    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, first, last, out);
 #endif
+}
+
+// Pixels of a row that the spread looks at together.
+constexpr size_t kDunkelStueck = 256;
+
+// Whether one of the `count` flags from `flags` on is set.
+bool EinerGesetzt(const uint8_t* flags, size_t count) {
+    uint8_t any = 0;
+    for (size_t i = 0; i < count; ++i) {
+        any |= flags[i];
+    }
+    return any != 0;
 }
 
 }  // namespace
@@ -169,8 +182,17 @@ void VerbreiteDunkelFarbe(const DI_IMAGE_VUQ_RGBA& a, DI_IMAGE_VUQ_RGBA& b, cons
         std::swap(above, own);
         std::swap(own, below);
         measure(y + 1, below);
-        DunkelVerbreiten(a.m_Rows[y - 1], a.m_Rows[y], a.m_Rows[y + 1], above, own, below, w,
-                         b.m_Rows[y]);
+        // B holds A's pixels already: only stretches with a near pixel in the
+        // three rows can take a neighbour's colour and are written.
+        for (size_t first = 1; first + 1 < w; first += kDunkelStueck) {
+            const size_t last = std::min(first + kDunkelStueck, w - 1);
+            if (EinerGesetzt(above + first, last - first) ||
+                EinerGesetzt(below + first, last - first) ||
+                EinerGesetzt(own + first - 1, last - first + 2)) {
+                DunkelVerbreiten(a.m_Rows[y - 1], a.m_Rows[y], a.m_Rows[y + 1], above, own, below,
+                                 first, last, b.m_Rows[y]);
+            }
+        }
     }
 }
 

@@ -9,8 +9,9 @@
 PIXEL FindeDunkelsteFarbe(const DI_IMAGE_VUQ_RGBA& picture);
 
 // For every interior pixel, B takes the first of A(x, y), above, below, left,
-// right that lies within `tolerance` of `dark`, else A(x, y). The picture's
-// border keeps B's values.
+// right that lies within `tolerance` of `dark`, else A(x, y). B holds A's
+// pixels on entry (a copy of the same size), so only the pixels near a dark
+// one are written; the picture's border keeps B's values.
 void VerbreiteDunkelFarbe(const DI_IMAGE_VUQ_RGBA& a, DI_IMAGE_VUQ_RGBA& b, const PIXEL& dark,
                           int tolerance);
 

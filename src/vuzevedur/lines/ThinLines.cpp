@@ -26,36 +26,31 @@ constexpr int kKurzeLinieBasis = 8;
 #define VUZ_DUENNE_LINIEN_AVX2 1
 #endif
 
-constexpr int kEngRand = 2;  // the square reaches this far from its middle
+constexpr int kEngRand = 1;  // the square reaches this far from its middle
 constexpr size_t kEngKanaele = sizeof(PIXEL);
 
-// One row of the narrow-square test. rows: the five picture rows around the
+// One row of the narrow-square test. rows: the three picture rows around the
 // row, as bytes (the alpha bytes ride along unused); low and high: scratch of
-// width * 4 bytes; spread: scratch of (width - 4) * 4 bytes; narrow[x] for
-// x = 2 .. width - 3 receives the answer.
+// width * 4 bytes; spread: scratch of (width - 2) * 4 bytes; narrow[x] for
+// x = 1 .. width - 2 receives the answer.
 [[gnu::always_inline]] inline void EngeZeileRumpf(const uint8_t* const* rows, size_t width,
                                                   uint8_t* __restrict low, uint8_t* __restrict high,
                                                   uint8_t* __restrict spread,
                                                   uint8_t* __restrict narrow, int tolerance) {
-    // Smallest and largest value of each byte over the five rows.
+    // Smallest and largest value of each byte over the three rows.
     const size_t bytes = width * kEngKanaele;
     const uint8_t* __restrict r0 = rows[0];
     const uint8_t* __restrict r1 = rows[1];
     const uint8_t* __restrict r2 = rows[2];
-    const uint8_t* __restrict r3 = rows[3];
-    const uint8_t* __restrict r4 = rows[4];
     for (size_t i = 0; i < bytes; ++i) {
-        low[i] = std::min(std::min(std::min(r0[i], r1[i]), std::min(r2[i], r3[i])), r4[i]);
-        high[i] = std::max(std::max(std::max(r0[i], r1[i]), std::max(r2[i], r3[i])), r4[i]);
+        low[i] = std::min(std::min(r0[i], r1[i]), r2[i]);
+        high[i] = std::max(std::max(r0[i], r1[i]), r2[i]);
     }
-    // Then over the five columns: element i belongs to the pixel i / 4 + 2.
+    // Then over the three columns: element i belongs to the pixel i / 4 + 1.
     const size_t inner = (width - 2 * kEngRand) * kEngKanaele;
     for (size_t i = 0; i < inner; ++i) {
-        const uint8_t a = std::min(
-            std::min(std::min(low[i], low[i + 4]), std::min(low[i + 8], low[i + 12])), low[i + 16]);
-        const uint8_t b =
-            std::max(std::max(std::max(high[i], high[i + 4]), std::max(high[i + 8], high[i + 12])),
-                     high[i + 16]);
+        const uint8_t a = std::min(std::min(low[i], low[i + 4]), low[i + 8]);
+        const uint8_t b = std::max(std::max(high[i], high[i + 4]), high[i + 8]);
         spread[i] = uint8_t(b - a);
     }
     const size_t pixels = width - 2 * kEngRand;
@@ -71,6 +66,10 @@ constexpr size_t kEngKanaele = sizeof(PIXEL);
 #ifdef VUZ_DUENNE_LINIEN_AVX2
 // The loader's own function multi-versioning would export the resolvers from
 // the library, so the choice is made here, once, by the processor's flags.
+bool DuenneLinienMitAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
 __attribute__((target("avx2"))) void EngeZeileAvx2(const uint8_t* const* rows, size_t width,
                                                    uint8_t* low, uint8_t* high, uint8_t* spread,
                                                    uint8_t* narrow, int tolerance) {
@@ -85,8 +84,7 @@ void EngeZeileStandard(const uint8_t* const* rows, size_t width, uint8_t* low, u
 void EngeZeile(const uint8_t* const* rows, size_t width, uint8_t* low, uint8_t* high,
                uint8_t* spread, uint8_t* narrow, int tolerance) {
 #ifdef VUZ_DUENNE_LINIEN_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
+    if (DuenneLinienMitAvx2()) {
         EngeZeileAvx2(rows, width, low, high, spread, narrow, tolerance);
         return;
     }
@@ -105,7 +103,7 @@ int NaechsteNull(const uint8_t* flags, int from, int to) {
     return found == nullptr ? to : int(static_cast<const uint8_t*>(found) - flags);
 }
 
-// Per row of a picture, which pixels have a 5 x 5 square around them that
+// Per row of a picture, which pixels have a 3 x 3 square around them that
 // lies inside the picture and is narrow: the sum of the squared spreads of
 // red, green and blue stays within the tolerance, so any two of its pixels
 // are within the tolerance of each other.
@@ -142,12 +140,59 @@ private:
     int m_Toleranz;
     size_t m_Width;
     std::vector<uint8_t> m_Eng;
-    // Per byte of a row: smallest and largest over the five rows, then the
-    // spread over the five columns as well.
+    // Per byte of a row: smallest and largest over the three rows, then the
+    // spread over the three columns as well.
     std::vector<uint8_t> m_Min;
     std::vector<uint8_t> m_Max;
     std::vector<uint8_t> m_Spanne;
 };
+
+// flat[x] for x in [first, last): whether the 3 x 3 pixels around x in the
+// three rows have one colour (the bits of `mask` of each pixel's word).
+[[gnu::always_inline]] inline void EinfarbigeZeileRumpf(const PIXEL* __restrict above,
+                                                        const PIXEL* __restrict row,
+                                                        const PIXEL* __restrict below, int first,
+                                                        int last, uint32_t mask,
+                                                        uint8_t* __restrict flat) {
+    auto word = [](const PIXEL& p) {
+        uint32_t value;
+        std::memcpy(&value, &p, sizeof value);
+        return value;
+    };
+    for (int x = first; x < last; ++x) {
+        const uint32_t c = word(row[x]);
+        const uint32_t differs = (word(above[x - 1]) ^ c) | (word(above[x]) ^ c) |
+                                 (word(above[x + 1]) ^ c) | (word(row[x - 1]) ^ c) |
+                                 (word(row[x + 1]) ^ c) | (word(below[x - 1]) ^ c) |
+                                 (word(below[x]) ^ c) | (word(below[x + 1]) ^ c);
+        flat[x] = (differs & mask) == 0 ? 1 : 0;
+    }
+}
+
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+__attribute__((target("avx2"))) void EinfarbigeZeileAvx2(const PIXEL* above, const PIXEL* row,
+                                                         const PIXEL* below, int first, int last,
+                                                         uint32_t mask, uint8_t* flat) {
+    EinfarbigeZeileRumpf(above, row, below, first, last, mask, flat);
+}
+void EinfarbigeZeileStandard(const PIXEL* above, const PIXEL* row, const PIXEL* below, int first,
+                             int last, uint32_t mask, uint8_t* flat) {
+    EinfarbigeZeileRumpf(above, row, below, first, last, mask, flat);
+}
+#endif
+
+void EinfarbigeZeile(const PIXEL* above, const PIXEL* row, const PIXEL* below, int first, int last,
+                     uint32_t mask, uint8_t* flat) {
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+    if (DuenneLinienMitAvx2()) {
+        EinfarbigeZeileAvx2(above, row, below, first, last, mask, flat);
+        return;
+    }
+    EinfarbigeZeileStandard(above, row, below, first, last, mask, flat);
+#else
+    EinfarbigeZeileRumpf(above, row, below, first, last, mask, flat);
+#endif
+}
 
 // Pixels of a row measured at once for the one-colour test.
 constexpr int kEinfarbigBlock = 256;
@@ -167,22 +212,8 @@ void EinfarbigeFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance, int y, i
     // A pixel as one word with its alpha byte masked off.
     static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
     const uint32_t rgbMask = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
-    const PIXEL* above = picture.m_Rows[y - 1];
-    const PIXEL* row = picture.m_Rows[y];
-    const PIXEL* below = picture.m_Rows[y + 1];
-    auto word = [](const PIXEL& p) {
-        uint32_t value;
-        std::memcpy(&value, &p, sizeof value);
-        return value;
-    };
-    for (int x = first; x < last; ++x) {
-        const uint32_t c = word(row[x]);
-        const uint32_t differs = (word(above[x - 1]) ^ c) | (word(above[x]) ^ c) |
-                                 (word(above[x + 1]) ^ c) | (word(row[x - 1]) ^ c) |
-                                 (word(row[x + 1]) ^ c) | (word(below[x - 1]) ^ c) |
-                                 (word(below[x]) ^ c) | (word(below[x + 1]) ^ c);
-        flat[x] = (differs & rgbMask) == 0 ? 1 : 0;
-    }
+    EinfarbigeZeile(picture.m_Rows[y - 1], picture.m_Rows[y], picture.m_Rows[y + 1], first, last,
+                    rgbMask, flat);
 }
 
 class CDuenneLinien {
@@ -470,8 +501,12 @@ private:
         CEngesFenster narrow(m_B, m_T);
         for (int y = 0; y < m_N.Height(); ++y) {
             narrow.Zeile(y);
-            // The first double-width step reads only the 5 x 5 square and
-            // needs a pixel in it that is not similar.
+            // A double-width line starts only where its first step finds a
+            // side that ends: p's neighbour away from the side, or the
+            // neighbour of the step's pixel away from it, is not similar. Both
+            // lie in the 3 x 3 square around p, so where that square is
+            // narrow (every two of its pixels within the tolerance, which is
+            // within twice of the start too) no line starts.
             for (int x = narrow.NaechsteWeite(0); x < m_N.Width();
                  x = narrow.NaechsteWeite(x + 1)) {
                 if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {

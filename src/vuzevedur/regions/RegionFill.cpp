@@ -11,6 +11,16 @@
 
 namespace {
 
+// Four cells, or four pixels as words, that the compiler takes in one go.
+using CVierZellen = int32_t __attribute__((vector_size(4 * sizeof(int32_t))));
+
+// Whether some element of the four is not 0.
+inline bool IrgendeineGesetzt(CVierZellen four) {
+    uint64_t halves[2];
+    std::memcpy(halves, &four, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // A pixel joins a region when it touches one of its pixels (four neighbours)
 // within the tolerance of that pixel's colour and lies within twice the
 // tolerance of the seed. That rule gives the same region whatever order the
@@ -92,7 +102,7 @@ private:
         const int32_t end = run.right + 1;
         int32_t x = run.left;
         while (x < end) {
-            x += GenommeneStrecke(marks + x, end - x);
+            x += BelegteZellen(marks + x, end - x);
             if (x == end) {
                 break;
             }
@@ -115,45 +125,27 @@ private:
         }
     }
 
-    // Pixels go in blocks of this many through the tests below, which the
-    // compiler widens; the pixels after the last whole block go one by one.
-    static constexpr int32_t kBlock = 8;
-
-public:
-    // How many of the `count` cells from `marks` on belong to a region
-    // already, counted in whole blocks up to the first block with a free one.
-    static int32_t GenommeneStrecke(const int32_t* marks, int32_t count) {
-        int32_t n = 0;
-        while (n + kBlock <= count) {
-            uint32_t free = 0;
-            for (int32_t k = 0; k < kBlock; ++k) {
-                free |= uint32_t(marks[n + k] == 0);
-            }
-            if (free != 0) {
-                break;
-            }
-            n += kBlock;
-        }
-        return n;
-    }
-
-private:
     // How many of the `count` pixels from `row` on are free and of exactly the
     // colour of the pixel beside them in `from`, in whole blocks: each of
     // them joins the region.
     static int32_t GleicheFreieStrecke(const PIXEL* from, const PIXEL* row, const int32_t* marks,
                                        int32_t count) {
         int32_t n = 0;
-        while (n + kBlock <= count) {
-            uint32_t refused = 0;
-            for (int32_t k = 0; k < kBlock; ++k) {
-                refused |=
-                    uint32_t(marks[n + k] != 0) | (Farbwort(from[n + k]) ^ Farbwort(row[n + k]));
+        while (n + kZellenBlock <= count) {
+            CVierZellen refused{};
+            for (int32_t k = 0; k < kZellenBlock; k += 4) {
+                CVierZellen cells;
+                CVierZellen above;
+                CVierZellen own;
+                std::memcpy(&cells, marks + n + k, sizeof cells);
+                std::memcpy(&above, from + n + k, sizeof above);
+                std::memcpy(&own, row + n + k, sizeof own);
+                refused |= cells | ((above ^ own) & int32_t(kFarbMaske));
             }
-            if (refused != 0) {
+            if (IrgendeineGesetzt(refused)) {
                 break;
             }
-            n += kBlock;
+            n += kZellenBlock;
         }
         return n;
     }
@@ -174,6 +166,23 @@ private:
 
 }  // namespace
 
+int32_t BelegteZellen(const int32_t* cells, int32_t count) {
+    int32_t n = 0;
+    while (n + kZellenBlock <= count) {
+        CVierZellen free{};
+        for (int32_t k = 0; k < kZellenBlock; k += 4) {
+            CVierZellen block;
+            std::memcpy(&block, cells + n + k, sizeof block);
+            free |= block == 0;
+        }
+        if (IrgendeineGesetzt(free)) {
+            break;
+        }
+        n += kZellenBlock;
+    }
+    return n;
+}
+
 int MakeRegions(const DI_IMAGE_VUQ_RGBA& picture, CRegionMap& map, int tolerance) {
     CRegionsFuellung fill(picture, map, tolerance);
     int number = 1;
@@ -181,7 +190,7 @@ int MakeRegions(const DI_IMAGE_VUQ_RGBA& picture, CRegionMap& map, int tolerance
     for (int y = 0; y < map.Height(); ++y) {
         const int32_t* row = map.Row(y);
         for (int x = 0; x < width; ++x) {
-            x += CRegionsFuellung::GenommeneStrecke(row + x, width - x);
+            x += BelegteZellen(row + x, width - x);
             if (x < width && row[x] == 0) {
                 fill.Fuelle(x, y, number);
                 ++number;

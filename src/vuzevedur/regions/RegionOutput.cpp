@@ -6,6 +6,7 @@
 #include "vuzevedur/records/Colour.h"
 #include "vuzevedur/records/Directions.h"
 #include "vuzevedur/records/Images.h"
+#include "vuzevedur/regions/RegionFill.h"
 
 namespace {
 
@@ -66,9 +67,12 @@ void VerteileRestpixel(CRegionMap& map, const DI_IMAGE_VUQ_RGBA& colours,
     // pixels still without a region, in scan order: a pixel given out in a
     // pass is seen at once by the pixels after it, as in a full pass.
     std::vector<CPixelPos> rest;
+    const int width = map.Width();
     for (int y = 0; y < map.Height(); ++y) {
-        for (int x = 0; x < map.Width(); ++x) {
-            if (map.At(x, y) == 0) {
+        const int32_t* row = map.Row(y);
+        for (int x = 0; x < width; ++x) {
+            x += BelegteZellen(row + x, width - x);
+            if (x < width && row[x] == 0) {
                 rest.push_back({x, y});
             }
         }
