@@ -398,10 +398,10 @@ bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& 
         const auto [low, high] =
             std::minmax({a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3});
         // The slack covers the rounding of these terms as well as that of the
-        // points evaluated.
+        // points evaluated, whose terms are largest at the piece's far end.
         magnitude = std::max({magnitude, std::fabs(low), std::fabs(high), std::fabs(c.c0),
-                              std::fabs(c.c1 * t0), std::fabs(c.c2 * t0 * t0),
-                              std::fabs(c.c3 * t0 * t0 * t0), std::fabs(a1), std::fabs(a2),
+                              std::fabs(c.c1 * t1), std::fabs(c.c2 * t1 * t1),
+                              std::fabs(c.c3 * t1 * t1 * t1), std::fabs(a1), std::fabs(a2),
                               std::fabs(a3)});
         if (!(magnitude < kBoundMaxMagnitude)) {
             return false;
@@ -545,23 +545,26 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
     const auto sampleSegment = [&](int k, double& segmentT) {
         const double length = m_pLengths[k];
         const double step = BoundedSampleStep(BoundedStep(length / 3.0), 0.0, length);
-        double segmentBest = kFar;
+        // The distances as Distance gives them, each taken only where a
+        // comparison is too close to call on its close bound, and for the
+        // nearest sample in the end.
+        LazyLength segmentBest(kFar);
         segmentT = 0.0;
         for (double t = 0.0; t < length; t += step) {
-            const double d = Distance(EvalPoint(k, t), point);
-            if (d < segmentBest) {
+            LazyLength d(EvalPoint(k, t) - point);
+            if (IsGreater(segmentBest, d)) {
                 segmentBest = d;
                 segmentT = t;
             }
         }
         if (k == n - 1) {
-            const double d = Distance(EvalPoint(k, length), point);
-            if (d < segmentBest) {
+            LazyLength d(EvalPoint(k, length) - point);
+            if (IsGreater(segmentBest, d)) {
                 segmentBest = d;
                 segmentT = length;
             }
         }
-        return segmentBest;
+        return segmentBest.Exact();
     };
     // A segment whose samples all lie farther than twice some sample of the
     // curve is never a candidate and never the nearest: it is left out. The
@@ -691,9 +694,12 @@ void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterv
                 const CFloatVect v = sample - group[i];
                 const double square = SquareOfFloatVect(v);
                 // IsShorterThanSquared(v, nearest, nearestSquare).
+                // The same vector again (the end of the interval is measured
+                // twice) is not shorter, whatever its length.
                 const bool shorter =
                     square < clearlyShorter[size_t(i)] ||
                     (!(square > clearlyLonger[size_t(i)]) &&
+                     !(v.x == nearest[size_t(i)].x && v.y == nearest[size_t(i)].y) &&
                      v.GetLength() < nearest[size_t(i)].GetLength());
                 if (shorter) {
                     nearest[size_t(i)] = v;

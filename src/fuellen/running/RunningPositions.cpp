@@ -387,6 +387,9 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     const double fromLength = std::max(current, 0.0);
     int16_t fromSegment;
     const double fromT = spline.SplitLength(fromLength, fromSegment);
+    // Each pull-back moves a little: the search for its segment starts at the
+    // one before.
+    int pullSegment = -1;
     for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
         const CFloatVect p = candidatePointKnown ? candidatePoint : spline.GetPoint(candidate, -1);
         const double dx = double(p.x) - p0.x;
@@ -411,7 +414,7 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
             break;
         }
         const double shorter = candidate - g * deviation * 0.5;
-        const CFloatVect shorterPoint = spline.GetPoint(shorter, -1);
+        const CFloatVect shorterPoint = spline.GetPointAlong(shorter, pullSegment);
         if (Chord(shorterPoint, p0).IsBelow(verkuerzt)) {
             break;
         }
