@@ -690,25 +690,43 @@ void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterv
                 return;
             }
             const CFloatVect sample = EvalPoint(segment, t);
+            const auto keep = [&](int i, const CFloatVect& v, double square) {
+                nearest[size_t(i)] = v;
+                nearestSquare[size_t(i)] = square;
+                clearlyShorter[size_t(i)] = square * (1.0 - kSquareBand);
+                clearlyLonger[size_t(i)] = square * (1.0 + kSquareBand);
+                keptT[size_t(i)] = t;
+                keptSegment[size_t(i)] = segment;
+                keptSeam[size_t(i)] = passedSeam;
+            };
+            // IsShorterThanSquared(v, nearest, nearestSquare), its squares
+            // first for every point; the lengths are taken afterwards, for the
+            // points too close to call, so that the common case calls nothing.
+            std::array<bool, N> tooClose{};
+            bool anyTooClose = false;
             for (int i = 0; i < N; ++i) {
                 const CFloatVect v = sample - group[i];
                 const double square = SquareOfFloatVect(v);
-                // IsShorterThanSquared(v, nearest, nearestSquare).
+                if (square < clearlyShorter[size_t(i)]) {
+                    keep(i, v, square);
+                } else if (!(square > clearlyLonger[size_t(i)])) {
+                    tooClose[size_t(i)] = true;
+                    anyTooClose = true;
+                }
+            }
+            if (!anyTooClose) {
+                return;
+            }
+            for (int i = 0; i < N; ++i) {
+                if (!tooClose[size_t(i)]) {
+                    continue;
+                }
+                const CFloatVect v = sample - group[i];
                 // The same vector again (the end of the interval is measured
                 // twice) is not shorter, whatever its length.
-                const bool shorter =
-                    square < clearlyShorter[size_t(i)] ||
-                    (!(square > clearlyLonger[size_t(i)]) &&
-                     !(v.x == nearest[size_t(i)].x && v.y == nearest[size_t(i)].y) &&
-                     v.GetLength() < nearest[size_t(i)].GetLength());
-                if (shorter) {
-                    nearest[size_t(i)] = v;
-                    nearestSquare[size_t(i)] = square;
-                    clearlyShorter[size_t(i)] = square * (1.0 - kSquareBand);
-                    clearlyLonger[size_t(i)] = square * (1.0 + kSquareBand);
-                    keptT[size_t(i)] = t;
-                    keptSegment[size_t(i)] = segment;
-                    keptSeam[size_t(i)] = passedSeam;
+                if (!(v.x == nearest[size_t(i)].x && v.y == nearest[size_t(i)].y) &&
+                    v.GetLength() < nearest[size_t(i)].GetLength()) {
+                    keep(i, v, SquareOfFloatVect(v));
                 }
             }
         };
