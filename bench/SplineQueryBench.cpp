@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -71,6 +72,76 @@ void BM_IntersectCurves(benchmark::State& state) {
     state.counters["crossings"] = double(crossings.GetSize());
 }
 BENCHMARK(BM_IntersectCurves)->Unit(benchmark::kMillisecond);
+
+// The running stitch's deviation question on a fill plate's hole (72 curve
+// points, radius 120): the points at a half, three quarters and a quarter of
+// chords from 22 to 40 units long, and the distance of the farthest of them
+// from the curve between the chord's ends. The largest distance alone against
+// all three distances.
+struct ChordQuestion {
+    CSplinePos from;
+    CSplinePos to;
+    CFloatVect points[3];
+};
+
+std::vector<ChordQuestion> HoleChords(const CSpline& hole) {
+    std::vector<ChordQuestion> questions;
+    for (double s = 0.0; s + 40.0 < hole.GetLength(); s += 7.0) {
+        for (double chord = 22.0; chord <= 40.0; chord += 2.0) {
+            ChordQuestion q{hole.GetPos(s), hole.GetPos(s + chord), {}};
+            const CFloatVect a = hole.GetPoint(s, -1);
+            const CFloatVect b = hole.GetPoint(s + chord, -1);
+            const double fractions[] = {0.5, 0.75, 0.25};
+            for (int i = 0; i < 3; ++i) {
+                q.points[i] = CFloatVect(a.x + (double(b.x) - a.x) * fractions[i],
+                                         a.y + (double(b.y) - a.y) * fractions[i]);
+            }
+            questions.push_back(q);
+        }
+    }
+    return questions;
+}
+
+CSpline Hole() {
+    CSFloatVectArray points;
+    for (int k = 0; k < 72; ++k) {
+        const double a = 2.0 * kPi * k / 72;
+        const uint16_t kind = k == 0 ? PointKind::Curved | PointKind::Closed : PointKind::Curved;
+        points.Add(CSFloatVect(120.0 * std::cos(a), 120.0 * std::sin(a), kind));
+    }
+    points.Add(points.GetAt(0));
+    CSpline curve;
+    curve.Create(points, 0, -1, -1);
+    return curve;
+}
+
+void BM_LargestNearestDistanceBetween(benchmark::State& state) {
+    const CSpline hole = Hole();
+    const std::vector<ChordQuestion> questions = HoleChords(hole);
+    for (auto _ : state) {
+        for (const ChordQuestion& q : questions) {
+            benchmark::DoNotOptimize(hole.GetLargestNearestDistanceBetween(
+                q.points, 3, q.from.segment, q.to.segment, q.from.t, q.to.t));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(questions.size()));
+}
+BENCHMARK(BM_LargestNearestDistanceBetween)->Unit(benchmark::kMicrosecond);
+
+void BM_NearestPositionsBetween(benchmark::State& state) {
+    const CSpline hole = Hole();
+    const std::vector<ChordQuestion> questions = HoleChords(hole);
+    double distances[3];
+    for (auto _ : state) {
+        for (const ChordQuestion& q : questions) {
+            hole.GetNearestPositionsBetween(q.points, 3, distances, nullptr, nullptr,
+                                            q.from.segment, q.to.segment, q.from.t, q.to.t);
+            benchmark::DoNotOptimize(distances[0]);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(questions.size()));
+}
+BENCHMARK(BM_NearestPositionsBetween)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -564,20 +564,51 @@ private:
     double RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
                             const CSplinePos& kept, bool keptPassedSeam, double* outT,
                             int16_t* outSegment) const;
+    // The segments the search from a kept sample refines over: across the
+    // node when the sample lies on it, and whether that node is a corner,
+    // where each side is searched on its own.
+    struct KeptStretch {
+        int before;
+        int after;
+        bool corner;
+    };
+    KeptStretch GetKeptStretch(const SplineInterval& in, const CSplinePos& kept) const;
     // The same search; returns the vector from point to the position found,
-    // whose length is that distance.
+    // whose length is that distance. keptVector, when given, is the vector
+    // from point to the kept sample as the coarse search measured it. With a
+    // positive belowSquare a search that can only end nearer than its root
+    // stops early and sets *isBelow; the vector returned is then not the
+    // answer (see RefineWalk).
     CFloatVect RefineKeptSampleVector(const CFloatVect& point, const SplineInterval& in,
-                                      const CSplinePos& kept, bool keptPassedSeam, double* outT,
+                                      const CSplinePos& kept, bool keptPassedSeam,
+                                      const KeptStretch& stretch, const CFloatVect* keptVector,
+                                      double belowSquare, bool* isBelow, double* outT,
                                       int16_t* outSegment) const;
     // The coarse search of GetNearestPositionsBetween for n points (at most
     // four): the nearest sample of each within the interval, whether it was
     // found after the seam of an interval that passes it and, where asked
-    // for, the square of its distance.
+    // for, the vector from the point to it (exactly kFar long where no sample
+    // was kept).
     void FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
-                         CSplinePos* kept, bool* keptPassedSeam, double* keptSquare) const;
-    // Every coarse sample of segment k (any t in [0, L]) lies farther than
-    // distance from point (SplineDistance.cpp); false where that cannot be
-    // told.
+                         CSplinePos* kept, bool* keptPassedSeam, CFloatVect* keptVector) const;
+    // RefineNearestPos with two shortcuts that leave its walk unchanged:
+    // firstVector, when given, is the vector from point to the start position
+    // as EvalPoint gives it; and with a positive belowSquare the walk stops
+    // early, setting *isBelow, once its best distance lies clearly below the
+    // root of belowSquare and no position of the stretch that a clamp to the
+    // interval in would move comes that near (the walk's answer can then only
+    // be nearer still). outVector, when given, gets the vector from point to
+    // the position returned, as EvalPoint gives it, and *vectorKnown whether
+    // the walk measured it.
+    double RefineWalk(int16_t* segment, double* t, const CFloatVect& point, int first, int last,
+                      double tolerance, bool wantDistance, const CFloatVect* firstVector,
+                      double belowSquare, const SplineInterval* in, bool* isBelow,
+                      CFloatVect* outVector, bool* vectorKnown) const;
+    // Whether every point of segment k between t0 and t1 lies farther than
+    // distance from point, told from the Bezier hull of that piece; false
+    // where that cannot be told.
+    bool IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
+                            double distance) const;
     bool AreSamplesFartherThan(int k, const CFloatVect& point, double distance) const;
     double ArcAngle(double s) const;
     int FindSegment(double s, int hint = -1) const;

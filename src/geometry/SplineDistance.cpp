@@ -105,12 +105,15 @@ constexpr double kLazyBand = 1e-12;
 class LazyLength {
 public:
     explicit LazyLength(const CFloatVect& v)
-        : m_v(v), m_close(std::sqrt(double(v.x) * v.x + double(v.y) * v.y)) {}
+        : m_v(v), m_close(std::sqrt(double(v.x) * v.x + double(v.y) * v.y)), m_hasVector(true) {}
     // A length known exactly.
     explicit LazyLength(double exact) : m_close(exact), m_exact(exact), m_known(true) {}
 
     double Close() const { return m_close; }
     bool IsKnown() const { return m_known; }
+    // The vector measured, where the length was made from one.
+    bool HasVector() const { return m_hasVector; }
+    const CFloatVect& Vector() const { return m_v; }
     double Exact() {
         if (!m_known) {
             m_exact = m_v.GetLength();
@@ -124,7 +127,24 @@ private:
     double m_close;
     double m_exact = 0.0;
     bool m_known = false;
+    bool m_hasVector = false;
 };
+
+// a.Exact() > b.Exact(), told on the close bounds where they are far enough
+// apart (a NaN length is never greater).
+bool IsGreater(LazyLength& a, LazyLength& b) {
+    const double x = a.Close();
+    const double y = b.Close();
+    if (std::isfinite(x) && std::isfinite(y) && !(a.IsKnown() && b.IsKnown())) {
+        if (x > y * (1.0 + kLazyBand)) {
+            return true;
+        }
+        if (x < y * (1.0 - kLazyBand)) {
+            return false;
+        }
+    }
+    return a.Exact() > b.Exact();
+}
 
 // e.Exact() > best.Exact() || isnan(e.Exact()).
 bool IsFarther(LazyLength& e, LazyLength& best) {
@@ -227,6 +247,32 @@ private:
     int m_count = 0;
 };
 
+// Whether every double within a relative 1e-12 of q rounds to the same float
+// as q: rounding is monotone, so the two ends of that band decide.
+bool RoundsToOneFloat(double q) {
+    constexpr double kBand = 1e-12;
+    const float f = float(q);
+    return float(q * (1.0 + kBand)) == f && float(q * (1.0 - kBand)) == f;
+}
+
+// Einheit(v) bit for bit. Einheit divides by std::hypot, which lies within an
+// ulp of the length; the root of the sum of the squares (exact for float
+// coordinates, rounded once) lies within an ulp as well, so both quotients
+// lie within a relative 1e-15 of each other. Where that band rounds to one
+// float the root gives the same coordinates; elsewhere Einheit decides.
+CFloatVect UnitOfFloatVect(const CFloatVect& v) {
+    const double square = double(v.x) * v.x + double(v.y) * v.y;
+    if (std::isnormal(square) && std::isfinite(square)) {
+        const double factor = 1.0 / std::sqrt(square);
+        const double qx = v.x * factor;
+        const double qy = v.y * factor;
+        if (RoundsToOneFloat(qx) && RoundsToOneFloat(qy)) {
+            return CFloatVect(float(qx), float(qy));
+        }
+    }
+    return Einheit(v);
+}
+
 }  // namespace
 
 CFloatVect SplineUnitTangent(const CFloatVect& raw) {
@@ -242,7 +288,7 @@ CFloatVect SplineUnitTangent(const CFloatVect& raw) {
     if (memo.filled[slot] && memo.keys[slot] == bits) {
         return memo.units[slot];
     }
-    const CFloatVect unit = Einheit(raw);
+    const CFloatVect unit = UnitOfFloatVect(raw);
     memo.keys[slot] = bits;
     memo.units[slot] = unit;
     memo.filled[slot] = true;
@@ -327,6 +373,54 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
 
 double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
                                  int last, double tolerance, bool wantDistance) const {
+    return RefineWalk(segment, t, point, first, last, tolerance, wantDistance, nullptr, -1.0,
+                      nullptr, nullptr, nullptr, nullptr);
+}
+
+bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
+                                 double distance) const {
+    if (!(distance >= 0.0) || !(t0 <= t1)) {
+        return false;
+    }
+    // The cubic on [t0, t1] written over s in [0, 1] lies in the box of its
+    // Bezier control points; one axis alone may already put it out of reach.
+    const double h = t1 - t0;
+    double magnitude = std::max(std::fabs(double(point.x)), std::fabs(double(point.y)));
+    double gapSquare = 0.0;
+    const Cubic* cubics[2] = {&m_pX[k], &m_pY[k]};
+    const double coordinates[2] = {point.x, point.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        const Cubic& c = *cubics[axis];
+        const double a0 = ((c.c3 * t0 + c.c2) * t0 + c.c1) * t0 + c.c0;
+        const double a1 = (c.c1 + (2.0 * c.c2 + 3.0 * c.c3 * t0) * t0) * h;
+        const double a2 = (c.c2 + 3.0 * c.c3 * t0) * h * h;
+        const double a3 = c.c3 * h * h * h;
+        const auto [low, high] =
+            std::minmax({a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3});
+        // The slack covers the rounding of these terms as well as that of the
+        // points evaluated, whose terms are largest at the piece's far end.
+        magnitude = std::max({magnitude, std::fabs(low), std::fabs(high), std::fabs(c.c0),
+                              std::fabs(c.c1 * t1), std::fabs(c.c2 * t1 * t1),
+                              std::fabs(c.c3 * t1 * t1 * t1), std::fabs(a1), std::fabs(a2),
+                              std::fabs(a3)});
+        if (!(magnitude < kBoundMaxMagnitude)) {
+            return false;
+        }
+        const double gap = std::max({low - coordinates[axis], coordinates[axis] - high, 0.0});
+        gapSquare += gap * gap;
+        const double reach = distance + kBoundSlack * (magnitude + 1.0);
+        if (gapSquare > reach * reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point, int first,
+                           int last, double tolerance, bool wantDistance,
+                           const CFloatVect* firstVector, double belowSquare,
+                           const SplineInterval* in, bool* isBelow, CFloatVect* outVector,
+                           bool* vectorKnown) const {
     const int n = m_nSegments;
     if (IsArc() || n == 0 || !IsFinite(point)) {
         return kFar;
@@ -356,12 +450,37 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
     const auto finish = [&](int kEnd, double uEnd, LazyLength& distance) {
         *segment = int16_t(kEnd);
         *t = uEnd;
+        if (outVector != nullptr) {
+            *vectorKnown = distance.HasVector();
+            *outVector = distance.Vector();
+        }
         return wantDistance ? distance.Exact() : 0.0;
+    };
+    // The early stop serves a walk over the start segment and at most its
+    // two neighbours, which reaches no other segment.
+    const int start = k;
+    const bool shortStretch = (first == start || PrevSegment(start) == first) &&
+                              (last == start || NextSegment(start) == last);
+    const auto inStretch = [&](int s) { return s == first || s == last || s == start; };
+    // Every position a clamp to the interval would move lies farther than
+    // reach: an answer within reach is the walk's own.
+    const auto clampsNothingWithin = [&](double reach) {
+        if (in->segA == in->segB && in->tA > in->tB) {
+            return false;
+        }
+        if (inStretch(in->segA) && in->tA > 0.0 &&
+            !IsPieceFartherThan(in->segA, 0.0, in->tA, point, reach)) {
+            return false;
+        }
+        const double lengthB = m_pLengths[in->segB];
+        return !(inStretch(in->segB) && in->tB < lengthB &&
+                 !IsPieceFartherThan(in->segB, in->tB, lengthB, point, reach));
     };
 
     for (int step = 0; step < kMaxRefineSteps; ++step) {
         const double uEval = std::clamp(u, 0.0, m_pLengths[k]);
-        const CFloatVect v = EvalPoint(k, uEval) - point;
+        const CFloatVect v =
+            step == 0 && firstVector != nullptr ? *firstVector : EvalPoint(k, uEval) - point;
         LazyLength e(v);
         if (IsFarther(e, best)) {
             return finish(bestK, bestU, best);
@@ -372,15 +491,21 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
         best = e;
         bestK = k;
         bestU = u;
+        // The walk only comes nearer from here.
+        if (belowSquare > 0.0 && shortStretch &&
+            SquareOfFloatVect(v) < belowSquare * (1.0 - kSquareBand) &&
+            clampsNothingWithin(std::sqrt(SquareOfFloatVect(v)) * (1.0 + kSquareBand))) {
+            *isBelow = true;
+            return finish(bestK, bestU, best);
+        }
         const CFloatVect tangent = SplineUnitTangent(EvalTangent(k, uEval));
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
         // end unless a step that overshot made the end farther than best.
         const auto stopAtEnd = [&](double uEnd) {
-            LazyLength atEnd(Distance(EvalPoint(k, uEnd), point));
-            return atEnd.Exact() > best.Exact() ? finish(bestK, bestU, best)
-                                                : finish(k, uEnd, atEnd);
+            LazyLength atEnd(EvalPoint(k, uEnd) - point);
+            return IsGreater(atEnd, best) ? finish(bestK, bestU, best) : finish(k, uEnd, atEnd);
         };
         while (u < 0.0) {
             if (k == first) {
@@ -420,23 +545,26 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
     const auto sampleSegment = [&](int k, double& segmentT) {
         const double length = m_pLengths[k];
         const double step = BoundedSampleStep(BoundedStep(length / 3.0), 0.0, length);
-        double segmentBest = kFar;
+        // The distances as Distance gives them, each taken only where a
+        // comparison is too close to call on its close bound, and for the
+        // nearest sample in the end.
+        LazyLength segmentBest(kFar);
         segmentT = 0.0;
         for (double t = 0.0; t < length; t += step) {
-            const double d = Distance(EvalPoint(k, t), point);
-            if (d < segmentBest) {
+            LazyLength d(EvalPoint(k, t) - point);
+            if (IsGreater(segmentBest, d)) {
                 segmentBest = d;
                 segmentT = t;
             }
         }
         if (k == n - 1) {
-            const double d = Distance(EvalPoint(k, length), point);
-            if (d < segmentBest) {
+            LazyLength d(EvalPoint(k, length) - point);
+            if (IsGreater(segmentBest, d)) {
                 segmentBest = d;
                 segmentT = length;
             }
         }
-        return segmentBest;
+        return segmentBest.Exact();
     };
     // A segment whose samples all lie farther than twice some sample of the
     // curve is never a candidate and never the nearest: it is left out. The
@@ -517,67 +645,129 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
 }
 
 void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
-                              CSplinePos* kept, bool* keptPassedSeam, double* keptSquare) const {
-    // Coarse walk, each sample measured against every point of the group; the
-    // seam flag tells the clamp on which side of a seam inside one segment a
-    // position was found. The vector from a point to its kept sample is at
-    // first exactly kFar long.
-    std::array<CFloatVect, kMaxPointsAtOnce> nearest;
-    // Their squares, taken once when a nearer sample is kept.
-    std::array<double, kMaxPointsAtOnce> nearestSquare;
-    nearest.fill(CFloatVect(kFar, 0.0));
-    nearestSquare.fill(SquareOfFloatVect(nearest[0]));
-    std::fill(kept, kept + n, in.Start());
-    std::fill(keptPassedSeam, keptPassedSeam + n, false);
-    // A segment whose samples all lie farther from every point of the group
-    // than its nearest sample so far cannot give a nearer one: its samples are
-    // passed by unmeasured. The nearest only come closer, so the decision on
-    // entering a segment holds for all of its samples.
-    int decidedSegment = -1;
-    bool passSegment = false;
-    const auto measure = [&](double t, int segment, bool passedSeam) {
-        if (segment != decidedSegment) {
-            decidedSegment = segment;
-            // Segments of a few samples are measured without the test.
-            passSegment = m_pLengths[segment] > kPassTestLength;
-            for (int i = 0; i < n && passSegment; ++i) {
-                const double reach = std::sqrt(nearestSquare[size_t(i)]) * (1.0 + kSquareBand);
-                passSegment = AreSamplesFartherThan(segment, group[i], reach);
+                              CSplinePos* kept, bool* keptPassedSeam,
+                              CFloatVect* keptVector) const {
+    // The walk for a group of N points, each sample measured against all of
+    // them; the seam flag tells the clamp on which side of a seam inside one
+    // segment a position was found.
+    const auto walk = [&]<int N>() {
+        // The vector from each point to its kept sample is at first exactly
+        // kFar long. With it its square and the band around that square
+        // within which IsShorterThanSquared takes the lengths themselves.
+        std::array<CFloatVect, N> nearest;
+        std::array<double, N> nearestSquare;
+        std::array<double, N> clearlyShorter;
+        std::array<double, N> clearlyLonger;
+        std::array<double, N> keptT;
+        std::array<int, N> keptSegment;
+        std::array<bool, N> keptSeam{};
+        for (int i = 0; i < N; ++i) {
+            nearest[size_t(i)] = CFloatVect(kFar, 0.0);
+            nearestSquare[size_t(i)] = SquareOfFloatVect(nearest[size_t(i)]);
+            clearlyShorter[size_t(i)] = nearestSquare[size_t(i)] * (1.0 - kSquareBand);
+            clearlyLonger[size_t(i)] = nearestSquare[size_t(i)] * (1.0 + kSquareBand);
+            keptT[size_t(i)] = in.tA;
+            keptSegment[size_t(i)] = in.segA;
+        }
+        // A segment whose samples all lie farther from every point of the
+        // group than its nearest sample so far cannot give a nearer one: its
+        // samples are passed by unmeasured. The nearest only come closer, so
+        // the decision on entering a segment holds for all of its samples.
+        int decidedSegment = -1;
+        bool passSegment = false;
+        const auto measure = [&](double t, int segment, bool passedSeam) {
+            if (segment != decidedSegment) {
+                decidedSegment = segment;
+                // Segments of a few samples are measured without the test.
+                passSegment = m_pLengths[segment] > kPassTestLength;
+                for (int i = 0; i < N && passSegment; ++i) {
+                    const double reach =
+                        std::sqrt(nearestSquare[size_t(i)]) * (1.0 + kSquareBand);
+                    passSegment = AreSamplesFartherThan(segment, group[i], reach);
+                }
             }
-        }
-        if (passSegment) {
-            return;
-        }
-        const CFloatVect sample = EvalPoint(segment, t);
-        for (int i = 0; i < n; ++i) {
-            const CFloatVect v = sample - group[i];
-            if (IsShorterThanSquared(v, nearest[size_t(i)], nearestSquare[size_t(i)])) {
+            if (passSegment) {
+                return;
+            }
+            const CFloatVect sample = EvalPoint(segment, t);
+            const auto keep = [&](int i, const CFloatVect& v, double square) {
                 nearest[size_t(i)] = v;
-                nearestSquare[size_t(i)] = SquareOfFloatVect(v);
-                kept[i] = CSplinePos(t, segment);
-                keptPassedSeam[i] = passedSeam;
+                nearestSquare[size_t(i)] = square;
+                clearlyShorter[size_t(i)] = square * (1.0 - kSquareBand);
+                clearlyLonger[size_t(i)] = square * (1.0 + kSquareBand);
+                keptT[size_t(i)] = t;
+                keptSegment[size_t(i)] = segment;
+                keptSeam[size_t(i)] = passedSeam;
+            };
+            // IsShorterThanSquared(v, nearest, nearestSquare), its squares
+            // first for every point; the lengths are taken afterwards, for the
+            // points too close to call, so that the common case calls nothing.
+            std::array<bool, N> tooClose{};
+            bool anyTooClose = false;
+            for (int i = 0; i < N; ++i) {
+                const CFloatVect v = sample - group[i];
+                const double square = SquareOfFloatVect(v);
+                if (square < clearlyShorter[size_t(i)]) {
+                    keep(i, v, square);
+                } else if (!(square > clearlyLonger[size_t(i)])) {
+                    tooClose[size_t(i)] = true;
+                    anyTooClose = true;
+                }
+            }
+            if (!anyTooClose) {
+                return;
+            }
+            for (int i = 0; i < N; ++i) {
+                if (!tooClose[size_t(i)]) {
+                    continue;
+                }
+                const CFloatVect v = sample - group[i];
+                // The same vector again (the end of the interval is measured
+                // twice) is not shorter, whatever its length.
+                if (!(v.x == nearest[size_t(i)].x && v.y == nearest[size_t(i)].y) &&
+                    v.GetLength() < nearest[size_t(i)].GetLength()) {
+                    keep(i, v, SquareOfFloatVect(v));
+                }
+            }
+        };
+        WalkInterval(
+            *this, in,
+            [&](double length, bool onA, bool onB) {
+                // On A's and B's segments only the part inside the interval
+                // counts.
+                double limit = length / 3.0;
+                if (onA) {
+                    limit = (length - in.tA) / 3.0;
+                }
+                if (onB) {
+                    limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
+                }
+                return BoundedStep(limit);
+            },
+            measure);
+        // B lies after the seam of an interval that passes it.
+        measure(in.tB, in.segB, in.wraps);
+        for (int i = 0; i < N; ++i) {
+            kept[i] = CSplinePos(keptT[size_t(i)], keptSegment[size_t(i)]);
+            keptPassedSeam[i] = keptSeam[size_t(i)];
+            if (keptVector != nullptr) {
+                keptVector[i] = nearest[size_t(i)];
             }
         }
     };
-    WalkInterval(
-        *this, in,
-        [&](double length, bool onA, bool onB) {
-            // On A's and B's segments only the part inside the interval
-            // counts.
-            double limit = length / 3.0;
-            if (onA) {
-                limit = (length - in.tA) / 3.0;
-            }
-            if (onB) {
-                limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
-            }
-            return BoundedStep(limit);
-        },
-        measure);
-    // B lies after the seam of an interval that passes it.
-    measure(in.tB, in.segB, in.wraps);
-    if (keptSquare != nullptr) {
-        std::copy(nearestSquare.begin(), nearestSquare.begin() + n, keptSquare);
+    switch (n) {
+    case 1:
+        walk.template operator()<1>();
+        break;
+    case 2:
+        walk.template operator()<2>();
+        break;
+    case 3:
+        walk.template operator()<3>();
+        break;
+    default:
+        walk.template operator()<kMaxPointsAtOnce>();
+        break;
     }
 }
 
@@ -589,18 +779,25 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
         return;
     }
     const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+    const double noSampleSquare = SquareOfFloatVect(CFloatVect(kFar, 0.0));
     for (int first = 0; first < count; first += kMaxPointsAtOnce) {
         const int n = std::min(count - first, kMaxPointsAtOnce);
         const CFloatVect* group = points + first;
         std::array<CSplinePos, kMaxPointsAtOnce> kept;
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
-        FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), nullptr);
+        std::array<CFloatVect, kMaxPointsAtOnce> keptVector;
+        FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptVector.data());
         for (int i = 0; i < n; ++i) {
             const int k = first + i;
+            // The search starts from the kept sample, measured already.
+            const bool sampleKept = SquareOfFloatVect(keptVector[size_t(i)]) < noSampleSquare;
             distances[k] =
-                RefineKeptSample(group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)],
-                                 outT != nullptr ? &outT[k] : nullptr,
-                                 outSegment != nullptr ? &outSegment[k] : nullptr);
+                RefineKeptSampleVector(group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)],
+                                       GetKeptStretch(in, kept[size_t(i)]),
+                                       sampleKept ? &keptVector[size_t(i)] : nullptr, -1.0,
+                                       nullptr, outT != nullptr ? &outT[k] : nullptr,
+                                       outSegment != nullptr ? &outSegment[k] : nullptr)
+                    .GetLength();
         }
     }
 }
@@ -612,23 +809,36 @@ double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int c
         return largest;
     }
     const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+    const double noSampleSquare = SquareOfFloatVect(CFloatVect(kFar, 0.0));
     for (int first = 0; first < count; first += kMaxPointsAtOnce) {
         const int n = std::min(count - first, kMaxPointsAtOnce);
         const CFloatVect* group = points + first;
         std::array<CSplinePos, kMaxPointsAtOnce> kept;
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
-        std::array<double, kMaxPointsAtOnce> keptSquare{};
-        FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptSquare.data());
+        std::array<CFloatVect, kMaxPointsAtOnce> keptVector;
+        FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptVector.data());
         // The vectors to the nearest positions; their lengths are the
-        // distances GetNearestPositionsBetween returns.
+        // distances GetNearestPositionsBetween returns. A search that can only
+        // end nearer than the largest distance so far is left unfinished: its
+        // distance cannot be the largest.
         std::array<CFloatVect, kMaxPointsAtOnce> toNearest;
         std::array<double, kMaxPointsAtOnce> squares;
+        std::array<bool, kMaxPointsAtOnce> below{};
         double largestSquare = 0.0;
         bool allFinite = true;
         for (int i = 0; i < n; ++i) {
-            toNearest[size_t(i)] = RefineKeptSampleVector(group[i], in, kept[size_t(i)],
-                                                          keptPassedSeam[size_t(i)], nullptr,
-                                                          nullptr);
+            const KeptStretch stretch = GetKeptStretch(in, kept[size_t(i)]);
+            // Only the plain search from a kept sample starts at that sample.
+            const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
+            const bool sampleKept = keptSquare < noSampleSquare;
+            const bool mayStop = allFinite && !stretch.corner && sampleKept;
+            toNearest[size_t(i)] = RefineKeptSampleVector(
+                group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)], stretch,
+                sampleKept ? &keptVector[size_t(i)] : nullptr, mayStop ? largestSquare : -1.0,
+                &below[size_t(i)], nullptr, nullptr);
+            if (below[size_t(i)]) {
+                continue;
+            }
             squares[size_t(i)] = SquareOfFloatVect(toNearest[size_t(i)]);
             allFinite = allFinite && std::isfinite(squares[size_t(i)]);
             largestSquare = std::max(largestSquare, squares[size_t(i)]);
@@ -637,7 +847,8 @@ double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int c
         // which cannot be the largest: only the lengths too close to call are
         // taken. Without finite squares every length is taken.
         for (int i = 0; i < n; ++i) {
-            if (allFinite && squares[size_t(i)] < largestSquare * (1.0 - kSquareBand)) {
+            if (below[size_t(i)] ||
+                (allFinite && squares[size_t(i)] < largestSquare * (1.0 - kSquareBand))) {
                 continue;
             }
             largest = std::max(largest, toNearest[size_t(i)].GetLength());
@@ -649,35 +860,57 @@ double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int c
 double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
                                  const CSplinePos& kept, bool keptPassedSeam, double* outT,
                                  int16_t* outSegment) const {
-    return RefineKeptSampleVector(point, in, kept, keptPassedSeam, outT, outSegment).GetLength();
+    return RefineKeptSampleVector(point, in, kept, keptPassedSeam, GetKeptStretch(in, kept),
+                                  nullptr, -1.0, nullptr, outT, outSegment)
+        .GetLength();
+}
+
+CSpline::KeptStretch CSpline::GetKeptStretch(const SplineInterval& in,
+                                             const CSplinePos& kept) const {
+    const int segment = kept.segment;
+    KeptStretch stretch{segment, segment, false};
+    if (kept.t == 0.0 && segment != in.segA) {
+        stretch.before = PrevSegment(segment);
+    }
+    if (m_pLengths[segment] - kept.t < kNodeReach && segment != in.segB) {
+        stretch.after = NextSegment(segment);
+    }
+    const int node = stretch.before != segment ? segment : stretch.after;
+    stretch.corner =
+        stretch.before != stretch.after && GetCornerTurn(node, kCornerTolerance) != 0;
+    return stretch;
 }
 
 CFloatVect CSpline::RefineKeptSampleVector(const CFloatVect& point, const SplineInterval& in,
                                            const CSplinePos& kept, bool keptPassedSeam,
-                                           double* outT, int16_t* outSegment) const {
-    // The stretch to refine over: across the node when the kept sample lies
-    // on it.
+                                           const KeptStretch& stretch,
+                                           const CFloatVect* keptVector, double belowSquare,
+                                           bool* isBelow, double* outT,
+                                           int16_t* outSegment) const {
     const int segment = kept.segment;
-    int before = segment;
-    int after = segment;
-    if (kept.t == 0.0 && segment != in.segA) {
-        before = PrevSegment(segment);
-    }
-    if (m_pLengths[segment] - kept.t < kNodeReach && segment != in.segB) {
-        after = NextSegment(segment);
-    }
-    const int node = before != segment ? segment : after;
+    const int before = stretch.before;
+    const int after = stretch.after;
 
     int16_t resultSegment;
     double resultT;
     CFloatVect result;
-    if (before == after || GetCornerTurn(node, kCornerTolerance) == 0) {
+    if (!stretch.corner) {
         resultSegment = int16_t(segment);
         resultT = kept.t;
-        RefineNearestPos(&resultSegment, &resultT, point, before, after, kRefineTolerance, false);
+        CFloatVect walked;
+        bool walkedKnown = false;
+        RefineWalk(&resultSegment, &resultT, point, before, after, kRefineTolerance, false,
+                   keptVector, belowSquare, &in, isBelow, &walked, &walkedKnown);
+        if (isBelow != nullptr && *isBelow) {
+            return CFloatVect(0.0, 0.0);
+        }
+        const double walkedT = resultT;
         ClampPosToInterval(&resultSegment, &resultT, in.segA, in.tA, in.segB, in.tB,
                            keptPassedSeam);
-        result = GetPoint(resultT, resultSegment) - point;
+        // A position the clamp left alone was measured by the walk, on its
+        // segment and within it, as GetPoint would measure it again.
+        result = walkedKnown && resultT == walkedT ? walked
+                                                   : GetPoint(resultT, resultSegment) - point;
     } else {
         // At a corner the nearest point of each side is searched on its own
         // segment; the side after the corner wins a tie.

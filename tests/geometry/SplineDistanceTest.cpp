@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <random>
 #include <vector>
@@ -652,4 +654,149 @@ TEST(SplineDistance, SamplingAHugeSegmentEnds) {
     double farthest = -1.0;
     EXPECT_TRUE(std::isfinite(curve.GetFarthestPosInSegment(&farthest, point, 0, 0.0, 3e38)));
     EXPECT_GE(farthest, 0.0);
+}
+
+namespace {
+
+// The largest distance as a caller of GetNearestPositionsBetween folds it.
+double FoldedLargest(const CSpline& curve, const std::vector<CFloatVect>& points,
+                     const CSplinePos& a, const CSplinePos& b) {
+    std::vector<double> distances(points.size());
+    curve.GetNearestPositionsBetween(points.data(), int(points.size()), distances.data(), nullptr,
+                                     nullptr, a.segment, b.segment, a.t, b.t);
+    double largest = 0.0;
+    for (const double d : distances) {
+        largest = std::max(largest, d);
+    }
+    return largest;
+}
+
+// A closed curve of count curve points on a circle, as the fill plates' holes.
+CSpline Circle(double radius, int count) {
+    CSFloatVectArray points;
+    for (int k = 0; k < count; ++k) {
+        const double a = 2.0 * kPi * k / count;
+        points.Add(CSFloatVect(radius * std::cos(a), radius * std::sin(a), k == 0 ? C | CL : C));
+    }
+    points.Add(points.GetAt(0));
+    CSpline curve;
+    EXPECT_EQ(curve.Create(points, 0, -1, -1), 1);
+    return curve;
+}
+
+// A closed outline of straight sides and curved stretches with corners
+// between them.
+CSpline MixedOutline() {
+    CSpline curve;
+    EXPECT_EQ(curve.Create(MakePoints({{0, 0, S | CL},
+                                       {80, 0, S},
+                                       {100, 20, C},
+                                       {110, 50, C},
+                                       {100, 80, S},
+                                       {60, 90, S | PointKind::Corner},
+                                       {30, 60, C},
+                                       {10, 40, C},
+                                       {0, 0, S}}),
+                           0, -1, -1),
+              1);
+    return curve;
+}
+
+}  // namespace
+
+TEST(SplineDistance, LargestNearestDistanceIsTheLargestOfTheNearestDistances) {
+    struct Case {
+        const char* name;
+        CSpline curve;
+    };
+    Case cases[] = {{"hole of 72 curve points", Circle(120.0, 72)},
+                    {"small hole", Circle(15.0, 12)},
+                    {"random loop", Loop(20, 5, 40.0, 130.0)},
+                    {"ellipse", Ellipse(200.0, 30.0)},
+                    {"straight sides and corners", MixedOutline()},
+                    {"square", Square()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CSpline& curve = c.curve;
+        std::mt19937 gen(17);
+        std::uniform_real_distribution<double> along(0.0, curve.GetLength());
+        std::uniform_real_distribution<double> reach(1.0, 60.0);
+        std::uniform_real_distribution<double> offset(-kNearBand, kNearBand);
+        std::uniform_real_distribution<double> coordinate(-250.0, 250.0);
+        for (int i = 0; i < 400; ++i) {
+            SCOPED_TRACE(testing::Message() << "case " << i);
+            // Mostly the running stitch's question: the points at a half,
+            // three quarters and a quarter of a chord, over an interval short
+            // or long, forward or over the seam.
+            const double from = along(gen);
+            const double to = i % 5 == 0 ? along(gen) : curve.AddLength(from, reach(gen));
+            const CSplinePos a = curve.GetPos(from);
+            const CSplinePos b = curve.GetPos(to);
+            const CFloatVect p = curve.GetPoint(from, -1);
+            const CFloatVect q = curve.GetPoint(to, -1);
+            std::vector<CFloatVect> points;
+            for (const double f : {0.5, 0.75, 0.25}) {
+                points.emplace_back(p.x + (double(q.x) - p.x) * f, p.y + (double(q.y) - p.y) * f);
+            }
+            if (i % 7 == 0) {
+                points.push_back(NearPoint(curve, along(gen), offset(gen)));
+                points.emplace_back(coordinate(gen), coordinate(gen));
+            }
+            if (i % 11 == 0) {
+                std::swap(points[0], points[2]);
+            }
+            EXPECT_EQ(curve.GetLargestNearestDistanceBetween(points.data(), int(points.size()),
+                                                             a.segment, b.segment, a.t, b.t),
+                      FoldedLargest(curve, points, a, b));
+        }
+    }
+}
+
+TEST(SplineDistance, LargestNearestDistanceEdgeCases) {
+    const CSpline circle = Circle(120.0, 72);
+    const CSplinePos a = circle.GetPos(10.0);
+    const CSplinePos b = circle.GetPos(50.0);
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        std::vector<CFloatVect> points;
+    };
+    const Case cases[] = {
+        {"a point that is not finite", {CFloatVect(nan, 0.0), CFloatVect(110.0, 20.0)}},
+        {"one point", {CFloatVect(119.0, 20.0)}},
+        {"equal points", {CFloatVect(119.0, 20.0), CFloatVect(119.0, 20.0)}},
+        {"far away", {CFloatVect(5000.0, 0.0), CFloatVect(0.0, 0.0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(circle.GetLargestNearestDistanceBetween(c.points.data(), int(c.points.size()),
+                                                          a.segment, b.segment, a.t, b.t),
+                  FoldedLargest(circle, c.points, a, b));
+    }
+    // No points, and curves without segments, give 0.
+    EXPECT_EQ(circle.GetLargestNearestDistanceBetween(nullptr, 0, a.segment, b.segment, a.t, b.t),
+              0.0);
+    const CSpline empty;
+    const CFloatVect point(1.0, 2.0);
+    EXPECT_EQ(empty.GetLargestNearestDistanceBetween(&point, 1, 0, 0, 0.0, 0.0), 0.0);
+}
+
+TEST(SplineDistance, SplineUnitTangentIsEinheitBitForBit) {
+    std::mt19937 gen(23);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_int_distribution<int> exponent(-60, 60);
+    std::vector<CFloatVect> raws = {CFloatVect(0.0, 0.0),    CFloatVect(3.0, 4.0),
+                                    CFloatVect(0.0, -2.5),   CFloatVect(1e-30, 0.0),
+                                    CFloatVect(3e38, 3e38),  CFloatVect(1e-40, 1e-40),
+                                    CFloatVect(1.0, 1e-20)};
+    for (int i = 0; i < 20000; ++i) {
+        raws.emplace_back(std::ldexp(unit(gen), exponent(gen)),
+                          std::ldexp(unit(gen), i % 3 == 0 ? exponent(gen) : 0));
+    }
+    for (const CFloatVect& raw : raws) {
+        const CFloatVect expected = Einheit(raw);
+        const CFloatVect unitTangent = SplineUnitTangent(raw);
+        ASSERT_EQ(std::memcmp(&unitTangent, &expected, sizeof expected), 0)
+            << raw.x << ", " << raw.y;
+    }
 }

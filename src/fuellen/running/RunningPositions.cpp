@@ -142,6 +142,48 @@ private:
     double m_square = 0.0;
 };
 
+// Probes nearer than this to a node of a straight segment are not skipped:
+// the node may belong to the neighbouring segment.
+constexpr double kStraightNodeMargin = 0.01;
+// The float coordinates of curve points (and their evaluation in double) lie
+// far within this much, relative to the coordinates' size, of the exact line.
+constexpr double kStraightRounding = 1e-6;
+// A chord bound must stay this far (relative) below the step it is told
+// against, far beyond the band of the squares the walk compares.
+constexpr double kStraightStepBand = 1e-9;
+
+// How far from current (in length, along the walk) the probes of the walk in
+// half units cannot end it, when current lies inside a straight segment: the
+// chord from current to a probe on that segment grows with the probe's
+// distance and stays below that distance times the segment's speed (plus
+// rounding), so until it reaches step the walk neither stops nor sees the
+// curve turn back. 0 where no probe can be passed over so.
+double StraightProbeReach(const CSpline& spline, double current, double step, int g) {
+    int16_t segment;
+    const double t = spline.SplitLength(current, segment);
+    const double length = spline.GetSegmentLength(segment);
+    if (!spline.IsSegmentStraight(segment) || !(t > kStraightNodeMargin) ||
+        !(t < length - kStraightNodeMargin)) {
+        return 0.0;
+    }
+    const CFloatVect node = spline.GetPoint(0.0, segment);
+    const CFloatVect direction = spline.GetTangent(0.0, segment);
+    const double rawSpeed = std::hypot(double(direction.x), double(direction.y));
+    // The exact coefficient lies within a float's rounding of its stored form.
+    const double speed = rawSpeed * (1.0 + kStraightRounding);
+    const double magnitude =
+        std::max(std::fabs(double(node.x)), std::fabs(double(node.y))) + speed * length + 1.0;
+    const double rounding = kStraightRounding * magnitude;
+    // Each half unit must lengthen the chord by more than the rounding of
+    // its two ends can take away.
+    if (!(0.25 * rawSpeed > 4.0 * rounding) || !std::isfinite(magnitude)) {
+        return 0.0;
+    }
+    const double room = (g == 1 ? length - t : t) - kStraightNodeMargin;
+    const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
+    return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+}
+
 // Whether length s has reached the end length m in the walking direction.
 bool Reached(double s, double m, int g) {
     return g == 1 ? s >= m : s <= m;
@@ -354,12 +396,21 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         Chord previousChord;  // of length 0
         CFloatVect previousPoint = p0;
         int probeSegment = -1;
+        // Along a straight segment a probe whose successor still lies within
+        // the straight reach is passed over: it cannot end the walk, and the
+        // chord of the probe after it is measured against a shorter one either
+        // way.
+        const double straightReach = StraightProbeReach(spline, current, step, g);
         for (;;) {
             const double probe = candidate + kWalkStep * g;
             if (Reached(probe, endLength, g) || probe == candidate) {
                 candidate = endLength;
                 candidatePointKnown = false;
                 break;
+            }
+            if (std::fabs(probe + kWalkStep * g - current) < straightReach) {
+                candidate = probe;
+                continue;
             }
             const CFloatVect probePoint = spline.GetPointAlong(probe, probeSegment);
             const Chord chord(probePoint, p0);
@@ -387,6 +438,9 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     const double fromLength = std::max(current, 0.0);
     int16_t fromSegment;
     const double fromT = spline.SplitLength(fromLength, fromSegment);
+    // Each pull-back moves a little: the search for its segment starts at the
+    // one before.
+    int pullSegment = -1;
     for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
         const CFloatVect p = candidatePointKnown ? candidatePoint : spline.GetPoint(candidate, -1);
         const double dx = double(p.x) - p0.x;
@@ -411,7 +465,7 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
             break;
         }
         const double shorter = candidate - g * deviation * 0.5;
-        const CFloatVect shorterPoint = spline.GetPoint(shorter, -1);
+        const CFloatVect shorterPoint = spline.GetPointAlong(shorter, pullSegment);
         if (Chord(shorterPoint, p0).IsBelow(verkuerzt)) {
             break;
         }
