@@ -5,6 +5,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceCaps.h"
 
 #include <QAbstractSlider>
 #include <QImage>
