@@ -208,6 +208,10 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     ZeilenStiche(lauf);
 
     positions.RemoveAt(0, positions.GetSize());
+    // The previous row's points are read no more: their block, emptied,
+    // takes this row's points (the link is empty since the row began).
+    m_Verbindung.TauschePunkte(lauf.m_VorigeVerbindung);
+    m_Verbindung.RemoveAt(0, m_Verbindung.GetSize());
     ZeilenVerbindungWeitergeben(lauf);
     return 1;
 }
@@ -235,7 +239,9 @@ void CFlaechenParameter::ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& rin
     lauf.SetRandArt(lauf.m_bMakro ? RandArt::Kontur : GetRandArt());
     lauf.m_bGekruemmt = lauf.m_Zeile.m_pCurve != nullptr;
 
-    lauf.m_VorigeVerbindung.CopyFrom(m_Verbindung);
+    // The link goes to the row with its points' block, which comes back to
+    // the link for this row's points once the row no longer reads it.
+    lauf.m_VorigeVerbindung.UebernimmVon(m_Verbindung);
     m_Verbindung.Reset();
     lauf.m_bVorigeVerkuerzt =
         !IsOn(lauf.m_Flags, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
