@@ -38,7 +38,8 @@ bool CKreuzungsZaehler::Zaehlt(const CHashElement& crossing) {
 
 void CKreuzungsZaehler::ZeileBeendet() {
     if (m_bCountedInRow) {
-        m_Stack.RemoveAll();
+        // Emptied, not released: the next row fills it again.
+        m_Stack.RemoveAt(0, m_Stack.GetSize());
     }
     m_bCountedInRow = false;
 }

@@ -1,5 +1,7 @@
 #include "fuellen/parameters/ZeilenVerbindung.h"
 
+#include <utility>
+
 CZeilenVerbindung::~CZeilenVerbindung() = default;
 
 CZeilenVerbindung::CZeilenVerbindung(const CZeilenVerbindung& source) : CSFloatVectArray() {
@@ -11,6 +13,18 @@ void CZeilenVerbindung::CopyFrom(const CZeilenVerbindung& source) {
         return;
     }
     Copy(source);
+    CopyWerte(source);
+}
+
+void CZeilenVerbindung::UebernimmVon(CZeilenVerbindung& source) {
+    if (&source == this) {
+        return;
+    }
+    TauschePunkte(source);
+    CopyWerte(source);
+}
+
+void CZeilenVerbindung::CopyWerte(const CZeilenVerbindung& source) {
     m_MehrAlsZweiPositionen = source.m_MehrAlsZweiPositionen;
     m_Enden = source.m_Enden;
     m_StartPos = source.m_StartPos;
@@ -32,4 +46,14 @@ void CZeilenVerbindung::Reset() {
     m_EndePos = 0.0;
     m_pKurve.reset();
     m_Flags = 0;
+}
+
+void CZeilenVerbindung::TauschePunkte(CZeilenVerbindung& other) {
+    std::swap(m_pData, other.m_pData);
+    std::swap(m_nElementSize, other.m_nElementSize);
+    std::swap(m_nSize, other.m_nSize);
+    std::swap(m_nMaxSize, other.m_nMaxSize);
+    std::swap(m_nGrowBy, other.m_nGrowBy);
+    std::swap(m_nOrientation, other.m_nOrientation);
+    std::swap(m_bClosed, other.m_bClosed);
 }

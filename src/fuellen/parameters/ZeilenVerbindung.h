@@ -21,8 +21,15 @@ public:
 
     // As the copy constructor, into an existing link.
     void CopyFrom(const CZeilenVerbindung& source);
+    // As CopyFrom, but the points are taken over, not copied: source is left
+    // with this link's former points.
+    void UebernimmVon(CZeilenVerbindung& source);
     // Empties the points, clears every value and deletes the curve.
     void Reset();
+    // Swaps the points (their block, count and capacity, with the
+    // orientation cache and the closed flag) with other's; every value and
+    // the curve stay where they are.
+    void TauschePunkte(CZeilenVerbindung& other);
 
     int16_t m_MehrAlsZweiPositionen = 0;  // the row had more than two positions
     CFloatRect m_Enden;                   // the row's start and end point
@@ -30,4 +37,8 @@ public:
     double m_EndePos = 0.0;
     std::unique_ptr<CSpline> m_pKurve;  // copy of a curved row's curve
     int32_t m_Flags = 0;                // the row's flags
+
+private:
+    // Every value and a copy of the curve, the points left alone.
+    void CopyWerte(const CZeilenVerbindung& source);
 };

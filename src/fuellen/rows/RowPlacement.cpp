@@ -59,6 +59,27 @@ int RowPlacementRunden(float value) {
     return RoundFloatToInt(value);
 }
 
+// Whether v.GetLength() <= limit (orEqual) or < limit. The length lies within
+// an ulp or two of the root of v's square, which is exact but for one
+// rounding: where the square lies clearly off the limit's, it tells, and the
+// root is taken only near the limit.
+constexpr double kRowPlacementQuadratBand = 1e-9;
+
+bool RowPlacementKuerzer(const CFloatVect& v, double limit, bool orEqual) {
+    const double square = double(v.x) * v.x + double(v.y) * v.y;
+    if (limit > 0.0 && std::isfinite(limit) && std::isfinite(square)) {
+        const double limitSquare = limit * limit;
+        if (square < limitSquare * (1.0 - kRowPlacementQuadratBand)) {
+            return true;
+        }
+        if (square > limitSquare * (1.0 + kRowPlacementQuadratBand)) {
+            return false;
+        }
+    }
+    const double length = v.GetLength();
+    return orEqual ? length <= limit : length < limit;
+}
+
 CIntVect RowPlacementGerundet(const CFloatVect& v) {
     return CIntVect(int16_t(RowPlacementRunden(v.x)), int16_t(RowPlacementRunden(v.y)));
 }
@@ -208,6 +229,10 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     ZeilenStiche(lauf);
 
     positions.RemoveAt(0, positions.GetSize());
+    // The previous row's points are read no more: their block, emptied,
+    // takes this row's points (the link is empty since the row began).
+    m_Verbindung.TauschePunkte(lauf.m_VorigeVerbindung);
+    m_Verbindung.RemoveAt(0, m_Verbindung.GetSize());
     ZeilenVerbindungWeitergeben(lauf);
     return 1;
 }
@@ -235,7 +260,9 @@ void CFlaechenParameter::ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& rin
     lauf.SetRandArt(lauf.m_bMakro ? RandArt::Kontur : GetRandArt());
     lauf.m_bGekruemmt = lauf.m_Zeile.m_pCurve != nullptr;
 
-    lauf.m_VorigeVerbindung.CopyFrom(m_Verbindung);
+    // The link goes to the row with its points' block, which comes back to
+    // the link for this row's points once the row no longer reads it.
+    lauf.m_VorigeVerbindung.UebernimmVon(m_Verbindung);
     m_Verbindung.Reset();
     lauf.m_bVorigeVerkuerzt =
         !IsOn(lauf.m_Flags, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
@@ -448,11 +475,12 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
 
         if (i == 0 && mayskipFirst) {
             const CFloatVect last = GetLastStich();
-            const bool skip = t < 1 ||
-                              (lauf.PunktBei(P.GetAt(1)) - last).GetLength() <=
-                                  double(GetNennStichlaenge()) + m ||
-                              (d - last).GetLength() < m ||
-                              (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
+            const bool skip =
+                t < 1 ||
+                RowPlacementKuerzer(lauf.PunktBei(P.GetAt(1)) - last,
+                                    double(GetNennStichlaenge()) + m, true) ||
+                RowPlacementKuerzer(d - last, m, false) ||
+                (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
             if (skip) {
                 continue;
             }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fuellen/scanrows/HashZeile.h"
+#include "fuellen/scanrows/ScanBlockPool.h"
+
+namespace {
+
+using Pool = CScanBlockPool<48>;
+
+// The block of a deleted object serves the next object of its size; other
+// sizes (a derived class) go to the general heap and are never kept.
+TEST(ScanBlockPool, AFreedBlockServesTheNextOfItsSizeOnly) {
+#if defined(QUILLET_SCAN_POOL_OFF)
+    GTEST_SKIP() << "the address sanitizer build takes every block from the general heap";
+#else
+    void* first = Pool::Allocate(48);
+    Pool::Release(first, 48);
+    void* again = Pool::Allocate(48);
+    EXPECT_EQ(again, first);
+    void* other = Pool::Allocate(56);
+    EXPECT_NE(other, first);
+    Pool::Release(other, 56);
+    Pool::Release(again, 48);
+#endif
+}
+
+// A crossing made in a reused block starts from its own initial values, not
+// from those the deleted one left, and a row deleted with its crossings
+// hands them all back.
+TEST(ScanBlockPool, CrossingsInReusedBlocksStartAfresh) {
+    for (int round = 0; round < 3; ++round) {
+        auto row = std::make_unique<CHashZeile>();
+        for (int k = 0; k < 4; ++k) {
+            auto* crossing = new CHashElement;
+            EXPECT_EQ(crossing->m_nWert, -1);
+            EXPECT_EQ(crossing->m_nKurve, -1);
+            EXPECT_EQ(crossing->m_nKurvenArt, 255);
+            EXPECT_EQ(crossing->m_Links[0].m_pLink, nullptr);
+            crossing->m_nWert = 7 + k;
+            crossing->m_nKurve = 3;
+            crossing->m_nKurvenArt = 1;
+            crossing->m_fAbstand = float(10 * (4 - k));
+            crossing->m_Links[0].m_pLink = crossing;
+            row->InsertSorted(crossing);
+        }
+        ASSERT_EQ(row->GetElementCount(), 4);
+        EXPECT_EQ(row->GetFirstElement()->m_fAbstand, 10.0f);
+        EXPECT_EQ(row->GetLastElement()->m_fAbstand, 40.0f);
+    }
+}
+
+}  // namespace
