@@ -54,6 +54,8 @@ public:
                 return;
             }
         }
+#else
+        (void)size;
 #endif
         ::operator delete(p);
     }
