@@ -231,7 +231,8 @@ void COutlineParameter::BerechneInnenkonturen(CCurveList& curves, InnenkonturMod
     for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
         elemente.push_back(curves.GetNext(pos));
     }
-    const bool merkbar = IstInnenkonturMerkbar(elemente, mode);
+    // Only a fill with underlays insets its contours again.
+    const bool merkbar = HasUnterleger() && IstInnenkonturMerkbar(elemente, mode);
     if (merkbar && UebernimmGemerkteInnenkonturen(elemente, mode)) {
         return;
     }
