@@ -117,6 +117,63 @@ double AbstandZu(const CSpline& curve, const CFloatVect& p) {
     return curve.GetNearestPos(p, nullptr, nullptr);
 }
 
+// The crossing search records a crossing only where it measured the two
+// curves within its tolerance, between points rounded to float. Curves whose
+// control hulls keep farther apart than the tolerance, a unit for the
+// rounding and a relative share of the coordinates cannot cross.
+constexpr double kHuellAbstand = 1.0;
+constexpr double kHuellAbstandRelativ = 1.0 / (1 << 20);
+
+// The box of the control hull of every segment of curve: unlike the sampled
+// boxes, every point of the segment lies in it.
+void HuellBoxen(const CSpline& curve, std::vector<Box>& out) {
+    out.resize(curve.GetSegmentCount());
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        Box& box = out[size_t(i)];
+        curve.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, i, i);
+        curve.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, i, i);
+    }
+}
+
+// Whether boxes a and b lie farther apart than reach on some axis; false
+// where a bound is not a number.
+bool HuellenGetrennt(const Box& a, const Box& b, double reach) {
+    return a.minX - reach > b.maxX || b.minX - reach > a.maxX || a.minY - reach > b.maxY ||
+           b.minY - reach > a.maxY;
+}
+
+// Whether no segment of the curve with hull boxes a comes within reach of
+// one of the curve with hull boxes b.
+bool HuellenGetrennt(const std::vector<Box>& a, const std::vector<Box>& b, double tolerance) {
+    double magnitude = 0.0;
+    for (const std::vector<Box>* boxes : {&a, &b}) {
+        for (const Box& box : *boxes) {
+            magnitude = std::max({magnitude, std::fabs(box.minX), std::fabs(box.maxX),
+                                  std::fabs(box.minY), std::fabs(box.maxY)});
+        }
+    }
+    const double reach = tolerance + kHuellAbstand + kHuellAbstandRelativ * magnitude;
+    if (!(reach < kFarAway)) {
+        return false;  // a bound that is not finite
+    }
+    Box ganzB{kFarAway, kFarAway, -kFarAway, -kFarAway};
+    for (const Box& q : b) {
+        ganzB = Box{std::min(ganzB.minX, q.minX), std::min(ganzB.minY, q.minY),
+                    std::max(ganzB.maxX, q.maxX), std::max(ganzB.maxY, q.maxY)};
+    }
+    for (const Box& p : a) {
+        if (HuellenGetrennt(p, ganzB, reach)) {
+            continue;
+        }
+        for (const Box& q : b) {
+            if (!HuellenGetrennt(p, q, reach)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Moves inset point i to 0.9 of the way to the crossing of its ray with a
 // ray at most three places away, where a sharp bend makes them cross.
 void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& innen) {
@@ -224,6 +281,7 @@ struct COutlineParameter::InnenkonturNachbarn {
     mutable std::vector<uint8_t> getroffen;
     // Of the inset curves, kept up to date through an untangling pass.
     mutable std::vector<Box> innenBoxen;
+    mutable std::vector<std::vector<Box>> innenHuellen;
 };
 
 void COutlineParameter::BerechneInnenkonturen(CCurveList& curves, InnenkonturModus mode) {
@@ -368,8 +426,11 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
     // Curves whose boxes do not meet cannot cross: most pairs of holes.
     std::vector<Box>& boxen = nachbarn.innenBoxen;
     boxen.resize(nachbarn.elemente.size());
+    std::vector<std::vector<Box>>& huellen = nachbarn.innenHuellen;
+    huellen.resize(nachbarn.elemente.size());
     for (size_t k = 0; k < boxen.size(); ++k) {
         boxen[k] = ContourBox(Innenkontur(*nachbarn.elemente[k], mode));
+        HuellBoxen(Innenkontur(*nachbarn.elemente[k], mode), huellen[k]);
     }
     for (int k = 0; k < int(nachbarn.elemente.size()); ++k) {
         if (!nachbarn.HatInnenpunkte(k)) {
@@ -383,7 +444,8 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
             continue;  // no curve was built through the inset points
         }
         for (const int j : nachbarn.nachbarn[size_t(k)]) {
-            if (!boxen[size_t(k)].Overlaps(boxen[size_t(j)])) {
+            if (!boxen[size_t(k)].Overlaps(boxen[size_t(j)]) ||
+                HuellenGetrennt(huellen[size_t(k)], huellen[size_t(j)], kEntwirrToleranz)) {
                 continue;
             }
             CXPointArray& kreuzungen = nachbarn.kreuzungen;
@@ -410,6 +472,7 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
             }
             kurve.Create(innen, 0, -1, -1);
             boxen[size_t(k)] = ContourBox(kurve);
+            HuellBoxen(kurve, huellen[size_t(k)]);
         }
     }
     return changed;
