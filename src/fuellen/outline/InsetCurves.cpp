@@ -117,6 +117,63 @@ double AbstandZu(const CSpline& curve, const CFloatVect& p) {
     return curve.GetNearestPos(p, nullptr, nullptr);
 }
 
+// The crossing search records a crossing only where it measured the two
+// curves within its tolerance, between points rounded to float. Curves whose
+// control hulls keep farther apart than the tolerance, a unit for the
+// rounding and a relative share of the coordinates cannot cross.
+constexpr double kHuellAbstand = 1.0;
+constexpr double kHuellAbstandRelativ = 1.0 / (1 << 20);
+
+// The box of the control hull of every segment of curve: unlike the sampled
+// boxes, every point of the segment lies in it.
+void HuellBoxen(const CSpline& curve, std::vector<Box>& out) {
+    out.resize(curve.GetSegmentCount());
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        Box& box = out[size_t(i)];
+        curve.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, i, i);
+        curve.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, i, i);
+    }
+}
+
+// Whether boxes a and b lie farther apart than reach on some axis; false
+// where a bound is not a number.
+bool HuellenGetrennt(const Box& a, const Box& b, double reach) {
+    return a.minX - reach > b.maxX || b.minX - reach > a.maxX || a.minY - reach > b.maxY ||
+           b.minY - reach > a.maxY;
+}
+
+// Whether no segment of the curve with hull boxes a comes within reach of
+// one of the curve with hull boxes b.
+bool HuellenGetrennt(const std::vector<Box>& a, const std::vector<Box>& b, double tolerance) {
+    double magnitude = 0.0;
+    for (const std::vector<Box>* boxes : {&a, &b}) {
+        for (const Box& box : *boxes) {
+            magnitude = std::max({magnitude, std::fabs(box.minX), std::fabs(box.maxX),
+                                  std::fabs(box.minY), std::fabs(box.maxY)});
+        }
+    }
+    const double reach = tolerance + kHuellAbstand + kHuellAbstandRelativ * magnitude;
+    if (!(reach < kFarAway)) {
+        return false;  // a bound that is not finite
+    }
+    Box ganzB{kFarAway, kFarAway, -kFarAway, -kFarAway};
+    for (const Box& q : b) {
+        ganzB = Box{std::min(ganzB.minX, q.minX), std::min(ganzB.minY, q.minY),
+                    std::max(ganzB.maxX, q.maxX), std::max(ganzB.maxY, q.maxY)};
+    }
+    for (const Box& p : a) {
+        if (HuellenGetrennt(p, ganzB, reach)) {
+            continue;
+        }
+        for (const Box& q : b) {
+            if (!HuellenGetrennt(p, q, reach)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Moves inset point i to 0.9 of the way to the crossing of its ray with a
 // ray at most three places away, where a sharp bend makes them cross.
 void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& innen) {
@@ -175,13 +232,10 @@ struct COutlineParameter::InnenkonturNachbarn {
         for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
             CCurveElement* element = curves.GetNext(pos);
             elemente.push_back(element);
-            boxen.push_back(ContourBox(*element->m_pFirstRail));
-            std::vector<Box> segmente;
-            for (int i = 0; i < element->m_pFirstRail->GetSegmentCount(); ++i) {
-                segmente.push_back(ContourBox(*element->m_pFirstRail, i, i + 1));
-            }
-            segmentBoxen.push_back(std::move(segmente));
         }
+        boxen.resize(elemente.size());
+        segmentBoxen.resize(elemente.size());
+        boxenGemessen.assign(elemente.size(), 0);
         nachbarn.resize(elemente.size());
         for (size_t a = 0; a < elemente.size(); ++a) {
             for (size_t b = 0; b < elemente.size(); ++b) {
@@ -202,10 +256,11 @@ struct COutlineParameter::InnenkonturNachbarn {
 
     // No point of contour j lies nearer to p than this.
     double MindestAbstand(int j, const CFloatVect& p) const {
-        double best = boxen[size_t(j)].DistanceTo(p);
+        double best = KonturBox(j).DistanceTo(p);
         if (best > 0.0) {
             return best;  // outside the whole box: nearer than any segment's
         }
+        MissSegmente(j);
         best = kFarAway;
         for (const Box& box : segmentBoxen[size_t(j)]) {
             best = std::min(best, box.DistanceTo(p));
@@ -213,17 +268,43 @@ struct COutlineParameter::InnenkonturNachbarn {
         return best;
     }
 
+    // The boxes of contour j, measured when first asked for: the points of
+    // most neighbours lie outside a contour's whole box.
+    const Box& KonturBox(int j) const {
+        if ((boxenGemessen[size_t(j)] & 1) == 0) {
+            boxen[size_t(j)] = ContourBox(*elemente[size_t(j)]->m_pFirstRail);
+            boxenGemessen[size_t(j)] |= 1;
+        }
+        return boxen[size_t(j)];
+    }
+    void MissSegmente(int j) const {
+        if ((boxenGemessen[size_t(j)] & 2) != 0) {
+            return;
+        }
+        const CSpline& kontur = *elemente[size_t(j)]->m_pFirstRail;
+        std::vector<Box>& segmente = segmentBoxen[size_t(j)];
+        for (int i = 0; i < kontur.GetSegmentCount(); ++i) {
+            segmente.push_back(ContourBox(kontur, i, i + 1));
+        }
+        boxenGemessen[size_t(j)] |= 2;
+    }
+
     std::vector<CCurveElement*> elemente;
-    std::vector<Box> boxen;
+    mutable std::vector<Box> boxen;
     // Per contour, the box of every segment: an enclosing contour's box
     // holds every hole point, its segments' boxes do not.
-    std::vector<std::vector<Box>> segmentBoxen;
+    mutable std::vector<std::vector<Box>> segmentBoxen;
+    // Bit 0: the whole box is measured, bit 1 the segments' boxes.
+    mutable std::vector<uint8_t> boxenGemessen;
     std::vector<std::vector<int>> nachbarn;
     mutable CXSplineLineArray strahlTreffer;
     mutable CXPointArray kreuzungen;
     mutable std::vector<uint8_t> getroffen;
     // Of the inset curves, kept up to date through an untangling pass.
     mutable std::vector<Box> innenBoxen;
+    mutable std::vector<std::vector<Box>> innenHuellen;
+    // Bit 0: the hull boxes are those of the curve as it stands, bit 1 the box.
+    mutable std::vector<uint8_t> innenGemessen;
 };
 
 void COutlineParameter::BerechneInnenkonturen(CCurveList& curves, InnenkonturModus mode) {
@@ -231,7 +312,8 @@ void COutlineParameter::BerechneInnenkonturen(CCurveList& curves, InnenkonturMod
     for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
         elemente.push_back(curves.GetNext(pos));
     }
-    const bool merkbar = IstInnenkonturMerkbar(elemente, mode);
+    // Only a fill with underlays insets its contours again.
+    const bool merkbar = HasUnterleger() && IstInnenkonturMerkbar(elemente, mode);
     if (merkbar && UebernimmGemerkteInnenkonturen(elemente, mode)) {
         return;
     }
@@ -364,12 +446,29 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
                                               const InnenkonturNachbarn& nachbarn,
                                               CSFloatVectArray& innen) {
     bool changed = false;
-    // Curves whose boxes do not meet cannot cross: most pairs of holes.
+    // Curves whose boxes do not meet cannot cross: most pairs of holes. The
+    // boxes of an inset curve are measured when first asked for, and again
+    // once the curve is rebuilt.
     std::vector<Box>& boxen = nachbarn.innenBoxen;
     boxen.resize(nachbarn.elemente.size());
-    for (size_t k = 0; k < boxen.size(); ++k) {
-        boxen[k] = ContourBox(Innenkontur(*nachbarn.elemente[k], mode));
-    }
+    std::vector<std::vector<Box>>& huellen = nachbarn.innenHuellen;
+    huellen.resize(nachbarn.elemente.size());
+    std::vector<uint8_t>& gemessen = nachbarn.innenGemessen;
+    gemessen.assign(nachbarn.elemente.size(), 0);
+    const auto huelle = [&](int k) -> const std::vector<Box>& {
+        if ((gemessen[size_t(k)] & 1) == 0) {
+            HuellBoxen(Innenkontur(*nachbarn.elemente[size_t(k)], mode), huellen[size_t(k)]);
+            gemessen[size_t(k)] |= 1;
+        }
+        return huellen[size_t(k)];
+    };
+    const auto box = [&](int k) -> const Box& {
+        if ((gemessen[size_t(k)] & 2) == 0) {
+            boxen[size_t(k)] = ContourBox(Innenkontur(*nachbarn.elemente[size_t(k)], mode));
+            gemessen[size_t(k)] |= 2;
+        }
+        return boxen[size_t(k)];
+    };
     for (int k = 0; k < int(nachbarn.elemente.size()); ++k) {
         if (!nachbarn.HatInnenpunkte(k)) {
             continue;
@@ -382,7 +481,8 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
             continue;  // no curve was built through the inset points
         }
         for (const int j : nachbarn.nachbarn[size_t(k)]) {
-            if (!boxen[size_t(k)].Overlaps(boxen[size_t(j)])) {
+            if (HuellenGetrennt(huelle(k), huelle(j), kEntwirrToleranz) ||
+                !box(k).Overlaps(box(j))) {
                 continue;
             }
             CXPointArray& kreuzungen = nachbarn.kreuzungen;
@@ -408,7 +508,7 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
                 }
             }
             kurve.Create(innen, 0, -1, -1);
-            boxen[size_t(k)] = ContourBox(kurve);
+            gemessen[size_t(k)] = 0;
         }
     }
     return changed;

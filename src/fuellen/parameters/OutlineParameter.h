@@ -327,7 +327,7 @@ private:
     // underlays inset the fill's contours again, often at a distance already
     // used (the contour underlay at the run distance, the area underlay's
     // copies of the same contours), and take the kept curves where every
-    // input matches bit for bit.
+    // input matches bit for bit. Kept only in a fill with underlays.
     struct InnenkonturVorrat;
     struct InnenkonturVorratLoeschen {
         void operator()(InnenkonturVorrat* vorrat) const;

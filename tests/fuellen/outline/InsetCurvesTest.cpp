@@ -434,6 +434,7 @@ TEST(InsetCurves, AKeptInsetStandsInOnlyForTheSameInputs) {
         SCOPED_TRACE(c.name);
         COutlineParameter kept;
         kept.m_RunAbst = uint16_t(kRunAbst);
+        kept.m_UnterlegerArt = COutlineParameter::kUnterlegerFlaeche;
         BaueLochplatte(kept.m_Kurven);
         kept.BerechneInnenkonturen(kept.m_Kurven, Modus::Schiene);
         CCurveList kopien;
