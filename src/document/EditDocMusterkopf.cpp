@@ -6,6 +6,7 @@
 #include "document/EditDoc.h"
 #include "document/MusterkopfDialog.h"
 #include "model/EingabeKontext.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "model/blocks/buchstabe/Schrift.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
+#include "platform/core/Rect.h"
 #include "platform/core/StringList.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // Strokes drawn into the pixels of a bar image that a bar makes itself
 // (its bitmap resources are drawn, not loaded).
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include "platform/core/File.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/Wnd.h"
