@@ -52,6 +52,11 @@ void CVerbundeneMengen::Nimm(CPixelPos p, int32_t set) {
     m_Mengen->At(p.x, p.y) = set;
 }
 
+void CVerbundeneMengen::NimmLauf(int y, int from, int to, int32_t set) {
+    int32_t* row = &m_Mengen->At(0, y);
+    std::fill(row + from, row + to, set);
+}
+
 void CVerbundeneMengen::Verbinde(int32_t older, int32_t set) {
     const int32_t root = Wurzel(older);
     if (root != set) {

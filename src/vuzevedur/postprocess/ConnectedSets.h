@@ -8,12 +8,14 @@
 // A single pixel that changes its region may cut a set, so it forgets the set
 // (and every set joined to it).
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "vuzevedur/lines/LineFollower.h"
 #include "vuzevedur/records/RegionMap.h"
+#include "vuzevedur/records/RowScan.h"
 
 class CVerbundeneMengen {
 public:
@@ -37,7 +39,29 @@ public:
     // out of any set it was in) and Verbinde joins a live set to it.
     int32_t NeueMenge();
     void Nimm(CPixelPos p, int32_t set);
+    // Nimm for the pixels from `from` to before `to` in row y.
+    void NimmLauf(int y, int from, int to, int32_t set);
     void Verbinde(int32_t older, int32_t set);
+
+    // reached(set) for the live sets of the pixels from `from` to before `to`
+    // in row y: once for each piece of pixels in one set (a set met in two
+    // pieces is told twice).
+    template <class Reached>
+    void JedeMengeImLauf(int y, int from, int to, Reached reached) {
+        if (m_Oben.size() <= 1) {
+            return;
+        }
+        const int32_t* row = m_Mengen->Row(y);
+        for (int x = row_scan::ErsteOhne(row, 0, from, to); x < to;
+             x = row_scan::ErsteOhne(row, 0, x, to)) {
+            const int32_t set = row[x];
+            x = row_scan::ErsteOhne(row, set, x + 1, to);
+            const int32_t root = LebendeWurzel(set);
+            if (root != 0) {
+                reached(root);
+            }
+        }
+    }
 
 private:
     int32_t Wurzel(int32_t set);

@@ -269,15 +269,14 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     if (KurzVerbunden(first, second, region)) {
         return;  // the fills below would meet and change nothing
     }
-    const DI_REGION record = m_Table[region];
+    const PIXEL colour = m_Table[region].m_Colour;
     std::vector<int32_t>& setsFirst = m_MengenVomErsten;
     std::vector<int32_t>& setsSecond = m_MengenVomZweiten;
     setsFirst.clear();
     setsSecond.clear();
     // A set reached by one fill that the other has reached too joins them.
     bool met = false;
-    auto reach = [&](CPixelPos q, std::vector<int32_t>& own, const std::vector<int32_t>& other) {
-        const int32_t set = m_Verbunden.Menge(q);
+    auto reach = [&](int32_t set, std::vector<int32_t>& own, const std::vector<int32_t>& other) {
         if (set == 0 || std::find(own.begin(), own.end(), set) != own.end()) {
             return;
         }
@@ -286,46 +285,72 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
         }
         own.push_back(set);
     };
-    reach(first, setsFirst, setsSecond);
-    reach(second, setsSecond, setsFirst);
+    reach(m_Verbunden.Menge(first), setsFirst, setsSecond);
+    reach(m_Verbunden.Menge(second), setsSecond, setsFirst);
     if (met) {
         return;  // an earlier fill found them connected
     }
-    // Fills within the region (four neighbours) from both pixels in turn: they
-    // meet when the region still holds together, and the fill of a part that
-    // fell off runs dry after that part alone, so a small piece never costs a
-    // walk through the whole of a large region.
-    constexpr CPixelPos kVier[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    // Fills within the region (four neighbours) from both pixels in turn, a
+    // whole run of the region's pixels in a row at a time: they meet when the
+    // region still holds together, and the fill of a part that fell off runs
+    // dry after that part alone, so a small piece never costs a walk through
+    // the whole of a large region. A run is marked in S2 at its first pixel
+    // only, since every fill takes whole runs.
     constexpr int32_t kVonErstem = 1;
     constexpr int32_t kVonZweitem = 2;
-    // Kept between calls: the fills of a large region reach millions of pixels.
-    std::vector<CPixelPos>& fromFirst = m_VomErsten;
-    std::vector<CPixelPos>& fromSecond = m_VomZweiten;
-    fromFirst.assign(1, first);
-    fromSecond.assign(1, second);
-    m_S2.At(first.x, first.y) = kVonErstem;
-    m_S2.At(second.x, second.y) = kVonZweitem;
+    const int width = m_M.Width();
+    const int height = m_M.Height();
+    // The whole run of the region's pixels in row y through column x.
+    auto runThrough = [&](int x, int y) {
+        const int32_t* row = m_M.Row(y);
+        int left = x;
+        while (left > 0 && row[left - 1] == region) {
+            --left;
+        }
+        return CFuellLauf{y, left, row_scan::ErsteOhne(row, region, x + 1, width)};
+    };
+    auto take = [&](const CFuellLauf& run, std::vector<CFuellLauf>& reached, int32_t own,
+                    std::vector<int32_t>& ownSets, const std::vector<int32_t>& otherSets) {
+        m_S2.At(run.from, run.y) = own;
+        reached.push_back(run);
+        m_Verbunden.JedeMengeImLauf(run.y, run.from, run.to,
+                                    [&](int32_t set) { reach(set, ownSets, otherSets); });
+    };
+    // Kept between calls: the fills of a large region reach thousands of runs.
+    std::vector<CFuellLauf>& fromFirst = m_VomErsten;
+    std::vector<CFuellLauf>& fromSecond = m_VomZweiten;
+    fromFirst.clear();
+    fromSecond.clear();
+    take(runThrough(first.x, first.y), fromFirst, kVonErstem, setsFirst, setsSecond);
+    const CFuellLauf secondRun = runThrough(second.x, second.y);
+    if (m_S2.At(secondRun.from, secondRun.y) != 0) {
+        met = true;  // both pixels lie in one run
+    } else {
+        take(secondRun, fromSecond, kVonZweitem, setsSecond, setsFirst);
+    }
     size_t readFirst = 0;
     size_t readSecond = 0;
-    // One pixel of one fill; false when that fill has run dry.
-    auto grow = [&](std::vector<CPixelPos>& reached, size_t& read, int32_t own,
+    // The runs beside one run of one fill; false when that fill has run dry.
+    auto grow = [&](std::vector<CFuellLauf>& reached, size_t& read, int32_t own,
                     std::vector<int32_t>& ownSets, const std::vector<int32_t>& otherSets) {
         if (read == reached.size()) {
             return false;
         }
-        const CPixelPos p = reached[read++];
-        for (const CPixelPos& step : kVier) {
-            const CPixelPos q = p + step;
-            if (Region(q) != region) {
+        const CFuellLauf run = reached[read++];  // a copy: taking a run may move the list
+        for (const int y : {run.y + 1, run.y - 1}) {
+            if (y < 0 || y >= height) {
                 continue;
             }
-            const int32_t mark = m_S2.At(q.x, q.y);
-            if (mark == 0) {
-                m_S2.At(q.x, q.y) = own;
-                reached.push_back(q);
-                reach(q, ownSets, otherSets);
-            } else if (mark != own) {
-                met = true;
+            const int32_t* row = m_M.Row(y);
+            for (int x = row_scan::ErsteMit(row, region, run.from, run.to); x < run.to && !met;) {
+                const CFuellLauf next = runThrough(x, y);
+                const int32_t mark = m_S2.At(next.from, y);
+                if (mark == 0) {
+                    take(next, reached, own, ownSets, otherSets);
+                } else if (mark != own) {
+                    met = true;
+                }
+                x = row_scan::ErsteMit(row, region, std::min(next.to, run.to), run.to);
             }
         }
         return true;
@@ -344,19 +369,18 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
         while (grow(fromSecond, readSecond, kVonZweitem, setsSecond, setsFirst)) {
         }
     }
-    for (const CPixelPos& q : fromFirst) {
-        m_S2.At(q.x, q.y) = 0;
-    }
-    for (const CPixelPos& q : fromSecond) {
-        m_S2.At(q.x, q.y) = 0;
+    for (const std::vector<CFuellLauf>* part : {&fromFirst, &fromSecond}) {
+        for (const CFuellLauf& run : *part) {
+            m_S2.At(run.from, run.y) = 0;
+        }
     }
     if (met) {
         // Everything both fills reached hangs together: the next check of
         // two of these pixels is answered without a fill.
         const int32_t set = m_Verbunden.NeueMenge();
-        for (const std::vector<CPixelPos>* part : {&fromFirst, &fromSecond}) {
-            for (const CPixelPos& q : *part) {
-                m_Verbunden.Nimm(q, set);
+        for (const std::vector<CFuellLauf>* part : {&fromFirst, &fromSecond}) {
+            for (const CFuellLauf& run : *part) {
+                m_Verbunden.NimmLauf(run.y, run.from, run.to, set);
             }
         }
         for (const std::vector<int32_t>* sets : {&setsFirst, &setsSecond}) {
@@ -368,12 +392,17 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     }
     const int32_t fresh = int32_t(m_Table.GetSize());
     DI_REGION created;
-    created.m_Colour = record.m_Colour;
-    created.StartBox(m_M.Width(), m_M.Height());
-    m_Table.Add(created);
-    for (const CPixelPos& q : fromSecond) {
-        m_M.At(q.x, q.y) = fresh;
-        m_Table[fresh].AddPixel(q.x, q.y);
+    created.m_Colour = colour;
+    created.StartBox(width, height);
+    int64_t moved = 0;
+    for (const CFuellLauf& run : fromSecond) {
+        std::fill(&m_M.At(run.from, run.y), &m_M.At(run.to - 1, run.y) + 1, fresh);
+        // The two ends widen the box; they count the run's pixels as two.
+        created.AddPixel(run.from, run.y);
+        created.AddPixel(run.to - 1, run.y);
+        created.m_PixelCount += run.to - run.from - 2;
+        moved += run.to - run.from;
     }
-    m_Table[region].m_PixelCount -= int64_t(fromSecond.size());
+    m_Table.Add(created);
+    m_Table[region].m_PixelCount -= moved;
 }

@@ -141,8 +141,14 @@ private:
     std::vector<CPixelPos> m_LinienMarken;  // lines marked in S1 by the line merge
     std::vector<CPixelPos> m_Randpixel;     // the thickness test of a line piece
     std::vector<CPixelPos> m_ZweiterRing;
-    std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
-    std::vector<CPixelPos> m_VomZweiten;
+    // The two fills of TrenneAb, as whole runs of the region's pixels in a row.
+    struct CFuellLauf {
+        int y = 0;
+        int from = 0;
+        int to = 0;  // one past the run's last pixel
+    };
+    std::vector<CFuellLauf> m_VomErsten;
+    std::vector<CFuellLauf> m_VomZweiten;
     // Sets found connected by earlier fills, and those each fill has reached.
     CVerbundeneMengen m_Verbunden;
     std::vector<int32_t> m_MengenVomErsten;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "vuzevedur/postprocess/ConnectedSets.h"
 
 namespace {
@@ -32,8 +34,7 @@ TEST(ConnectedSetsTest, JoinedSetsAnswerAsOneUntilAPixelOfThemChanges) {
     EXPECT_EQ(sets.Menge({6, 0}), both);
     // One of the first set's pixels changes: the joined set is forgotten whole.
     sets.PixelWechselt({1, 0});
-    for (const CPixelPos p : {CPixelPos{0, 0}, CPixelPos{1, 0}, CPixelPos{3, 0},
-                              CPixelPos{6, 0}}) {
+    for (const CPixelPos p : {CPixelPos{0, 0}, CPixelPos{1, 0}, CPixelPos{3, 0}, CPixelPos{6, 0}}) {
         EXPECT_EQ(sets.Menge(p), 0) << p.x;
     }
     // A new set may take forgotten pixels again.
@@ -41,6 +42,41 @@ TEST(ConnectedSetsTest, JoinedSetsAnswerAsOneUntilAPixelOfThemChanges) {
     sets.Nimm({0, 0}, again);
     EXPECT_EQ(sets.Menge({0, 0}), again);
     EXPECT_EQ(sets.Menge({6, 0}), 0);
+}
+
+// Runs taken whole answer as their pixels would; the sets of a run are told
+// once per piece, and a forgotten set not at all.
+TEST(ConnectedSetsTest, RunsAreTakenWholeAndTheirSetsToldPieceByPiece) {
+    CVerbundeneMengen sets(10, 2);
+    std::vector<int32_t> told;
+    auto tell = [&](int32_t set) { told.push_back(set); };
+    sets.JedeMengeImLauf(0, 0, 10, tell);  // nothing known yet
+    EXPECT_TRUE(told.empty());
+    const int32_t left = sets.NeueMenge();
+    sets.NimmLauf(0, 0, 3, left);
+    const int32_t right = sets.NeueMenge();
+    sets.NimmLauf(0, 5, 10, right);
+    sets.Nimm({7, 0}, left);
+    const int32_t below = sets.NeueMenge();
+    sets.NimmLauf(1, 2, 4, below);
+    EXPECT_EQ(sets.Menge({0, 0}), left);
+    EXPECT_EQ(sets.Menge({2, 0}), left);
+    EXPECT_EQ(sets.Menge({3, 0}), 0);
+    EXPECT_EQ(sets.Menge({9, 0}), right);
+    EXPECT_EQ(sets.Menge({4, 1}), 0);
+
+    sets.JedeMengeImLauf(0, 1, 10, tell);
+    EXPECT_EQ(told, (std::vector<int32_t>{left, right, left, right}));
+    told.clear();
+    sets.JedeMengeImLauf(0, 3, 5, tell);  // only pixels in no set
+    EXPECT_TRUE(told.empty());
+
+    sets.PixelWechselt({8, 0});  // the right set is no longer known
+    sets.JedeMengeImLauf(0, 0, 10, tell);
+    EXPECT_EQ(told, (std::vector<int32_t>{left, left}));
+    told.clear();
+    sets.JedeMengeImLauf(1, 0, 10, tell);
+    EXPECT_EQ(told, (std::vector<int32_t>{below}));
 }
 
 TEST(ConnectedSetsTest, ForgettingClearsEverySet) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "vuzevedur/postprocess/RegionWork.h"
 #include "vuzevedur/regions/RegionFill.h"
 #include "vuzevedur/support/Pictures.h"
@@ -261,6 +264,79 @@ TEST(GapClosing, ClosingAGapAcrossThePictureSplitsTheBackground) {
     EXPECT_EQ(a.table[below].m_Colour, kWeiss);
     a.PruefeFarben();
 }
+
+// A white gap in a black line across a 22 x 12 background closes; the
+// background falls apart exactly when the line runs from border to border.
+struct SplitCase {
+    const char* name;
+    int row;   // the line's row; its gap is column 10
+    int from;  // the line's first and last column
+    int to;
+    bool falls;  // whether the background above and below become two regions
+};
+
+class BackgroundSplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(BackgroundSplit, PartsKeepTheirPixelsCountsAndBoxes) {
+    const SplitCase& c = GetParam();
+    Arbeit a(Bild(22, 12,
+                  [&](int x, int y) {
+                      return y == c.row && x >= c.from && x <= c.to && x != 10 ? kLinie : kWeiss;
+                  }),
+             4389, 0);
+    a.Regionen();
+    const int32_t background = a.map.At(0, 0);
+    ASSERT_EQ(a.map.At(21, 11), background);
+    a.work->SchliesseLueckenInLinien();
+    ASSERT_EQ(a.map.At(10, c.row), a.map.At(c.from, c.row));
+    const int32_t above = a.map.At(0, 0);
+    const int32_t below = a.map.At(21, 11);
+    EXPECT_EQ(above != below, c.falls);
+    for (const int32_t part : {above, below}) {
+        // Count and box as the map has them.
+        int64_t count = 0;
+        CPixelBox box;
+        box.m_Left = 21;
+        box.m_Right = 0;
+        box.m_Top = 11;
+        box.m_Bottom = 0;
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 22; ++x) {
+                if (a.map.At(x, y) == part) {
+                    ++count;
+                    box.m_Left = std::min(box.m_Left, x);
+                    box.m_Right = std::max(box.m_Right, x);
+                    box.m_Top = std::min(box.m_Top, y);
+                    box.m_Bottom = std::max(box.m_Bottom, y);
+                }
+            }
+        }
+        const DI_REGION& record = a.table[part];
+        EXPECT_EQ(record.m_PixelCount, count) << part;
+        EXPECT_EQ(record.m_Colour, kWeiss) << part;
+        if (part == std::max(above, below) && c.falls) {
+            // The part split off is a new region: its box is exactly its own.
+            EXPECT_EQ(record.m_Left, box.m_Left);
+            EXPECT_EQ(record.m_Right, box.m_Right);
+            EXPECT_EQ(record.m_Top, box.m_Top);
+            EXPECT_EQ(record.m_Bottom, box.m_Bottom);
+        }
+    }
+    const int64_t line = c.to - c.from + 1;
+    EXPECT_EQ(Zaehle(a.map, above) + (c.falls ? Zaehle(a.map, below) : 0), 22 * 12 - line);
+    a.PruefeFarben();
+}
+
+INSTANTIATE_TEST_SUITE_P(GapClosing, BackgroundSplit,
+                         testing::Values(SplitCase{"BorderToBorderMiddle", 5, 0, 21, true},
+                                         SplitCase{"BorderToBorderHigh", 2, 0, 21, true},
+                                         SplitCase{"BorderToBorderLow", 9, 0, 21, true},
+                                         SplitCase{"FromTheLeftBorderOnly", 5, 0, 18, false},
+                                         SplitCase{"FromTheRightBorderOnly", 6, 2, 21, false},
+                                         SplitCase{"NeitherBorder", 3, 2, 18, false}),
+                         [](const testing::TestParamInfo<SplitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(GapClosing, LinesOfFourPointsAreNeitherJoinedNorExtended) {
     Arbeit a = LueckenBild({5, 6, 10, MakePixel(128, 128, 128), false});
