@@ -144,7 +144,14 @@ void CRunningParameter::TeileStrecke(CSFloatVectArray& out, const CFloatVect& a,
                                      const CFloatVect& b, int maxLength, bool withEnd) {
     const CFloatVect d = b - a;
     const int n = int(d.GetLength() / double(std::max(maxLength, 1))) + 1;
-    const CFloatVect step = d / double(n);
+    // The step is a float quotient, divided in float: the same value as the
+    // double quotient rounded to float (n is exact in float for any length
+    // the records hold), but with no unrounded double quotient left over.
+    // GCC 12's vectoriser at -O2 and above multiplied by that unrounded
+    // quotient in place of the rounded step, so that the optimised program
+    // sewed some points one float unit away from those of an -O1 build.
+    const float parts = float(n);
+    const CFloatVect step(d.x / parts, d.y / parts);
     const int last = withEnd ? n : n - 1;
     for (int i = 1; i <= last; ++i) {
         out.Add(CSFloatVect(a + step * double(i), 0));

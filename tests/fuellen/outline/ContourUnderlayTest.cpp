@@ -160,6 +160,28 @@ TEST(TeileStrecke, EqualPiecesNoLongerThanTheMaximum) {
     }
 }
 
+// Each point is a plus the step rounded to float, times i: pinned bit for bit
+// on a link of the 150 x 100 mm plate's underlay, where multiplying by the
+// unrounded double step puts the third point one float unit lower (an
+// optimised build once did). Literal bits, so the check does not depend on
+// how the test itself is compiled.
+TEST(TeileStrecke, StepsByTheStepRoundedToFloat) {
+    CSFloatVectArray out;
+    CRunningParameter::TeileStrecke(out, CFloatVect(0x1.15p+10f, 0x1.fp+9f),
+                                    CFloatVect(0x1.13p+10f, 0x1.9e00fap+9f), 40, true);
+    const float expected[][2] = {{0x1.14999ap+10f, 0x1.df99ccp+9f},
+                                 {0x1.143334p+10f, 0x1.cf3398p+9f},
+                                 {0x1.13ccccp+10f, 0x1.becd64p+9f},
+                                 {0x1.136666p+10f, 0x1.ae672ep+9f},
+                                 {0x1.13p+10f, 0x1.9e00fap+9f}};
+    ASSERT_EQ(out.GetSize(), 5);
+    for (int i = 0; i < out.GetSize(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out.GetAt(i).x, expected[i][0]);
+        EXPECT_EQ(out.GetAt(i).y, expected[i][1]);
+    }
+}
+
 // Without holes: the start stitch, one walk round the start contour's
 // underlay rail and the closing piece back to the start.
 TEST(AddKonturUnterleger, WithoutHolesOnceRoundAndBackToTheStart) {
