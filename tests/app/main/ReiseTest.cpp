@@ -591,13 +591,21 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     const QPoint titel = Schirm(QPoint(m_flaeche.left() + 20, titelY));
     m_x.Zeige(titel);
     Pause(60);
-    for (int i = 0; i < 2; ++i) {
-        m_x.Knopf(1, true);
-        Pause(30);
-        m_x.Knopf(1, false);
-        Pause(60);
+    // On a loaded machine the two clicks can reach the program too far apart
+    // to be one double click; the caption is still there then, so it is
+    // clicked again (once maximised, the caption is gone and nothing is).
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        for (int i = 0; i < 2; ++i) {
+            m_x.Knopf(1, true);
+            Pause(30);
+            m_x.Knopf(1, false);
+            Pause(60);
+        }
+        if (Warte([&] { return ReiseDesignFlaeche(leer, Still(m_rahmen)).width() > 600; },
+                  3000)) {
+            break;
+        }
     }
-    Pause(500);
     const QImage gross = Bild("04_neues_muster");
     m_flaeche = ReiseDesignFlaeche(leer, gross);
     EXPECT_GT(m_flaeche.width(), 600) << "the design window is not maximised";
