@@ -156,6 +156,10 @@ public:
     // begins.
     CFloatVect GetPointAlong(double s, int& segment) const;
     CFloatVect GetPointAtPos(const CSplinePos& pos) const;
+    // GetPoint(t, segment) for a curve that is not an arc, a segment of it
+    // and 0 <= t <= that segment's length, without resolving the position:
+    // for scans that step over many positions already inside the curve.
+    CFloatVect GetPointInSegment(double t, int segment) const { return EvalPoint(segment, t); }
     CFloatVect GetPointWrapped(double s) const;
     // First derivative by the chord-length parameter (a unit vector on
     // straight segments and arcs); (0, 0) without segments.

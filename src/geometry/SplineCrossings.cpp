@@ -171,7 +171,9 @@ void CCrossingSearch::Run() {
         CSplinePos q;
         double m = kFarDistance;
         double found = kFarDistance;
-        if (ScanB(PointA(a), q, m, found)) {
+        // a lies inside its segment here: the march and the exit walk bring
+        // it back into one whenever it steps past a segment's end.
+        if (ScanB(m_a.GetPointInSegment(a.t, a.segment), q, m, found)) {
             Contact c;
             c.p = a;
             c.q = q;
@@ -224,7 +226,9 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
                 return false;
             }
         }
-        const double d = Distance(pa, m_b.GetPointAtPos(b));
+        // b stays inside its segment (0 <= t <= length; the loop below steps
+        // it over every segment it passes), so the point needs no resolving.
+        const double d = Distance(pa, m_b.GetPointInSegment(b.t, b.segment));
         if (previousWasNearest && d > m) {
             // A minimum was passed: refine it, but do not let the refinement
             // slide back to a part of B that lies further behind.
