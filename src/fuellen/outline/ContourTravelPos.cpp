@@ -81,9 +81,18 @@ bool COutlineParameter::SucheReiseKonturPosZwischen(const CCurveElement& curve,
 bool COutlineParameter::SucheReiseKonturPos(const CAreaElement& area, bool lowSide, int row,
                                             const CCurveList& curves, const CAreaList& areas,
                                             double runDistance, CSplinePos& out) {
+    const CHashZeile* hashRow = areas.m_pRows != nullptr ? areas.m_pRows->FindZeile(row) : nullptr;
+    return SucheReiseKonturPosInZeile(area, lowSide, row, hashRow, curves, areas, runDistance,
+                                      out);
+}
+
+bool COutlineParameter::SucheReiseKonturPosInZeile(const CAreaElement& area, bool lowSide, int row,
+                                                   const CHashZeile* hashRow,
+                                                   const CCurveList& curves,
+                                                   const CAreaList& areas, double runDistance,
+                                                   CSplinePos& out) {
     out = CSplinePos(0.0, -1, -1);
     const CCurveElement* curve = curves.FindByNr(int(area.m_nContour[lowSide ? 0 : 1]), false);
-    const CHashZeile* hashRow = areas.m_pRows != nullptr ? areas.m_pRows->FindZeile(row) : nullptr;
     CHashElement* left = nullptr;
     CHashElement* right = nullptr;
     if (curve == nullptr || hashRow == nullptr || !areas.GetRowCrossings(area, row, left, right)) {

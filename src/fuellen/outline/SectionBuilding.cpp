@@ -2,6 +2,7 @@
 // pair up into area pieces, and rows whose pieces follow the previous row's
 // along the contours extend the same areas.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,40 @@ void KopiereEcke(CAreaElement& area, int corner, const CAreaElement& other, int 
 bool IstMarkiert(const CHashElement& crossing) {
     return crossing.m_nMarke != 0;
 }
+
+// The rows of a list by number, for many look-ups while the list stays as it
+// is: each number finds the row CHashList::FindZeile finds, the first of that
+// number in list order, without walking the list each time.
+class AbschnittEckenZeilen {
+public:
+    explicit AbschnittEckenZeilen(const CHashList* rows) {
+        if (rows == nullptr) {
+            return;
+        }
+        m_Rows.reserve(size_t(rows->GetCount()));
+        for (POSITION pos = rows->GetHeadPosition(); pos != nullptr;) {
+            const CHashZeile* row = rows->GetNext(pos);
+            m_Rows.push_back(Entry{row->GetNummer(), row});
+        }
+        // Stable: among rows of one number the first in the list stays first.
+        std::stable_sort(m_Rows.begin(), m_Rows.end(),
+                         [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    }
+
+    const CHashZeile* Find(int number) const {
+        const auto it = std::lower_bound(
+            m_Rows.begin(), m_Rows.end(), number,
+            [](const Entry& entry, int wanted) { return entry.number < wanted; });
+        return it != m_Rows.end() && it->number == number ? it->row : nullptr;
+    }
+
+private:
+    struct Entry {
+        int32_t number;
+        const CHashZeile* row;
+    };
+    std::vector<Entry> m_Rows;
+};
 
 }  // namespace
 
@@ -249,6 +284,8 @@ void COutlineParameter::VerschmelzeAbschnitte(CAreaList& areas) {
 }
 
 void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
+    // Only the corners change below, so the rows keep their numbers.
+    const AbschnittEckenZeilen rows(areas.m_pRows);
     for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
         CAreaElement& area = *areas.GetNext(pos);
         const bool oneRow = area.m_nFirstRow == area.m_nLastRow;
@@ -259,8 +296,8 @@ void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
             }
             const int row = c < 2 ? area.m_nFirstRow : area.m_nLastRow;
             CSplinePos out;
-            if (!SucheReiseKonturPos(area, IsLowSideCorner(c), row, m_Kurven, areas, m_RunAbst,
-                                     out)) {
+            if (!SucheReiseKonturPosInZeile(area, IsLowSideCorner(c), row, rows.Find(row),
+                                            m_Kurven, areas, m_RunAbst, out)) {
                 out = area.GetCornerCurvePos(c);
             }
             out.tag = int16_t(area.m_nContour[c]);

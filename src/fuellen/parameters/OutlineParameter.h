@@ -507,6 +507,12 @@ public:
     static bool SucheReiseKonturPos(const CAreaElement& area, bool lowSide, int row,
                                     const CCurveList& curves, const CAreaList& areas,
                                     double runDistance, CSplinePos& out);
+    // SucheReiseKonturPos with the row already found: hashRow is the row
+    // numbered row of areas' rows (CHashList::FindZeile), null when missing.
+    static bool SucheReiseKonturPosInZeile(const CAreaElement& area, bool lowSide, int row,
+                                           const CHashZeile* hashRow, const CCurveList& curves,
+                                           const CAreaList& areas, double runDistance,
+                                           CSplinePos& out);
     // A row curve meets the travel rail where the two come this close: the
     // tolerance the curved rows are cut with.
     static constexpr double kReiseSchnittToleranz = 2.0;

@@ -184,6 +184,24 @@ double StraightProbeReach(const CSpline& spline, double current, double step, in
     return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
 }
 
+// CSpline::SplitLength(s, segment), looked for at the segment hint and the
+// one after it first: a pull-back moves only a little. A length inside the
+// curve belongs to the first segment whose end reaches it, the one
+// SplitLength's search finds; elsewhere SplitLength itself answers.
+double SplitLengthNear(const CSpline& spline, double s, int hint, int16_t& segment) {
+    const int n = spline.IsArc() ? 0 : int(spline.GetSegmentCount());
+    if (s >= 0.0 && s < spline.GetLength() && hint >= 0 && hint < n) {
+        for (int k = hint; k <= hint + 1 && k < n; ++k) {
+            const double start = spline.GetLengthAt(0.0, k);
+            if (spline.GetLengthAt(0.0, k + 1) >= s && (k == 0 || start < s)) {
+                segment = int16_t(k);
+                return s - start;
+            }
+        }
+    }
+    return spline.SplitLength(s, segment);
+}
+
 // Whether length s has reached the end length m in the walking direction.
 bool Reached(double s, double m, int g) {
     return g == 1 ? s >= m : s <= m;
@@ -441,6 +459,8 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     // Each pull-back moves a little: the search for its segment starts at the
     // one before.
     int pullSegment = -1;
+    // The segment of the last end split, where the next one is looked for.
+    int toHint = fromSegment;
     for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
         const CFloatVect p = candidatePointKnown ? candidatePoint : spline.GetPoint(candidate, -1);
         const double dx = double(p.x) - p0.x;
@@ -453,7 +473,8 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         // A negative length would read as "the curve's end" to the query.
         const double toLength = std::max(candidate, 0.0);
         int16_t toSegment;
-        const double toT = spline.SplitLength(toLength, toSegment);
+        const double toT = SplitLengthNear(spline, toLength, toHint, toSegment);
+        toHint = toSegment;
         // The largest of the three distances: only that one decides.
         const double deviation =
             fromLength >= toLength
