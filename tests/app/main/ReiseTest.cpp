@@ -278,6 +278,10 @@ protected:
     void SetUp() override {
         ProgrammUmgebung::SetUp();
         m_bilder = QString(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/journey";
+    }
+    // The pictures of the last journey stay until a journey runs again, so
+    // the skipped run without a display keeps those the X run took.
+    void NeueBilder() {
         QDir(m_bilder).removeRecursively();
         QDir().mkpath(m_bilder);
     }
@@ -540,6 +544,7 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         GTEST_SKIP() << "drives an X display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as "
                         "scripts/test.sh does";
     }
+    NeueBilder();
     ASSERT_NO_FATAL_FAILURE(Starte());
     // A fresh program greets with its quick-start tiles; Escape closes them.
     const xcb_window_t schnellstart = FensterMitTitel("Schnellstart");
