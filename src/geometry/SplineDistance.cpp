@@ -60,6 +60,20 @@ constexpr int kMinDistanceSamples = 4;
 constexpr double kBoundSlack = 1e-5;
 // ... and makes no claim where samples could leave the float range.
 constexpr double kBoundMaxMagnitude = 1e30;
+
+// One axis of a control-point box test: adds the axis's gap to the point to
+// gapSquare. +1 when the box is now out of reach, -1 when no claim can be
+// made (values near the float range's end), 0 to go on with the next axis.
+int SplineBoxAxisReach(double low, double high, double coordinate, double magnitude,
+                       double distance, double& gapSquare) {
+    if (!(magnitude < kBoundMaxMagnitude)) {
+        return -1;
+    }
+    const double gap = std::max({low - coordinate, coordinate - high, 0.0});
+    gapSquare += gap * gap;
+    const double reach = distance + kBoundSlack * (magnitude + 1.0);
+    return gapSquare > reach * reach ? 1 : 0;
+}
 // GetNearestPositionsBetween measures each sample against this many points
 // at a time ...
 constexpr int kMaxPointsAtOnce = 4;
@@ -358,14 +372,10 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
         }
         magnitude = std::max({magnitude, std::fabs(low), std::fabs(high)});
         // Samples beyond the float range saturate towards the point: no claim.
-        if (!(magnitude < kBoundMaxMagnitude)) {
-            return false;
-        }
-        const double gap = std::max({low - coordinates[axis], coordinates[axis] - high, 0.0});
-        gapSquare += gap * gap;
-        const double reach = distance + kBoundSlack * (magnitude + 1.0);
-        if (gapSquare > reach * reach) {
-            return true;
+        const int reach =
+            SplineBoxAxisReach(low, high, coordinates[axis], magnitude, distance, gapSquare);
+        if (reach != 0) {
+            return reach > 0;
         }
     }
     return false;
@@ -403,14 +413,10 @@ bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& 
                               std::fabs(c.c1 * t1), std::fabs(c.c2 * t1 * t1),
                               std::fabs(c.c3 * t1 * t1 * t1), std::fabs(a1), std::fabs(a2),
                               std::fabs(a3)});
-        if (!(magnitude < kBoundMaxMagnitude)) {
-            return false;
-        }
-        const double gap = std::max({low - coordinates[axis], coordinates[axis] - high, 0.0});
-        gapSquare += gap * gap;
-        const double reach = distance + kBoundSlack * (magnitude + 1.0);
-        if (gapSquare > reach * reach) {
-            return true;
+        const int reach =
+            SplineBoxAxisReach(low, high, coordinates[axis], magnitude, distance, gapSquare);
+        if (reach != 0) {
+            return reach > 0;
         }
     }
     return false;
