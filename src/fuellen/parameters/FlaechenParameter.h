@@ -148,6 +148,7 @@ private:
     void ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring);
     void ZeilenVerbindungMerken(ZeilenLauf& lauf);
     void ZeilenStiche(ZeilenLauf& lauf);
+    void ZeilenRestStiche(const ZeilenLauf& lauf, int from, int to, CIntVect roundedCurrent);
     void ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf);
 
     // The positions along the row being placed and their kinds, reused from

@@ -453,7 +453,15 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     // same bits (it mostly is the last stitch's point).
     CFloatVect roundedPoint = m_AktPunkt;
     CIntVect roundedCurrent = RowPlacementGerundet(m_AktPunkt);
-    for (int i = 0; i <= t; ++i) {
+    // Once the first stitch stands, a straight row without swing and without
+    // a raster line to record only adds its points: the rest of the row goes
+    // to ZeilenRestStiche.
+    const bool plainRest = !lauf.m_bGekruemmt && m_DeckstichSwing == 0 && rasterLine == nullptr;
+    int i = 0;
+    for (; i <= t; ++i) {
+        if (plainRest && !firstStitch) {
+            break;
+        }
         CFloatVect d = lauf.PunktBei(P.GetAt(i));
 
         if (m_DeckstichSwing != 0) {
@@ -507,6 +515,36 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
         roundedCurrent = rounded;
         m_ArbeitsPos = kKeinePos;
     }
+    if (i <= t) {
+        ZeilenRestStiche(lauf, i, t, roundedCurrent);
+    }
+}
+
+// The stitches of a straight row without swing from position `from` to `to`,
+// its first stitch placed and the current point the last position's point,
+// rounded to `roundedCurrent`: the steps of ZeilenStiche's loop that still
+// apply, with what does not change along the row held in locals. Every
+// position sets the current point; a stitch where its rounding moves.
+void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int to,
+                                          CIntVect roundedCurrent) {
+    // PunktBei of a straight row: base + way x (position - offset), the
+    // offset 0 giving the position itself for a row from its start point.
+    const bool projected = lauf.m_bProjizierterStart;
+    const CFloatVect base = projected ? lauf.m_StichStart : lauf.m_Zeile.m_Line.A;
+    const CFloatVect way = projected ? lauf.m_WegProPosition : lauf.m_Richtung;
+    const double offset = projected ? lauf.m_PositionAmStichStart : 0.0;
+    const float* const positions = &m_Positionen.ElementAt(0);
+    CFloatVect d = m_AktPunkt;
+    for (int i = from; i <= to; ++i) {
+        d = base + way * (double(positions[i]) - offset);
+        const CIntVect rounded = RowPlacementGerundet(d);
+        if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
+            m_Stiche.Add(CSFloatVect(d, 0));
+            roundedCurrent = rounded;
+        }
+    }
+    m_AktPunkt = d;
+    m_ArbeitsPos = kKeinePos;
 }
 
 // What the next row's turn reads of this one: its stitches (for the simple

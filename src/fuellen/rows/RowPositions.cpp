@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -150,20 +151,44 @@ void SortByDistance(CXSplineLineArray& hits) {
 
 // The grid positions of a row without position kinds, as inserting them one
 // by one before each stretch's end would leave them (the same tests on the
-// same values, the same limit on the count), but moved into place once: the
-// grid is found first and then the positions are spread out from the back.
+// same values, the same limit on the count), but built once: the walk writes
+// the row's final positions in order into a buffer kept for the thread (each
+// original position after the grid positions of the stretch it ends), which
+// then replaces the row's positions in one copy.
 void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step, int dir,
                                  double m) {
-    thread_local std::vector<std::pair<int, double>> wanted;
-    wanted.clear();
-    const int oldSize = positions.GetSize();
-    const int last = oldSize - 1;
+    const int count = positions.GetSize();
+    if (count < 2) {
+        return;
+    }
+    const float* const original = &positions.ElementAt(0);
+    thread_local std::vector<float> buffer;
+    // Room for the originals and a row's usual grid; more is made as needed.
+    constexpr size_t kRasterVorrat = 256;
+    if (buffer.size() < size_t(count) + kRasterVorrat) {
+        buffer.resize(size_t(count) + kRasterVorrat);
+    }
+    float* out = buffer.data();
+    size_t room = buffer.size();
+    size_t written = 0;
+    const auto put = [&](float value) {
+        if (written == room) {
+            buffer.resize(room * 2);
+            out = buffer.data();
+            room = buffer.size();
+        }
+        out[written++] = value;
+    };
+
+    put(original[0]);
     double grid = g0;
     int steps = 0;
+    int inserted = 0;
     bool full = false;
-    for (int index = 1; index <= last && steps < kMaxSchritte && !full; ++index) {
-        const double stretchEnd = positions.GetAt(index);
-        const double stretchStart = positions.GetAt(index - 1);
+    int index = 1;
+    for (; index < count && steps < kMaxSchritte && !full; ++index) {
+        const double stretchEnd = original[index];
+        const double stretchStart = original[index - 1];
         while ((grid - stretchEnd) * dir < 0 && steps++ < kMaxSchritte) {
             if ((grid - stretchStart) * dir < m) {
                 grid += step;
@@ -172,32 +197,26 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
             if ((stretchEnd - grid) * dir < m) {
                 break;  // considered again in the next stretch
             }
-            if (oldSize + int(wanted.size()) >= kMaxPositionen) {
+            if (count + inserted >= kMaxPositionen) {
                 full = true;
                 break;
             }
-            wanted.emplace_back(index, grid);
+            put(float(grid));
+            ++inserted;
             grid += step;
         }
+        put(original[index]);
     }
-    const int inserted = int(wanted.size());
+    for (; index < count; ++index) {
+        put(original[index]);
+    }
     if (inserted == 0) {
         return;
     }
-    if (!positions.SetSize(oldSize + inserted)) {
+    if (!positions.SetSize(count + inserted)) {
         throw CMemoryException();
     }
-    // Each original position moves up by the grid positions before it; those
-    // of the stretch ending at original j go just below it.
-    int w = inserted - 1;
-    int target = oldSize + inserted - 1;
-    for (int j = last; w >= 0; --j) {
-        positions.SetAt(target--, positions.GetAt(j));
-        while (w >= 0 && wanted[size_t(w)].first == j) {
-            positions.SetAt(target--, float(wanted[size_t(w)].second));
-            --w;
-        }
-    }
+    std::memcpy(&positions.ElementAt(0), out, written * sizeof(float));
 }
 
 // Whether x lies on the row from first to last (ends included).

@@ -17,7 +17,7 @@ bool CRasterZeilenRing::Push(const CRasterZeile& record) {
     }
     m_pRecords[m_nWrite] = record;
     ++m_nCount;
-    m_nWrite = (m_nWrite + 1) % (m_nLastSlot + 1);
+    m_nWrite = Naechster(m_nWrite);
     return true;
 }
 
@@ -28,20 +28,17 @@ bool CRasterZeilenRing::Pop(CRasterZeile& record) {
     record = m_pRecords[m_nRead];
     --m_nCount;
     ++m_nTaken;
-    m_nRead = (m_nRead + 1) % (m_nLastSlot + 1);
+    m_nRead = Naechster(m_nRead);
     return true;
 }
 
-CRasterZeile* CRasterZeilenRing::GetZeile(int i) {
-    if (m_pRecords == nullptr) {
-        return nullptr;
-    }
-    const long long slots = m_nLastSlot + 1;
+long long CRasterZeilenRing::WeitEntfernt(int i) const {
+    const long long slots = static_cast<long long>(m_nLastSlot) + 1;
     long long index = (static_cast<long long>(m_nRead) + i) % slots;
     if (index < 0) {
         index += slots;
     }
-    return &m_pRecords[size_t(index)];
+    return index;
 }
 
 CRasterZeile* CRasterZeilenRing::At(int slot) {

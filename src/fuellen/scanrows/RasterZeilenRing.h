@@ -20,7 +20,24 @@ public:
     bool Pop(CRasterZeile& record);
     // The record i places after the oldest stored one; negative i reach back
     // to the records already taken out. Null for a ring without slots.
-    CRasterZeile* GetZeile(int i);
+    // The placement asks for the few records around the oldest one several
+    // times per row: those within a turn of the ring need no division.
+    CRasterZeile* GetZeile(int i) {
+        if (m_pRecords == nullptr) {
+            return nullptr;
+        }
+        const long long slots = static_cast<long long>(m_nLastSlot) + 1;
+        long long index = static_cast<long long>(m_nRead) + i;
+        if (index >= slots) {
+            index -= slots;
+        } else if (index < 0) {
+            index += slots;
+        }
+        if (index < 0 || index >= slots) {
+            index = WeitEntfernt(i);
+        }
+        return &m_pRecords[size_t(index)];
+    }
     // The record in a slot; null outside the slots.
     CRasterZeile* At(int slot);
     int GetCount() const { return m_nCount; }
@@ -29,6 +46,11 @@ public:
     void SetLink(intptr_t value);
 
 private:
+    // The slot of GetZeile(i) for an i more than a turn of the ring away.
+    long long WeitEntfernt(int i) const;
+    // The slot after `slot` (a slot of the ring).
+    int Naechster(int slot) const { return slot >= m_nLastSlot ? 0 : slot + 1; }
+
     int m_nWrite = 0;
     int m_nRead = 0;
     int m_nCount = 0;
