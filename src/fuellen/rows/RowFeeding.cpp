@@ -48,6 +48,21 @@ double Konvergenz(const CRasterZeile& x, const CRasterZeile& y) {
     return line.GetDistanceToLine(y.m_Line.B) / start;
 }
 
+// Whether Konvergenz(x, y) is surely above 0, told without the two lengths:
+// with every coordinate of the offsets from the two feet finite, the start
+// distance is finite, and the ratio is above 0 exactly when y's end lies off
+// x's line. False also where this does not tell (an offset not finite).
+bool RowFeedingKonvergenzPositiv(const CRasterZeile& x, const CRasterZeile& y) {
+    const CFloatLine line(x.m_Line.A, x.m_Line.B);
+    const CFloatVect start = line.GetFoot(y.m_Line.A) - y.m_Line.A;
+    const CFloatVect end = line.GetFoot(y.m_Line.B) - y.m_Line.B;
+    if (!std::isfinite(start.x) || !std::isfinite(start.y) || !std::isfinite(end.x) ||
+        !std::isfinite(end.y)) {
+        return false;
+    }
+    return end.x != 0.0f || end.y != 0.0f;
+}
+
 bool HatFlag(const CRasterZeile& row, uint32_t flag) {
     return (row.m_nFlags & flag) != 0;
 }
@@ -83,9 +98,18 @@ void CFlaechenParameter::PlaceZeilenBisEnde(CRasterZeilenRing& ring, const CRast
         // The shortening percent of the complex fill's rows; 0 switches it off.
         const double h = a.m_pRow != nullptr ? double(uint16_t(a.m_pRow->GetTyp())) : 0.0;
         intptr_t link = kNichtKuerzen;
-        const double g = Konvergenz(a, b);
+        const bool nie = HatFlag(a, kNieKuerzen) || HatFlag(b, kNieKuerzen);
+        // Without a shortening percent and with no shortening under way, any
+        // convergence above 0 only resets the scale, as one of 1 does: then
+        // whether it is above 0 is all that counts, and 1 stands in for it.
+        // Where the rows never shorten, it is not needed at all.
+        const bool nurVorzeichen = !nie && h == 0.0 && state.m_VerkuerzZustand == 0 &&
+                                   std::isfinite(state.m_VerkuerzSkala);
+        const double g = nie || (nurVorzeichen && RowFeedingKonvergenzPositiv(a, b))
+                             ? 1.0
+                             : Konvergenz(a, b);
 
-        if (HatFlag(a, kNieKuerzen) || HatFlag(b, kNieKuerzen) || g >= 1.0) {
+        if (nie || g >= 1.0) {
             state.m_VerkuerzSkala = 1.0f;
         } else if (g > h * state.m_VerkuerzSkala * kSchwelleEinzeln ||
                    state.m_VerkuerzZustand == 1) {

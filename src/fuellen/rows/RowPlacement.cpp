@@ -352,13 +352,16 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
         AddTeilungslinien(P, K, row);
     }
 
-    const double rowLength =
-        RowPositionen::ZeilenLaenge(slot.GetEndPoint() - slot.GetStartPoint());
+    // The length of the row in its slot, which only the kinds that divide
+    // the row's own span read.
+    const auto rowLength = [&slot] {
+        return RowPositionen::ZeilenLaenge(slot.GetEndPoint() - slot.GetStartPoint());
+    };
     const int n = P.GetUpperBound();
     switch (GetTeilung()) {
         case TeilungsArt::Einfach: {
             double start = 0.0;
-            double end = rowLength;
+            double end = rowLength();
             if (lauf.m_bGekruemmt) {
                 start = P.GetAt(0);
                 end = P.GetAt(1);
@@ -384,7 +387,7 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
             break;
         case TeilungsArt::Laenge: {
             double start = 0.0;
-            double end = rowLength;
+            double end = rowLength();
             if (lauf.m_bGekruemmt || (lauf.m_bProjizierterStart && P.GetSize() > 1)) {
                 start = P.GetAt(0);
                 end = P.GetAt(n);
@@ -534,15 +537,24 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     const CFloatVect way = projected ? lauf.m_WegProPosition : lauf.m_Richtung;
     const double offset = projected ? lauf.m_PositionAmStichStart : 0.0;
     const float* const positions = &m_Positionen.ElementAt(0);
+    // Room for a stitch at every position, taken once; what stays unused
+    // is given back at the end.
+    const int first = m_Stiche.GetSize();
+    if (!m_Stiche.SetSize(first + (to - from + 1))) {
+        throw CMemoryException();
+    }
+    CSFloatVect* const stitches = &m_Stiche.ElementAt(first);
+    int added = 0;
     CFloatVect d = m_AktPunkt;
     for (int i = from; i <= to; ++i) {
         d = base + way * (double(positions[i]) - offset);
         const CIntVect rounded = RowPlacementGerundet(d);
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
-            m_Stiche.Add(CSFloatVect(d, 0));
+            stitches[added++] = CSFloatVect(d, 0);
             roundedCurrent = rounded;
         }
     }
+    m_Stiche.SetSize(first + added);
     m_AktPunkt = d;
     m_ArbeitsPos = kKeinePos;
 }

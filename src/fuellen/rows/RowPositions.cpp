@@ -104,8 +104,13 @@ double ZeilenLaenge(const CFloatVect& v) {
 CFloatVect ZeilenEinheit(const CFloatVect& v) {
     RowPositionsRichtung& r = RowPositionsGemerkt(v);
     if (!r.unitKnown) {
+        // SetLength(1.0) on the length ZeilenLaenge keeps: the factor is one
+        // over the length, and (0, 0) stays as it is.
         r.unit = v;
-        r.unit.SetLength(1.0);
+        if (v.x != 0.0f || v.y != 0.0f) {
+            const double factor = 1.0 / ZeilenLaenge(v);
+            r.unit = CFloatVect(float(v.x * factor), float(v.y * factor));
+        }
         r.unitKnown = true;
     }
     return r.unit;
