@@ -532,10 +532,6 @@ private:
         double c2;
         double c3;
     };
-    // The roots in [0, limit) of a straight segment (x, y without squared or
-    // cubed terms) against the working line, as SolveSegmentLine finds them.
-    static int SolveStraightSegmentLine(const Cubic& x, const Cubic& y, const CFloatLine& working,
-                                        double dx, double dy, double limit, double roots[3]);
 
     // Building (Spline.cpp, SplineSolve.cpp).
     // Blocks for n segments, their entries unset: every build writes each

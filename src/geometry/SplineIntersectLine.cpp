@@ -73,6 +73,38 @@ bool CurvedCutKeepsItsSign(const double (&x)[4], const double (&y)[4], double px
     return low > threshold || high < -threshold;
 }
 
+// A straight segment's cut polynomial is linear, e1 t + e0, its cubic and
+// quadratic terms zero (of either sign): the quadratic solver would take its
+// one root -e0 / e1, which is all that is left to do. The sign tests before
+// it are not needed: they pass a segment by only when that root lies outside
+// [0, limit) by far more than any rounding, and then the range test drops it
+// as well. e1 and e0 are formed exactly as GetLineCubic forms them.
+// x0 + x1 t, y0 + y1 t is the segment, (px, py) the working line's point.
+int SolveStraightSegmentLine(double x0, double x1, double y0, double y1, double px, double py,
+                             double dx, double dy, double limit, double roots[3]) {
+    double e1;
+    double e0;
+    if (dx == 0.0) {
+        e1 = x1;
+        e0 = x0 - px;
+    } else if (dy == 0.0) {
+        e1 = y1;
+        e0 = y0 - py;
+    } else {
+        e1 = y1 / dy - x1 / dx;
+        e0 = (y0 - py) / dy - (x0 - px) / dx;
+    }
+    if (e1 == 0.0) {
+        return 0;
+    }
+    const double root = -e0 / e1;
+    if (root >= 0.0 && root < limit) {
+        roots[0] = root;
+        return 1;
+    }
+    return 0;
+}
+
 // The clearance below which a segment's box does not count as clear of a
 // line: CurvedCutKeepsItsSign's threshold, with the sizes bounded from the
 // box's segment and the line's point, taken twice over.
@@ -119,46 +151,14 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
     }
 }
 
-// A straight segment's cut polynomial is linear, e1 t + e0, its cubic and
-// quadratic terms zero (of either sign): the quadratic solver would take its
-// one root -e0 / e1, which is all that is left to do. The sign tests before
-// it are not needed: they pass a segment by only when that root lies outside
-// [0, limit) by far more than any rounding, and then the range test drops it
-// as well. e1 and e0 are formed exactly as GetLineCubic forms them.
-int CSpline::SolveStraightSegmentLine(const Cubic& x, const Cubic& y, const CFloatLine& working,
-                                      double dx, double dy, double limit, double roots[3]) {
-    const double px = working.A.x;
-    const double py = working.A.y;
-    double e1;
-    double e0;
-    if (dx == 0.0) {
-        e1 = x.c1;
-        e0 = x.c0 - px;
-    } else if (dy == 0.0) {
-        e1 = y.c1;
-        e0 = y.c0 - py;
-    } else {
-        e1 = y.c1 / dy - x.c1 / dx;
-        e0 = (y.c0 - py) / dy - (x.c0 - px) / dx;
-    }
-    if (e1 == 0.0) {
-        return 0;
-    }
-    const double root = -e0 / e1;
-    if (root >= 0.0 && root < limit) {
-        roots[0] = root;
-        return 1;
-    }
-    return 0;
-}
-
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
     const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
     const Cubic& x = m_pX[i];
     const Cubic& y = m_pY[i];
     if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0) {
-        return SolveStraightSegmentLine(x, y, working, dx, dy, limit, roots);
+        return SolveStraightSegmentLine(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
+                                        limit, roots);
     }
     if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
                               working.A.y, dx, dy, limit)) {

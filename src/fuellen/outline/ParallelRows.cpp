@@ -174,15 +174,14 @@ private:
     double m_lastAcross = std::numeric_limits<double>::infinity();
 };
 
-std::vector<ParallelRowsHull> ParallelRowsHulls(CCurveList& curves, const CFloatVect& across,
-                                                const CFloatVect& along) {
-    std::vector<ParallelRowsHull> hulls;
-    hulls.reserve(size_t(curves.GetCount()));
-    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
-        hulls.emplace_back(*curves.GetNext(pos)->m_pFirstRail, across, along);
-    }
-    return hulls;
-}
+// A fill curve as the rows meet it: its reach and the row words it records
+// the first and the last row meeting it in.
+struct ParallelRowsCurve {
+    CCurveElement* curve;
+    ParallelRowsHull hull;
+    int16_t* firstRow;
+    int16_t* lastRow;
+};
 
 int Schneide(const CSpline& curve, const CFloatLine& line, CXSplineLineArray& hits) {
     hits.RemoveAt(0, hits.GetSize());
@@ -357,7 +356,13 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     // curve's hull is not cut with it, which leaves the same empty hits.
     const CFloatVect along = Einheit(d);
     const CFloatVect acrossAxis = along.GetNormal();
-    std::vector<ParallelRowsHull> hulls = ParallelRowsHulls(*curves, acrossAxis, along);
+    std::vector<ParallelRowsCurve> cut;
+    cut.reserve(size_t(curves->GetCount()));
+    for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
+        CCurveElement* curve = curves->GetNext(pos);
+        cut.push_back({curve, ParallelRowsHull(*curve->m_pFirstRail, acrossAxis, along),
+                       &ErsteZeileVon(*curve), &LetzteZeileVon(*curve)});
+    }
 
     CXSplineLineArray hits;
     std::vector<int> candidates;
@@ -374,12 +379,13 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
         const CFloatLine line(q, q + d);
         const double across = acrossAxis.Dot(q);
         const double alongQ = along.Dot(q);
-        size_t curveIndex = 0;
-        for (POSITION pos = curves->GetHeadPosition(); pos != nullptr; ++curveIndex) {
-            CCurveElement* curve = curves->GetNext(pos);
+        for (ParallelRowsCurve& entry : cut) {
+            CCurveElement* curve = entry.curve;
+            ParallelRowsHull& hull = entry.hull;
             int count = 0;
-            ParallelRowsHull& hull = hulls[curveIndex];
-            hits.RemoveAt(0, hits.GetSize());
+            if (hits.GetSize() > 0) {
+                hits.RemoveAt(0, hits.GetSize());
+            }
             if (hull.Reaches(across, alongQ) && hull.KnowsSegments()) {
                 hull.Candidates(across, alongQ, candidates);
                 // No segment in reach: the cut would find nothing.
@@ -401,17 +407,15 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
                 SetFehler(-9);
                 return 0;
             }
-            int16_t& firstRow = ErsteZeileVon(*curve);
-            int16_t& lastRow = LetzteZeileVon(*curve);
+            int16_t& firstRow = *entry.firstRow;
+            int16_t& lastRow = *entry.lastRow;
             if (count > 0) {
                 if (firstRow == -1) {
                     firstRow = int16_t(number);
                 }
+                AddKreuzungen(*row, *curve, hits);
             } else if ((firstRow == -1) != (lastRow == -1)) {
                 lastRow = int16_t(number);
-            }
-            if (count > 0) {
-                AddKreuzungen(*row, *curve, hits);
             }
         }
         ++number;
