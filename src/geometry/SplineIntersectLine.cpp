@@ -36,34 +36,11 @@ bool LineCutKeepsItsSign(double a3, double a2, double a1, double a0, double limi
     return low > margin || high < -margin;
 }
 
-// True when the straight piece from (x0, y0) to (x0 + x1 limit, y0 + y1 limit)
-// lies so far to one side of the working line through (px, py), of direction
-// (dx, dy) as the cut takes it, that LineCutKeepsItsSign must hold for its
-// cut polynomial: told without the divisions that build the polynomial.
-//
-// The cut polynomial of a straight piece is its distance across the line,
-// dx (y - py) - dy (x - px), divided by dx dy (or by -dy, dx, when the line
-// lies on an axis), and |dx|, |dy| <= 1. Both ends lie at least the threshold
-// away on one side; the threshold exceeds the test's own margin (1e-9 of the
-// polynomial's coefficients, which are at most size / min(|dx|, |dy|), plus
-// 1e-12) and every rounding of the coefficients and of this test many times
-// over.
-bool StraightCutKeepsItsSign(double x0, double x1, double y0, double y1, double px, double py,
-                             double dx, double dy, double limit) {
-    const double rx = x0 - px;
-    const double ry = y0 - py;
-    const double ex = x1 * limit;
-    const double ey = y1 * limit;
-    const double size = std::fabs(rx) + std::fabs(ry) + std::fabs(ex) + std::fabs(ey);
-    const double threshold = 1e-6 * size + 1e-3;
-    const double start = dx * ry - dy * rx;
-    const double end = dx * (ry + ey) - dy * (rx + ex);
-    return (start > threshold && end > threshold) || (start < -threshold && end < -threshold);
-}
-
-// The same for a curved segment, x and y its cubics: the Bernstein points of
-// the segment over [0, limit] (its control points there) all lie so far to
-// one side of the working line that both tests of SolveSegmentLine must hold.
+// True when the curved segment x, y (its cubics) lies so far to one side of
+// the working line through (px, py), of direction (dx, dy) as the cut takes
+// it, that both tests of SolveSegmentLine must hold: told without the
+// divisions that build the cut polynomial. Its Bernstein points over
+// [0, limit] (its control points there) all lie beyond the threshold.
 //
 // The cut polynomial's Bernstein coefficients over [0, limit] are the
 // distances of these points across the line, divided by dx dy (or by -dy,
@@ -94,6 +71,38 @@ bool CurvedCutKeepsItsSign(const double (&x)[4], const double (&y)[4], double px
     const double low = std::min(std::min(d0, d1), std::min(d2, d3));
     const double high = std::max(std::max(d0, d1), std::max(d2, d3));
     return low > threshold || high < -threshold;
+}
+
+// A straight segment's cut polynomial is linear, e1 t + e0, its cubic and
+// quadratic terms zero (of either sign): the quadratic solver would take its
+// one root -e0 / e1, which is all that is left to do. The sign tests before
+// it are not needed: they pass a segment by only when that root lies outside
+// [0, limit) by far more than any rounding, and then the range test drops it
+// as well. e1 and e0 are formed exactly as GetLineCubic forms them.
+// x0 + x1 t, y0 + y1 t is the segment, (px, py) the working line's point.
+int SolveStraightSegmentLine(double x0, double x1, double y0, double y1, double px, double py,
+                             double dx, double dy, double limit, double roots[3]) {
+    double e1;
+    double e0;
+    if (dx == 0.0) {
+        e1 = x1;
+        e0 = x0 - px;
+    } else if (dy == 0.0) {
+        e1 = y1;
+        e0 = y0 - py;
+    } else {
+        e1 = y1 / dy - x1 / dx;
+        e0 = (y0 - py) / dy - (x0 - px) / dx;
+    }
+    if (e1 == 0.0) {
+        return 0;
+    }
+    const double root = -e0 / e1;
+    if (root >= 0.0 && root < limit) {
+        roots[0] = root;
+        return 1;
+    }
+    return 0;
 }
 
 // The clearance below which a segment's box does not count as clear of a
@@ -148,12 +157,11 @@ int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, doubl
     const Cubic& x = m_pX[i];
     const Cubic& y = m_pY[i];
     if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0) {
-        if (StraightCutKeepsItsSign(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
-                                    limit)) {
-            return 0;
-        }
-    } else if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3},
-                                     working.A.x, working.A.y, dx, dy, limit)) {
+        return SolveStraightSegmentLine(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
+                                        limit, roots);
+    }
+    if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
+                              working.A.y, dx, dy, limit)) {
         return 0;
     }
     double e3, e2, e1, e0;
@@ -161,7 +169,8 @@ int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, doubl
     // The nearly quadratic case may solve the quadratic without the cubic
     // term, so both polynomials must be free of roots.
     if (LineCutKeepsItsSign(e3, e2, e1, e0, limit) &&
-        (std::fabs(e3) > LineCut::kNearlyQuadratic || LineCutKeepsItsSign(0.0, e2, e1, e0, limit))) {
+        (std::fabs(e3) > LineCut::kNearlyQuadratic ||
+         LineCutKeepsItsSign(0.0, e2, e1, e0, limit))) {
         return 0;
     }
     if (e3 == 0.0) {

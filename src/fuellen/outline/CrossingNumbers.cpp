@@ -2,6 +2,8 @@
 // contour, so that crossings with consecutive numbers are neighbours on it.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
@@ -18,11 +20,56 @@ constexpr double kEigenerPunkt = 0.01;
 // the crossing itself is not counted.
 constexpr double kLueckenTestAbstand = 1.0;
 
+// An unnumbered crossing a step of the walk may go to, in its row, and the
+// least its distance along the contour can be.
+struct KonturWalkKandidat {
+    CHashElement* element;
+    int row;
+    double lowerBound;
+};
+
+// What the walks of all contours reuse: a step's candidates, and the
+// contour's node distances from its start and segment lengths.
+struct KonturWalkVorrat {
+    std::vector<KonturWalkKandidat> candidates;
+    std::vector<double> starts;
+    std::vector<double> lengths;
+};
+
 // The walk along one contour through the rows that cross it.
+//
+// Each step takes, of the unnumbered crossings of the contour in the rows it
+// looks at, the first one lying nearest along the contour to the current
+// crossing. The way along the contour is summed segment by segment, which
+// costs; the node distances from the curve's start tell it beforehand up to
+// the rounding of such sums. So the crossing with the smallest such estimate
+// is measured first, and a crossing whose estimate, less far more than any
+// rounding, still exceeds that measure cannot be the nearest and is not
+// measured at all. The others are measured in their rows' order, as before,
+// so that the first of equally near ones stays.
 class KonturWalk {
 public:
-    KonturWalk(const std::vector<CHashZeile*>& rows, int16_t contour, const CSpline& curve)
-        : m_Rows(rows), m_Contour(contour), m_Curve(curve) {}
+    KonturWalk(const std::vector<CHashZeile*>& rows, int16_t contour, const CSpline& curve,
+               KonturWalkVorrat& scratch)
+        : m_Rows(rows),
+          m_Contour(contour),
+          m_Curve(curve),
+          m_Candidates(scratch.candidates),
+          m_Starts(scratch.starts),
+          m_Lengths(scratch.lengths) {
+        const int n = curve.IsArc() ? 0 : curve.GetSegmentCount();
+        m_Starts.clear();
+        m_Lengths.clear();
+        for (int k = 0; k < n; ++k) {
+            m_Starts.push_back(curve.GetLengthAt(0.0, k));
+            m_Lengths.push_back(curve.GetSegmentLength(k));
+        }
+        m_Total = n > 0 ? curve.GetLengthAt(0.0, n) : 0.0;
+        m_Estimates = n > 0 && std::isfinite(m_Total);
+        // The sums of at most n segment lengths on either side round by far
+        // less than n + 4 steps of 1e-16 of the curve's length.
+        m_Slack = 1e-8 * (n + 4) * std::fabs(m_Total) + 1e-6;
+    }
 
     // The first crossing of the contour from row first on: the row's first
     // crossing of it for holes and islands, its last for the other kinds.
@@ -51,28 +98,60 @@ public:
         m_pBest = nullptr;
         m_BestRow = -1;
         m_BestDistance = m_Curve.GetLength();
+        m_Candidates.clear();
     }
 
-    // The unnumbered crossing of the contour in row that lies nearest along
-    // the contour to the current one, if nearer than the best so far.
-    void Search(int row) {
+    // Lists the unnumbered crossings of the contour in row for Choose.
+    void Collect(int row) {
         if (row < 0 || row >= int(m_Rows.size())) {
             return;
         }
-        const CSplinePos from = m_pCurrent->GetContourPos();
         const auto& elements = m_Rows[size_t(row)]->m_Elemente;
         for (POSITION pos = elements.GetHeadPosition(); pos != nullptr;) {
             CHashElement* e = elements.GetNext(pos);
-            if (e->m_nKurve != m_Contour || e->m_nWert != 0) {
-                continue;
-            }
-            const double distance = m_Curve.GetShortestDistanceBetweenPos(from, e->GetContourPos());
-            if (distance < m_BestDistance) {
-                m_BestDistance = distance;
-                m_pBest = e;
-                m_BestRow = row;
+            if (e->m_nKurve == m_Contour && e->m_nWert == 0) {
+                m_Candidates.push_back({e, row, 0.0});
             }
         }
+    }
+
+    // Of the crossings listed since the last call, in their order, takes
+    // the first that lies nearer along the contour to the current one than
+    // the best so far; empties the list.
+    void Choose() {
+        if (m_Candidates.empty()) {
+            return;
+        }
+        const CSplinePos from = m_pCurrent->GetContourPos();
+        // A lone candidate is measured without an estimate.
+        double fromPlace = 0.0;
+        const bool estimated = m_Candidates.size() > 1 && m_Estimates && Place(from, fromPlace);
+        size_t first = 0;
+        for (size_t i = 0; i < m_Candidates.size(); ++i) {
+            KonturWalkKandidat& c = m_Candidates[i];
+            c.lowerBound = estimated ? LowerBound(fromPlace, c.element->GetContourPos())
+                                     : -std::numeric_limits<double>::infinity();
+            if (c.lowerBound < m_Candidates[first].lowerBound) {
+                first = i;
+            }
+        }
+        const double firstDistance = m_Curve.GetShortestDistanceBetweenPos(
+            from, m_Candidates[first].element->GetContourPos());
+        for (size_t i = 0; i < m_Candidates.size(); ++i) {
+            const KonturWalkKandidat& c = m_Candidates[i];
+            if (c.lowerBound > firstDistance) {
+                continue;  // farther than the first one measured
+            }
+            const double distance = i == first ? firstDistance
+                                               : m_Curve.GetShortestDistanceBetweenPos(
+                                                     from, c.element->GetContourPos());
+            if (distance < m_BestDistance) {
+                m_BestDistance = distance;
+                m_pBest = c.element;
+                m_BestRow = c.row;
+            }
+        }
+        m_Candidates.clear();
     }
 
     const std::vector<CHashZeile*>& m_Rows;
@@ -83,6 +162,41 @@ public:
     CHashElement* m_pBest = nullptr;
     int m_BestRow = -1;
     double m_BestDistance = 0.0;
+
+private:
+    // The distance of pos from the curve's start by the node distances, pos
+    // clamped into its segment as the summed way takes it. False for a
+    // position the sum does not measure alike.
+    bool Place(const CSplinePos& pos, double& place) const {
+        const int segment = pos.segment;
+        const double t = pos.t;
+        if (segment < 0 || size_t(segment) >= m_Starts.size() || !std::isfinite(t)) {
+            return false;
+        }
+        // The node distances are finite: the curve's length is.
+        place = m_Starts[size_t(segment)] + std::clamp(t, 0.0, m_Lengths[size_t(segment)]);
+        return true;
+    }
+    // At most the shortest way along the contour from the place fromPlace
+    // to pos as GetShortestDistanceBetweenPos sums it.
+    double LowerBound(double fromPlace, const CSplinePos& pos) const {
+        double toPlace = 0.0;
+        if (!Place(pos, toPlace)) {
+            return -std::numeric_limits<double>::infinity();
+        }
+        double forward = toPlace - fromPlace;
+        if (forward < 0.0) {
+            forward += m_Total;
+        }
+        return std::min(forward, m_Total - forward) - m_Slack;
+    }
+
+    std::vector<KonturWalkKandidat>& m_Candidates;
+    std::vector<double>& m_Starts;
+    std::vector<double>& m_Lengths;
+    double m_Total = 0.0;
+    bool m_Estimates = false;
+    double m_Slack = 0.0;
 };
 
 // Whether the straight way from one crossing to the next leaves the area: it
@@ -121,13 +235,14 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
     }
 
     CXSplineLineArray hits;
+    KonturWalkVorrat scratch;
     for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = curves->GetNext(pos);
         const int16_t firstRow = ErsteZeileVon(*curve);
         if (firstRow < 0) {
             continue;
         }
-        KonturWalk walk(byIndex, int16_t(curve->m_nNr), *curve->m_pFirstRail);
+        KonturWalk walk(byIndex, int16_t(curve->m_nNr), *curve->m_pFirstRail, scratch);
         int number = 0;
         if (walk.FindStart(firstRow, (curve->m_nKind & 1) != 0)) {
             walk.m_pCurrent->m_nWert = number = 1;
@@ -135,16 +250,18 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
             for (bool firstStep = true;; firstStep = false) {
                 walk.StartStep();
                 if (firstStep) {
-                    walk.Search(walk.m_Row + 1);
+                    walk.Collect(walk.m_Row + 1);
                 } else {
-                    walk.Search(walk.m_Row);
-                    walk.Search(walk.m_Row + direction);
+                    walk.Collect(walk.m_Row);
+                    walk.Collect(walk.m_Row + direction);
                 }
+                walk.Choose();
                 if (walk.m_pBest == nullptr && firstStep) {
                     // The contour may leave the first crossing's row downwards.
                     direction = -direction;
-                    walk.Search(walk.m_Row);
-                    walk.Search(walk.m_Row + direction);
+                    walk.Collect(walk.m_Row);
+                    walk.Collect(walk.m_Row + direction);
+                    walk.Choose();
                 }
                 if (walk.m_pBest == nullptr) {
                     break;

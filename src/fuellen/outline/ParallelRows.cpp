@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
@@ -36,6 +37,12 @@ constexpr int kMaxNeustarts = 10000;
 // it cannot meet the curve as the line cut sees the row: the cut moves a row
 // sideways after node hits, and takes a row within kAxisComponent of an
 // axis as lying on the axis, off by that much per unit along the row.
+//
+// The rows come one after the other, each a step further down across the
+// rows, so the segments a row may meet are found by a sweep: the segments
+// sorted by the upper end of their reach come into play as the rows pass
+// that end and drop out for good once the rows have passed their lower end.
+// Only the few segments in play are tested against each row.
 class ParallelRowsHull {
 public:
     ParallelRowsHull(const CSpline& curve, const CFloatVect& across, const CFloatVect& along) {
@@ -54,6 +61,7 @@ public:
                 curve.GetHullRange(across, &m_segmentLow[size_t(i)], &m_segmentHigh[size_t(i)], i,
                                    i);
             }
+            PrepareSweep();
         }
     }
     // False only when a row at across (and along, its point's place along
@@ -69,12 +77,29 @@ public:
     bool KnowsSegments() const { return !m_segmentLow.empty(); }
     // The segments, in order, that a row at across may meet; every other
     // segment lies clear of the row by the same margin as the whole curve.
-    void Candidates(double across, double along, std::vector<int>& segments) const {
+    // Rows asked in falling order of across are served by the sweep; any
+    // other order, or a row farther along than the sweep allows for, by a
+    // test of every segment: the same list either way.
+    void Candidates(double across, double along, std::vector<int>& segments) {
         segments.clear();
         const double margin = Margin(along);
-        for (size_t i = 0; i < m_segmentLow.size(); ++i) {
-            if (across >= m_segmentLow[i] - margin && across <= m_segmentHigh[i] + margin) {
-                segments.push_back(int(i));
+        const bool falling = across <= m_lastAcross;
+        if (!m_sweeping || !falling || !(margin <= m_sweepMargin)) {
+            // A row above the last one served (or not a number) could meet
+            // segments the sweep has dropped: it ends for this curve.
+            m_sweeping = m_sweeping && falling;
+            for (size_t i = 0; i < m_segmentLow.size(); ++i) {
+                if (Holds(i, across, margin)) {
+                    segments.push_back(int(i));
+                }
+            }
+            return;
+        }
+        m_lastAcross = across;
+        AdvanceSweep(across);
+        for (const int i : m_inPlay) {
+            if (Holds(size_t(i), across, margin)) {
+                segments.push_back(i);
             }
         }
     }
@@ -83,28 +108,80 @@ private:
     double Margin(double along) const {
         return kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
     }
+    bool Holds(size_t i, double across, double margin) const {
+        return across >= m_segmentLow[i] - margin && across <= m_segmentHigh[i] + margin;
+    }
+
+    // The sweep's bounds use the widest margin of any row it serves (the
+    // row points lie next to the line across the rows through the origin,
+    // far less than kSweepAlong along the rows), so that the segments in
+    // play are always at least those Holds accepts: rounding is monotone,
+    // and a smaller margin only narrows the reach.
+    void PrepareSweep() {
+        m_sweepMargin = Margin(kSweepAlong);
+        const size_t count = m_segmentLow.size();
+        m_sweepHigh.resize(count);
+        m_sweepLow.resize(count);
+        m_byHigh.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            m_sweepHigh[i] = m_segmentHigh[i] + m_sweepMargin;
+            m_sweepLow[i] = m_segmentLow[i] - m_sweepMargin;
+            m_byHigh[i] = int(i);
+        }
+        std::sort(m_byHigh.begin(), m_byHigh.end(),
+                  [this](int a, int b) { return m_sweepHigh[size_t(a)] > m_sweepHigh[size_t(b)]; });
+        m_sweeping = true;
+    }
+    // Brings into play the segments whose upper end the rows have reached
+    // and drops those whose lower end they have passed; no later row,
+    // lying lower still, can reach these again.
+    void AdvanceSweep(double across) {
+        std::erase_if(m_inPlay, [&](int i) { return across < m_sweepLow[size_t(i)]; });
+        for (; m_nextEntry < m_byHigh.size(); ++m_nextEntry) {
+            const int i = m_byHigh[m_nextEntry];
+            if (!(across <= m_sweepHigh[size_t(i)])) {
+                break;
+            }
+            if (across < m_sweepLow[size_t(i)]) {
+                continue;  // passed by between two rows
+            }
+            m_inPlay.insert(std::lower_bound(m_inPlay.begin(), m_inPlay.end(), i), i);
+        }
+    }
 
     // Every sideways move of the line cut together, with room to spare.
     static constexpr double kFesterRand =
         1.0 + LineCut::kMaxLineShifts * LineCut::kLineShift;
     static constexpr double kSchraegRand = 2.0 * LineCut::kAxisComponent;
+    // How far along the rows a row point may lie for the sweep to serve it.
+    static constexpr double kSweepAlong = 16.0;
     bool m_known = false;
     double m_low = 0.0;
     double m_high = 0.0;
     double m_alongReach = 0.0;
     std::vector<double> m_segmentLow;
     std::vector<double> m_segmentHigh;
+    // The sweep: the reaches widened by its margin, the segments by falling
+    // upper end, the next of them to come into play, those in play (in
+    // ascending order) and the row last served.
+    bool m_sweeping = false;
+    double m_sweepMargin = 0.0;
+    std::vector<double> m_sweepLow;
+    std::vector<double> m_sweepHigh;
+    std::vector<int> m_byHigh;
+    size_t m_nextEntry = 0;
+    std::vector<int> m_inPlay;
+    double m_lastAcross = std::numeric_limits<double>::infinity();
 };
 
-std::vector<ParallelRowsHull> ParallelRowsHulls(CCurveList& curves, const CFloatVect& across,
-                                                const CFloatVect& along) {
-    std::vector<ParallelRowsHull> hulls;
-    hulls.reserve(size_t(curves.GetCount()));
-    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
-        hulls.emplace_back(*curves.GetNext(pos)->m_pFirstRail, across, along);
-    }
-    return hulls;
-}
+// A fill curve as the rows meet it: its reach and the row words it records
+// the first and the last row meeting it in.
+struct ParallelRowsCurve {
+    CCurveElement* curve;
+    ParallelRowsHull hull;
+    int16_t* firstRow;
+    int16_t* lastRow;
+};
 
 int Schneide(const CSpline& curve, const CFloatLine& line, CXSplineLineArray& hits) {
     hits.RemoveAt(0, hits.GetSize());
@@ -279,7 +356,13 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     // curve's hull is not cut with it, which leaves the same empty hits.
     const CFloatVect along = Einheit(d);
     const CFloatVect acrossAxis = along.GetNormal();
-    const std::vector<ParallelRowsHull> hulls = ParallelRowsHulls(*curves, acrossAxis, along);
+    std::vector<ParallelRowsCurve> cut;
+    cut.reserve(size_t(curves->GetCount()));
+    for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
+        CCurveElement* curve = curves->GetNext(pos);
+        cut.push_back({curve, ParallelRowsHull(*curve->m_pFirstRail, acrossAxis, along),
+                       &ErsteZeileVon(*curve), &LetzteZeileVon(*curve)});
+    }
 
     CXSplineLineArray hits;
     std::vector<int> candidates;
@@ -296,21 +379,23 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
         const CFloatLine line(q, q + d);
         const double across = acrossAxis.Dot(q);
         const double alongQ = along.Dot(q);
-        size_t curveIndex = 0;
-        for (POSITION pos = curves->GetHeadPosition(); pos != nullptr; ++curveIndex) {
-            CCurveElement* curve = curves->GetNext(pos);
+        for (ParallelRowsCurve& entry : cut) {
+            CCurveElement* curve = entry.curve;
+            ParallelRowsHull& hull = entry.hull;
             int count = 0;
-            const ParallelRowsHull& hull = hulls[curveIndex];
+            if (hits.GetSize() > 0) {
+                hits.RemoveAt(0, hits.GetSize());
+            }
             if (hull.Reaches(across, alongQ) && hull.KnowsSegments()) {
                 hull.Candidates(across, alongQ, candidates);
-                hits.RemoveAt(0, hits.GetSize());
-                curve->m_pFirstRail->IntersectLineSegments(line, 0, hits, candidates.data(),
-                                                           int(candidates.size()));
+                // No segment in reach: the cut would find nothing.
+                if (!candidates.empty()) {
+                    curve->m_pFirstRail->IntersectLineSegments(line, 0, hits, candidates.data(),
+                                                               int(candidates.size()));
+                }
                 count = hits.GetSize();
             } else if (hull.Reaches(across, alongQ)) {
                 count = Schneide(*curve->m_pFirstRail, line, hits);
-            } else {
-                hits.RemoveAt(0, hits.GetSize());
             }
             if (count == 1) {
                 // A tangent row touches the curve without entering it.
@@ -322,16 +407,16 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
                 SetFehler(-9);
                 return 0;
             }
-            int16_t& firstRow = ErsteZeileVon(*curve);
-            int16_t& lastRow = LetzteZeileVon(*curve);
+            int16_t& firstRow = *entry.firstRow;
+            int16_t& lastRow = *entry.lastRow;
             if (count > 0) {
                 if (firstRow == -1) {
                     firstRow = int16_t(number);
                 }
+                AddKreuzungen(*row, *curve, hits);
             } else if ((firstRow == -1) != (lastRow == -1)) {
                 lastRow = int16_t(number);
             }
-            AddKreuzungen(*row, *curve, hits);
         }
         ++number;
     }
