@@ -47,14 +47,13 @@ CBasisArray::~CBasisArray() {
     std::free(m_pData);
 }
 
-bool CBasisArray::SetSize(int newCount, int growBy) {
+bool CBasisArray::ResizeBlock(int newCount, int growBy) {
     if (growBy != -1) {
         m_nGrowBy = growBy;
     }
     if (newCount < 0) {
         return false;
     }
-    const size_t elementSize = m_nElementSize;
     if (newCount == 0) {
         std::free(m_pData);
         m_pData = nullptr;
@@ -62,42 +61,45 @@ bool CBasisArray::SetSize(int newCount, int growBy) {
         m_nMaxSize = 0;
         return true;
     }
-    if (m_pData == nullptr) {
-        auto* block = static_cast<BYTE*>(std::calloc(BlockBytes(size_t(newCount), elementSize), 1));
-        if (block == nullptr) {
-            return false;
-        }
-        m_pData = block;
-        m_nSize = newCount;
-        m_nMaxSize = newCount;
-        return true;
-    }
-    if (newCount > m_nMaxSize) {
-        // The step grows with the block, so that appending stays linear;
-        // when that much cannot be had, the plain step is tried.
-        const int32_t plainMax = GrownCapacity(m_nMaxSize, m_nGrowBy, newCount);
-        const int64_t proportional =
-            std::max<int64_t>(m_nGrowBy, int64_t(m_nMaxSize) / kGrowthDivisor);
-        int32_t newMax = GrownCapacity(m_nMaxSize, proportional, newCount);
-        BYTE* block = GrowBlock(newMax);
-        if (block == nullptr && newMax != plainMax) {
-            newMax = plainMax;
-            block = GrowBlock(newMax);
-        }
-        if (block == nullptr) {
-            return false;
-        }
-        const size_t keep = size_t(m_nSize) * elementSize;
-        std::memset(block + keep, 0, size_t(newMax) * elementSize - keep);
-        m_pData = block;
-        m_nSize = newCount;
-        m_nMaxSize = newMax;
-        return true;
+    if (!Reserve(newCount)) {
+        return false;
     }
     if (newCount > m_nSize) {
-        std::memset(ElementBytes(m_nSize), 0, size_t(newCount - m_nSize) * elementSize);
+        std::memset(ElementBytes(m_nSize), 0, size_t(newCount - m_nSize) * m_nElementSize);
     }
     m_nSize = newCount;
+    return true;
+}
+
+bool CBasisArray::Reserve(int32_t count) {
+    if (count <= m_nMaxSize) {
+        return true;
+    }
+    if (m_pData == nullptr) {
+        auto* block = static_cast<BYTE*>(std::malloc(BlockBytes(size_t(count), m_nElementSize)));
+        if (block == nullptr) {
+            return false;
+        }
+        m_pData = block;
+        m_nMaxSize = count;
+        return true;
+    }
+    // The step grows with the block, so that appending stays linear; when
+    // that much cannot be had, the plain step is tried.
+    const int32_t plainMax = GrownCapacity(m_nMaxSize, m_nGrowBy, count);
+    const int64_t proportional =
+        std::max<int64_t>(m_nGrowBy, int64_t(m_nMaxSize) / kGrowthDivisor);
+    int32_t newMax = GrownCapacity(m_nMaxSize, proportional, count);
+    BYTE* block = GrowBlock(newMax);
+    if (block == nullptr && newMax != plainMax) {
+        newMax = plainMax;
+        block = GrowBlock(newMax);
+    }
+    if (block == nullptr) {
+        return false;
+    }
+    m_pData = block;
+    m_nMaxSize = newMax;
     return true;
 }
 
@@ -110,7 +112,7 @@ BYTE* CBasisArray::GrowBlock(int32_t capacity) {
         if (block == nullptr) {
             return nullptr;
         }
-        std::memcpy(block, m_pData, size_t(m_nMaxSize) * elementSize);
+        std::memcpy(block, m_pData, size_t(m_nSize) * elementSize);
         std::free(m_pData);
     }
     return block;
@@ -136,6 +138,16 @@ void CBasisArray::FreeExtra() {
 }
 
 bool CBasisArray::InsertEmpty(int index, int n) {
+    if (!OpenGap(index, n)) {
+        return false;
+    }
+    if (n > 0) {
+        std::memset(ElementBytes(index), 0, size_t(n) * m_nElementSize);
+    }
+    return true;
+}
+
+bool CBasisArray::OpenGap(int index, int n) {
     if (index < 0 || n < 0) {
         return false;
     }
@@ -144,17 +156,22 @@ bool CBasisArray::InsertEmpty(int index, int n) {
     }
     const int oldCount = m_nSize;
     const int64_t end = int64_t(std::max(index, oldCount)) + n;
-    if (end > std::numeric_limits<int32_t>::max() || !SetSize(int(end))) {
+    if (end > std::numeric_limits<int32_t>::max() || !Reserve(int32_t(end))) {
         return false;
     }
     if (index < oldCount) {
         MoveElements(size_t(index) + size_t(n), size_t(index), size_t(oldCount - index));
-        std::memset(ElementBytes(index), 0, size_t(n) * m_nElementSize);
+        m_nSize = int32_t(end);
+        return true;
     }
+    // Behind the end: what lies between the old end and the gap is new and
+    // zero; the gap itself is the caller's to write.
+    std::memset(ElementBytes(oldCount), 0, size_t(index - oldCount) * m_nElementSize);
+    m_nSize = int32_t(end);
     return true;
 }
 
-void CBasisArray::RemoveAt(int index, int n) {
+void CBasisArray::RemoveTailOrMove(int index, int n) {
     if (index >= m_nSize) {
         return;
     }
@@ -173,6 +190,10 @@ void CBasisArray::RemoveAt(int index, int n) {
 void CBasisArray::MoveElements(size_t to, size_t from, size_t count) {
     const size_t elementSize = m_nElementSize;
     if (elementSize == 0 || count == 0 || to == from) {
+        return;
+    }
+    if (count * elementSize <= kMaxTransferBytes) {
+        std::memmove(m_pData + to * elementSize, m_pData + from * elementSize, count * elementSize);
         return;
     }
     const size_t piece = std::max<size_t>(kMaxTransferBytes / elementSize, 1);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/Object.h"
 #include "platform/core/Types.h"
@@ -37,7 +38,18 @@ public:
     // shrinking keeps the block and a count of 0 frees it. False (array
     // unchanged apart from the growth step) for a negative count or a failed
     // allocation.
-    bool SetSize(int newCount, int growBy = -1);
+    bool SetSize(int newCount, int growBy = -1) {
+        // Within the block, the frequent case, nothing is allocated: only the
+        // elements that become part of the array are zeroed.
+        if (growBy == -1 && newCount > 0 && newCount <= m_nMaxSize) {
+            if (newCount > m_nSize) {
+                std::memset(ElementBytes(m_nSize), 0, size_t(newCount - m_nSize) * m_nElementSize);
+            }
+            m_nSize = newCount;
+            return true;
+        }
+        return ResizeBlock(newCount, growBy);
+    }
     // Empties the array and frees the block; the growth step is kept.
     void RemoveAll() { SetSize(0, -1); }
     // Shrinks the block to the count.
@@ -49,7 +61,18 @@ public:
     bool InsertEmpty(int index, int n);
     // Removes up to n elements from index on; a negative index removes from 0
     // with n shortened by it. The block is kept.
-    void RemoveAt(int index, int n = 1);
+    void RemoveAt(int index, int n = 1) {
+        // Cutting off the tail and emptying (an empty array included) are
+        // by far the most frequent calls, and need neither a move nor a call.
+        if (index >= m_nSize) {
+            return;
+        }
+        if (index >= 0 && n >= m_nSize - index) {
+            m_nSize = index;
+            return;
+        }
+        RemoveTailOrMove(index, n);
+    }
 
     void Serialize(CArchive& ar) override;
 
@@ -75,6 +98,11 @@ protected:
     void ConvertElements(WORD newSize, void (*convert)(const BYTE* from, BYTE* to));
     // Frees the block and sets the element size: an empty array of newSize.
     void DropElements(WORD newSize);
+    // InsertEmpty without the zeroing of the gap, for callers that write
+    // every byte of the n elements at index themselves: the elements from
+    // index on move up in one go, and a gap behind the end is preceded by
+    // zero elements as in InsertEmpty.
+    bool OpenGap(int index, int n);
 
     BYTE* ElementBytes(int index) const { return m_pData + size_t(index) * m_nElementSize; }
 
@@ -85,6 +113,16 @@ protected:
     int32_t m_nGrowBy = 10;
 
 private:
+    // Room for count elements without touching the count or the elements:
+    // a first block holds exactly count, a grown one follows the growth
+    // rule of SetSize. The bytes behind the count are not cleared; whatever
+    // makes them part of the array zeroes or writes them. False (array
+    // unchanged) when the block cannot be had.
+    bool Reserve(int32_t count);
+    // SetSize for everything but a count within the block.
+    bool ResizeBlock(int newCount, int growBy);
+    // RemoveAt for everything but cutting off the tail.
+    void RemoveTailOrMove(int index, int n);
     // Resizes to count elements of elementSize bytes. A different element size
     // needs a new block (capacities are counted in elements); the old one is
     // freed only once the new one exists.

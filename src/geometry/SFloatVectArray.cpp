@@ -31,30 +31,6 @@ CSFloatVectArray::CSFloatVectArray(const CSFloatVectArray& other) : CTypedBasisA
     Copy(other);
 }
 
-void CSFloatVectArray::SetAt(int index, const CSFloatVect& point) {
-    m_nOrientation = 0;
-    CTypedBasisArray::SetAt(index, point);
-}
-
-CSFloatVect& CSFloatVectArray::ElementAt(int index) {
-    m_nOrientation = 0;
-    return CTypedBasisArray::ElementAt(index);
-}
-
-CSFloatVect& CSFloatVectArray::ElementAtLast() {
-    return ElementAt(m_nSize - 1);
-}
-
-void CSFloatVectArray::SetAtGrow(int index, const CSFloatVect& point) {
-    m_nOrientation = 0;
-    CTypedBasisArray::SetAtGrow(index, point);
-}
-
-bool CSFloatVectArray::SetSize(int newCount, int growBy) {
-    m_nOrientation = 0;
-    return CBasisArray::SetSize(newCount, growBy);
-}
-
 void CSFloatVectArray::InsertAt(int index, const CSFloatVect& point, int n) {
     m_nOrientation = 0;
     CTypedBasisArray::InsertAt(index, point, n);
@@ -71,24 +47,10 @@ void CSFloatVectArray::InsertSVectArrayAt(int index, const CSVectArray& other) {
     if (n == 0 || !HasTypedView() || index < 0) {
         return;
     }
-    GrowOrThrow(InsertEmpty(index, n));
+    GrowOrThrow(OpenTypedGap(index, n));
     for (int i = 0; i < n; ++i) {
         CTypedBasisArray::SetAt(index + i, CSFloatVect(other.GetAt(i)));
     }
-}
-
-void CSFloatVectArray::RemoveAt(int index, int n) {
-    m_nOrientation = 0;
-    CBasisArray::RemoveAt(index, n);
-}
-
-void CSFloatVectArray::RemoveFrom(int index) {
-    RemoveAt(index, m_nSize - index);
-}
-
-void CSFloatVectArray::RemoveAll() {
-    m_nOrientation = 0;
-    CBasisArray::RemoveAll();
 }
 
 void CSFloatVectArray::Copy(const CSFloatVectArray& source) {

@@ -30,27 +30,45 @@ public:
     // Every member below may change points and so clears the orientation
     // cache, even when it changes nothing (an index out of range). Those
     // that grow the list raise CMemoryException when it cannot grow.
-    void SetAt(int index, const CSFloatVect& point);
-    CSFloatVect& ElementAt(int index);
-    CSFloatVect& ElementAtLast();
+    void SetAt(int index, const CSFloatVect& point) {
+        m_nOrientation = 0;
+        CTypedBasisArray::SetAt(index, point);
+    }
+    CSFloatVect& ElementAt(int index) {
+        m_nOrientation = 0;
+        return CTypedBasisArray::ElementAt(index);
+    }
+    CSFloatVect& ElementAtLast() { return ElementAt(m_nSize - 1); }
     CSFloatVect& operator[](int index) { return ElementAt(index); }
-    void SetAtGrow(int index, const CSFloatVect& point);
+    void SetAtGrow(int index, const CSFloatVect& point) {
+        m_nOrientation = 0;
+        CTypedBasisArray::SetAtGrow(index, point);
+    }
     int Add(const CSFloatVect& point) {
         m_nOrientation = 0;
         return CTypedBasisArray::Add(point);
     }
-    bool SetSize(int newCount, int growBy = -1);
+    bool SetSize(int newCount, int growBy = -1) {
+        m_nOrientation = 0;
+        return CBasisArray::SetSize(newCount, growBy);
+    }
     void InsertAt(int index, const CSFloatVect& point, int n = 1);
     // Index -1 appends.
     void InsertArrayAt(int index, const CSFloatVectArray& other);
     // The integer points become float points with their kinds.
     void InsertSVectArrayAt(int index, const CSVectArray& other);
     void Append(const CSFloatVectArray& other) { InsertArrayAt(-1, other); }
-    void RemoveAt(int index, int n = 1);
+    void RemoveAt(int index, int n = 1) {
+        m_nOrientation = 0;
+        CBasisArray::RemoveAt(index, n);
+    }
     // Removes index ... end.
-    void RemoveFrom(int index);
+    void RemoveFrom(int index) { RemoveAt(index, m_nSize - index); }
     // Keeps the closed flag.
-    void RemoveAll();
+    void RemoveAll() {
+        m_nOrientation = 0;
+        CBasisArray::RemoveAll();
+    }
 
     // The points, the orientation cache and the closed flag.
     void Copy(const CSFloatVectArray& source);

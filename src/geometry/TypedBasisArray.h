@@ -111,7 +111,7 @@ protected:
         if (!HasTypedView() || n <= 0 || index < 0) {
             return;
         }
-        GrowOrThrow(InsertEmpty(index, n));
+        GrowOrThrow(OpenTypedGap(index, n));
         for (int i = index; i < index + n; ++i) {
             SetAt(i, value);
         }
@@ -132,7 +132,7 @@ protected:
         if (index < 0) {
             return;
         }
-        GrowOrThrow(InsertEmpty(index, n));
+        GrowOrThrow(OpenTypedGap(index, n));
         std::memcpy(TypedBytes(index), source, bytes);
     }
     void Append(const CTypedBasisArray& other) { InsertArrayAt(m_nSize, other); }
@@ -152,6 +152,13 @@ protected:
             }
         }
         return false;
+    }
+
+    // Opens n elements at index that the caller then writes whole. They are
+    // not zeroed first, unless a loaded element size wider than the type
+    // leaves bytes of each element that the typed writes do not reach.
+    bool OpenTypedGap(int index, int n) {
+        return m_nElementSize == sizeof(T) ? OpenGap(index, n) : InsertEmpty(index, n);
     }
 
     // The class library's answer to a block that cannot grow.

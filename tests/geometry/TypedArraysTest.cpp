@@ -41,7 +41,9 @@ bool AllZero(const Bytes& bytes, size_t from, size_t to) {
 
 }  // namespace
 
-TEST(BasisArrayGrowth, FirstBlockIsExactThenGrowsByStepWithZeroTail) {
+// The spare room behind the count is not cleared when a block grows: what
+// makes it part of the array zeroes or writes it (see the next tests).
+TEST(BasisArrayGrowth, FirstBlockIsExactThenGrowsByStep) {
     Probe<CIntArray> array;
     ASSERT_TRUE(array.SetSize(5, 10));
     EXPECT_EQ(array.Capacity(), 5);
@@ -53,7 +55,47 @@ TEST(BasisArrayGrowth, FirstBlockIsExactThenGrowsByStepWithZeroTail) {
     ASSERT_EQ(block.size(), 60u);
     EXPECT_EQ(array.GetAt(5), 42);
     EXPECT_TRUE(AllZero(block, 0, 20));
-    EXPECT_TRUE(AllZero(block, 24, 60));
+}
+
+// Elements cut off stay in the block; no growing operation may bring their
+// values back, whether it stays within the block or reallocates it.
+TEST(BasisArrayGrowth, StaleElementsNeverComeBack) {
+    struct Case {
+        const char* name;
+        std::function<void(CIntArray&)> grow;
+        std::vector<int> expected;
+    };
+    CIntArray two;
+    FillCounting(two, 2);
+    const Case cases[] = {
+        {"SetSize within the block", [](CIntArray& a) { a.SetSize(6); }, {1, 2, 3, 0, 0, 0}},
+        {"SetSize beyond the block",
+         [](CIntArray& a) { a.SetSize(40); },
+         [] {
+             std::vector<int> v(40, 0);
+             v[0] = 1, v[1] = 2, v[2] = 3;
+             return v;
+         }()},
+        {"InsertEmpty at the end", [](CIntArray& a) { a.InsertEmpty(3, 2); }, {1, 2, 3, 0, 0}},
+        {"InsertEmpty behind the end", [](CIntArray& a) { a.InsertEmpty(5, 1); }, {1, 2, 3, 0, 0, 0}},
+        {"InsertEmpty inside", [](CIntArray& a) { a.InsertEmpty(1, 2); }, {1, 0, 0, 2, 3}},
+        {"InsertAt behind the end", [](CIntArray& a) { a.InsertAt(5, 9); }, {1, 2, 3, 0, 0, 9}},
+        {"InsertAt inside", [](CIntArray& a) { a.InsertAt(0, 9, 2); }, {9, 9, 1, 2, 3}},
+        {"InsertArrayAt behind the end",
+         [&](CIntArray& a) { a.InsertArrayAt(4, two); },
+         {1, 2, 3, 0, 1, 2}},
+        {"InsertArrayAt inside", [&](CIntArray& a) { a.InsertArrayAt(2, two); }, {1, 2, 1, 2, 3}},
+        {"SetAtGrow behind the end", [](CIntArray& a) { a.SetAtGrow(5, 9); }, {1, 2, 3, 0, 0, 9}},
+        {"Add", [](CIntArray& a) { a.Add(9); }, {1, 2, 3, 9}},
+    };
+    for (const Case& c : cases) {
+        Probe<CIntArray> array;
+        FillCounting(array, 10);
+        array.RemoveAt(3, 7);
+        ASSERT_EQ(array.Capacity(), 11) << c.name;
+        c.grow(array);
+        EXPECT_EQ(Values(array), c.expected) << c.name;
+    }
 }
 
 TEST(BasisArrayGrowth, ShrinkKeepsBlockAndRegrowthZeroesStaleElements) {

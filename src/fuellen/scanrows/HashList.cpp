@@ -1,5 +1,7 @@
 #include "fuellen/scanrows/HashList.h"
 
+#include <cmath>
+
 #include "geometry/Spline.h"
 
 IMPLEMENT_DYNAMIC(CHashList, CObList)
@@ -61,7 +63,14 @@ bool CHashList::FindNaechstesElement(int curveNr, const CSpline& curve, const CS
             if (element->m_nKurve != curveNr) {
                 continue;
             }
-            const double d = (element->m_Punkt - target).GetLength();
+            // A length is never below either of its components: a crossing
+            // that far off along one axis cannot be nearer, and its length
+            // is not needed.
+            const CFloatVect offset = element->m_Punkt - target;
+            if (std::fabs(double(offset.x)) >= nearest || std::fabs(double(offset.y)) >= nearest) {
+                continue;
+            }
+            const double d = offset.GetLength();
             if (d < nearest) {
                 nearest = d;
                 seed = here;

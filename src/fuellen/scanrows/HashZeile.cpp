@@ -48,11 +48,13 @@ IMPLEMENT_DYNAMIC(CHashZeile, CObject)
 CHashZeile::CHashZeile() = default;
 
 CHashZeile::~CHashZeile() {
-    while (!m_Elemente.IsEmpty()) {
-        delete m_Elemente.RemoveTail();
+    // Tail first, as the lists would give them up; unlinking each node
+    // first is not needed, as the lists end with the row.
+    for (POSITION pos = m_Elemente.GetTailPosition(); pos != nullptr;) {
+        delete m_Elemente.GetPrev(pos);
     }
-    while (!m_Marken.IsEmpty()) {
-        delete m_Marken.RemoveTail();
+    for (POSITION pos = m_Marken.GetTailPosition(); pos != nullptr;) {
+        delete m_Marken.GetPrev(pos);
     }
 }
 
