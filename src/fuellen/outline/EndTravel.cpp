@@ -2,7 +2,14 @@
 // nearest the end point, which the travel to the end point follows.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#include <emmintrin.h>
+#endif
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
@@ -37,6 +44,72 @@ CFloatVect EndTravelPoint(const CSFloatVect* points, int i) {
     return v;
 }
 
+// Which sides of the square of half width reach around p a point lies
+// beyond: bit 0 left, 1 below, 2 right, 3 above. A segment whose two ends
+// share a bit lies beyond that side as a whole, its box more than reach
+// from p on that axis. The sides are floats rounded outward, so a point
+// beyond one is beyond the exact side too.
+class EndTravelSides {
+public:
+    EndTravelSides(const CFloatVect& p, double reach) { Set(p, reach); }
+
+    void Set(const CFloatVect& p, double reach) {
+        m_Left = EndTravelSides::Outward(double(p.x) - reach, -1);
+        m_Below = EndTravelSides::Outward(double(p.y) - reach, -1);
+        m_Right = EndTravelSides::Outward(double(p.x) + reach, 1);
+        m_Above = EndTravelSides::Outward(double(p.y) + reach, 1);
+#if defined(__SSE2__)
+        const float inf = std::numeric_limits<float>::infinity();
+        m_Low = _mm_setr_ps(m_Left, m_Below, -inf, -inf);
+        m_High = _mm_setr_ps(m_Right, m_Above, inf, inf);
+#endif
+    }
+
+    // The code of point i of a list's packed, unaligned points.
+    unsigned Of(const CSFloatVect* points, int i) const {
+        const unsigned char* at = reinterpret_cast<const unsigned char*>(points + i);
+#if defined(__SSE2__)
+        // x and y in the two low lanes, zeros above, which no side holds.
+        const __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
+        return unsigned(_mm_movemask_ps(_mm_cmplt_ps(v, m_Low))) |
+               unsigned(_mm_movemask_ps(_mm_cmplt_ps(m_High, v))) << 2;
+#else
+        float q[2];
+        std::memcpy(q, at, sizeof(q));
+        return unsigned(q[0] < m_Left) | unsigned(q[1] < m_Below) << 1 |
+               unsigned(q[0] > m_Right) << 2 | unsigned(q[1] > m_Above) << 3;
+#endif
+    }
+
+private:
+    // v as a float, rounded down (direction < 0) or up.
+    static float Outward(double v, int direction) {
+        float f = float(v);
+        if (direction < 0 && double(f) > v) {
+            f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+        } else if (direction > 0 && double(f) < v) {
+            f = std::nextafter(f, std::numeric_limits<float>::infinity());
+        }
+        return f;
+    }
+
+    float m_Left = 0.0f;
+    float m_Below = 0.0f;
+    float m_Right = 0.0f;
+    float m_Above = 0.0f;
+#if defined(__SSE2__)
+    __m128 m_Low;
+    __m128 m_High;
+#endif
+};
+
+// The reach of the side test for a bound: a box gap beyond it on one axis
+// alone fails the box test, band included, so the side test never drops a
+// segment the box test would keep.
+inline double EndTravelSideReach(double best) {
+    return best * (1.0 + 2.0 * kEndTravelBoxBand);
+}
+
 }  // namespace
 
 int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
@@ -45,30 +118,22 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
     double best = below;
     const CSFloatVect* points = line.GetData();
     const int count = points != nullptr ? line.GetSize() : 0;
-    // Every segment's box lies in the box of all points: when that lies
-    // beyond the bound, so does each segment's, and none is measured.
-    if (count >= 2) {
-        CFloatVect low = EndTravelPoint(points, 0);
-        CFloatVect high = low;
-        for (int i = 1; i < count; ++i) {
-            const CFloatVect q = EndTravelPoint(points, i);
-            low.x = std::min(low.x, q.x);
-            low.y = std::min(low.y, q.y);
-            high.x = std::max(high.x, q.x);
-            high.y = std::max(high.y, q.y);
-        }
-        if (IsSegmentBoxFartherThan(low, high, p, best)) {
-            if (distance != nullptr) {
-                *distance = best;
-            }
-            return nearest;
-        }
-    }
-    CFloatVect a = count > 0 ? EndTravelPoint(points, 0) : CFloatVect();
+    // One pass: most segments of a row lie wholly beyond one side of the
+    // square around p that the bound spans, which two side codes tell;
+    // only the others take the box test and then the measurement. The
+    // square shrinks as the bound does: a code of a wider square still
+    // tells a side beyond the narrower one.
+    EndTravelSides sides(p, EndTravelSideReach(best));
+    unsigned sideA = count > 0 ? sides.Of(points, 0) : 0;
     for (int i = 0; i + 1 < count; ++i) {
+        const unsigned sideB = sides.Of(points, i + 1);
+        const unsigned shared = sideA & sideB;
+        sideA = sideB;
+        if (shared != 0) {
+            continue;
+        }
+        const CFloatVect start = EndTravelPoint(points, i);
         const CFloatVect b = EndTravelPoint(points, i + 1);
-        const CFloatVect start = a;
-        a = b;
         if (IsSegmentBoxFartherThan(start, b, p, best)) {
             continue;
         }
@@ -76,6 +141,7 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
         if (d < best) {
             best = d;
             nearest = i;
+            sides.Set(p, EndTravelSideReach(best));
         }
     }
     if (distance != nullptr) {
