@@ -54,10 +54,12 @@ public:
     EndTravelSides(const CFloatVect& p, double reach) { Set(p, reach); }
 
     void Set(const CFloatVect& p, double reach) {
-        m_Left = EndTravelSides::Outward(double(p.x) - reach, -1);
-        m_Below = EndTravelSides::Outward(double(p.y) - reach, -1);
-        m_Right = EndTravelSides::Outward(double(p.x) + reach, 1);
-        m_Above = EndTravelSides::Outward(double(p.y) + reach, 1);
+        const double px = p.x;
+        const double py = p.y;
+        m_Left = EndTravelSides::Outward(px - reach, std::fabs(px) + reach, -1.0);
+        m_Below = EndTravelSides::Outward(py - reach, std::fabs(py) + reach, -1.0);
+        m_Right = EndTravelSides::Outward(px + reach, std::fabs(px) + reach, 1.0);
+        m_Above = EndTravelSides::Outward(py + reach, std::fabs(py) + reach, 1.0);
 #if defined(__SSE2__)
         const float inf = std::numeric_limits<float>::infinity();
         m_Low = _mm_setr_ps(m_Left, m_Below, -inf, -inf);
@@ -82,15 +84,11 @@ public:
     }
 
 private:
-    // v as a float, rounded down (direction < 0) or up.
-    static float Outward(double v, int direction) {
-        float f = float(v);
-        if (direction < 0 && double(f) > v) {
-            f = std::nextafter(f, -std::numeric_limits<float>::infinity());
-        } else if (direction > 0 && double(f) < v) {
-            f = std::nextafter(f, std::numeric_limits<float>::infinity());
-        }
-        return f;
+    // v, a sum of terms up to size in magnitude, as a float beyond v in
+    // direction: moved out by far more than the float rounding of size
+    // (2^-24) before it is rounded.
+    static float Outward(double v, double size, double direction) {
+        return float(v + direction * size * 0x1p-20);
     }
 
     float m_Left = 0.0f;
