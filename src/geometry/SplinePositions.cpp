@@ -25,6 +25,22 @@ constexpr double kSeamSlack = 1.0;
 // inside a 32-bit long before the conversion.
 constexpr double kMaxSkippedSamples = 1e9;
 
+// sum plus lengths[first], ..., lengths[end - 1], added in that order.
+inline double SplinePositionsAddForward(const double* lengths, int first, int end, double sum) {
+    for (int k = first; k < end; ++k) {
+        sum += lengths[k];
+    }
+    return sum;
+}
+
+// sum plus lengths[first], lengths[first - 1], ..., lengths[end + 1].
+inline double SplinePositionsAddBackward(const double* lengths, int first, int end, double sum) {
+    for (int k = first; k > end; --k) {
+        sum += lengths[k];
+    }
+    return sum;
+}
+
 }  // namespace
 
 double WrapPeriodic(double x, double p) {
@@ -260,13 +276,19 @@ double CSpline::GetLengthBetween(int segA, int segB, double tA, double tB, int d
     };
     tA = clampT(tA, segA);
     tB = clampT(tB, segB);
+    const double* lengths = m_pLengths.get();
+    // The whole segments between the two are added one by one in the order
+    // of the walk, over the seam in two runs.
     if (direction > 0) {
         if (segA == segB && tA <= tB) {
             return tB - tA;
         }
-        double sum = std::fabs(m_pLengths[segA] - tA);
-        for (int k = NextSegment(segA); k != segB; k = NextSegment(k)) {
-            sum += m_pLengths[k];
+        double sum = std::fabs(lengths[segA] - tA);
+        if (segB > segA) {
+            sum = SplinePositionsAddForward(lengths, segA + 1, segB, sum);
+        } else {
+            sum = SplinePositionsAddForward(lengths, segA + 1, n, sum);
+            sum = SplinePositionsAddForward(lengths, 0, segB, sum);
         }
         return sum + tB;
     }
@@ -274,10 +296,13 @@ double CSpline::GetLengthBetween(int segA, int segB, double tA, double tB, int d
         return tA - tB;
     }
     double sum = tA;
-    for (int k = PrevSegment(segA); k != segB; k = PrevSegment(k)) {
-        sum += m_pLengths[k];
+    if (segB < segA) {
+        sum = SplinePositionsAddBackward(lengths, segA - 1, segB, sum);
+    } else {
+        sum = SplinePositionsAddBackward(lengths, segA - 1, -1, sum);
+        sum = SplinePositionsAddBackward(lengths, n - 1, segB, sum);
     }
-    return sum + m_pLengths[segB] - tB;
+    return sum + lengths[segB] - tB;
 }
 
 double CSpline::GetDistanceBetweenPos(const CSplinePos& a, const CSplinePos& b,

@@ -2,7 +2,14 @@
 // nearest the end point, which the travel to the end point follows.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#include <emmintrin.h>
+#endif
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
@@ -37,6 +44,94 @@ CFloatVect EndTravelPoint(const CSFloatVect* points, int i) {
     return v;
 }
 
+// Which sides of the square of half width reach around p a point lies
+// beyond: bit 0 left, 1 below, 4 right, 5 above. A segment whose two ends
+// share a bit lies beyond that side as a whole, its box more than reach
+// from p on that axis. The sides are floats rounded outward, so a point
+// beyond one is beyond the exact side too.
+class EndTravelSides {
+public:
+    static constexpr unsigned kCodeBits = 0x33u;
+
+    EndTravelSides(const CFloatVect& p, double reach) { Set(p, reach); }
+
+    void Set(const CFloatVect& p, double reach) {
+        const double px = p.x;
+        const double py = p.y;
+        m_Left = EndTravelSides::Outward(px - reach, std::fabs(px) + reach, -1.0);
+        m_Below = EndTravelSides::Outward(py - reach, std::fabs(py) + reach, -1.0);
+        m_Right = EndTravelSides::Outward(px + reach, std::fabs(px) + reach, 1.0);
+        m_Above = EndTravelSides::Outward(py + reach, std::fabs(py) + reach, 1.0);
+#if defined(__SSE2__)
+        m_Low = _mm_setr_ps(m_Left, m_Below, m_Left, m_Below);
+        m_High = _mm_setr_ps(m_Right, m_Above, m_Right, m_Above);
+#endif
+    }
+
+    // The codes of points i and i + 1 of a list's packed, unaligned points
+    // in one: point i's in the code bits, point i + 1's two bits above
+    // them (bits 2, 3, 6, 7).
+    unsigned OfPair(const CSFloatVect* points, int i) const {
+#if defined(__SSE2__)
+        return Codes(_mm_unpacklo_epi64(EndTravelSides::Load(points, i),
+                                        EndTravelSides::Load(points, i + 1)));
+#else
+        return Of(points, i) | Of(points, i + 1) << 2;
+#endif
+    }
+
+    // The code of point i alone.
+    unsigned Of(const CSFloatVect* points, int i) const {
+#if defined(__SSE2__)
+        const __m128i q = EndTravelSides::Load(points, i);
+        return Codes(_mm_unpacklo_epi64(q, q)) & kCodeBits;
+#else
+        float q[2];
+        std::memcpy(q, reinterpret_cast<const unsigned char*>(points + i), sizeof(q));
+        return unsigned(q[0] < m_Left) | unsigned(q[1] < m_Below) << 1 |
+               unsigned(q[0] > m_Right) << 4 | unsigned(q[1] > m_Above) << 5;
+#endif
+    }
+
+private:
+    // v, a sum of terms up to size in magnitude, as a float beyond v in
+    // direction: moved out by far more than the float rounding of size
+    // (2^-24) before it is rounded.
+    static float Outward(double v, double size, double direction) {
+        return float(v + direction * size * 0x1p-20);
+    }
+
+    float m_Left = 0.0f;
+    float m_Below = 0.0f;
+    float m_Right = 0.0f;
+    float m_Above = 0.0f;
+#if defined(__SSE2__)
+    __m128 m_Low;
+    __m128 m_High;
+
+    // x and y of point i in the two low lanes.
+    static __m128i Load(const CSFloatVect* points, int i) {
+        return _mm_loadl_epi64(
+            reinterpret_cast<const __m128i*>(reinterpret_cast<const unsigned char*>(points + i)));
+    }
+
+    // The lanes (x, y, x', y') against the sides: bits 0-3 the low sides,
+    // 4-7 the high ones.
+    unsigned Codes(__m128i lanes) const {
+        const __m128 v = _mm_castsi128_ps(lanes);
+        return unsigned(_mm_movemask_ps(_mm_cmplt_ps(v, m_Low))) |
+               unsigned(_mm_movemask_ps(_mm_cmplt_ps(m_High, v))) << 4;
+    }
+#endif
+};
+
+// The reach of the side test for a bound: a box gap beyond it on one axis
+// alone fails the box test, band included, so the side test never drops a
+// segment the box test would keep.
+inline double EndTravelSideReach(double best) {
+    return best * (1.0 + 2.0 * kEndTravelBoxBand);
+}
+
 }  // namespace
 
 int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
@@ -45,38 +140,41 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
     double best = below;
     const CSFloatVect* points = line.GetData();
     const int count = points != nullptr ? line.GetSize() : 0;
-    // Every segment's box lies in the box of all points: when that lies
-    // beyond the bound, so does each segment's, and none is measured.
-    if (count >= 2) {
-        CFloatVect low = EndTravelPoint(points, 0);
-        CFloatVect high = low;
-        for (int i = 1; i < count; ++i) {
-            const CFloatVect q = EndTravelPoint(points, i);
-            low.x = std::min(low.x, q.x);
-            low.y = std::min(low.y, q.y);
-            high.x = std::max(high.x, q.x);
-            high.y = std::max(high.y, q.y);
-        }
-        if (IsSegmentBoxFartherThan(low, high, p, best)) {
-            if (distance != nullptr) {
-                *distance = best;
-            }
-            return nearest;
-        }
-    }
-    CFloatVect a = count > 0 ? EndTravelPoint(points, 0) : CFloatVect();
-    for (int i = 0; i + 1 < count; ++i) {
+    // One pass: most segments of a row lie wholly beyond one side of the
+    // square around p that the bound spans, which two side codes tell;
+    // only the others take the box test and then the measurement. The
+    // square shrinks as the bound does: a code of a wider square still
+    // tells a side beyond the narrower one.
+    EndTravelSides sides(p, EndTravelSideReach(best));
+    // Segment i, which the side test let through.
+    auto measure = [&](int i) {
+        const CFloatVect a = EndTravelPoint(points, i);
         const CFloatVect b = EndTravelPoint(points, i + 1);
-        const CFloatVect start = a;
-        a = b;
-        if (IsSegmentBoxFartherThan(start, b, p, best)) {
-            continue;
+        if (IsSegmentBoxFartherThan(a, b, p, best)) {
+            return;
         }
-        const double d = CFloatLine(start, b).GetDistanceToSegment(p);
+        const double d = CFloatLine(a, b).GetDistanceToSegment(p);
         if (d < best) {
             best = d;
             nearest = i;
+            sides.Set(p, EndTravelSideReach(best));
         }
+    };
+    // The ends two at a time: segments i and i + 1 share the middle one.
+    unsigned sideA = count > 0 ? sides.Of(points, 0) : 0;
+    int i = 0;
+    for (; i + 2 < count; i += 2) {
+        const unsigned pair = sides.OfPair(points, i + 1);
+        if ((sideA & pair) == 0) {
+            measure(i);
+        }
+        if ((pair & (pair >> 2) & EndTravelSides::kCodeBits) == 0) {
+            measure(i + 1);
+        }
+        sideA = (pair >> 2) & EndTravelSides::kCodeBits;
+    }
+    if (i + 1 < count && (sideA & sides.Of(points, i + 1)) == 0) {
+        measure(i);
     }
     if (distance != nullptr) {
         *distance = best;

@@ -2,56 +2,125 @@
 // travel begins, and the crossing whose row fixes the row parity.
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashList.h"
+#include "geometry/Spline.h"
 
 namespace {
 
 // Start value of the nearest-contour search: farther contours lie outside
 // any embroidery field.
 constexpr double kMaxKonturAbstand = 1e7;
+// Relative band of the hull bound below: far wider than float rounding
+// (2^-24) of the curve's points and their differences.
+constexpr double kStartKreuzungBand = 1e-5;
+
+// A contour of the nearest-contour search: where it stands in the list, how
+// near its hull lets it come, and once measured its nearest position.
+struct StartKreuzungKontur {
+    const CCurveElement* curve = nullptr;
+    int listed = 0;
+    double hullDistance = 0.0;
+    bool measured = false;
+    bool tried = false;
+    double distance = 0.0;
+    CSplinePos pos;
+};
+
+// How far the hull of the curve's control polygons lies from point, less
+// what the rounding of a measured nearest position (a float point of the
+// curve, its distance in float differences) could take off: never above
+// the distance GetNearestPos gives. 0 for a curve without segments.
+double StartKreuzungHuellAbstand(const CSpline& curve, const CFloatVect& point) {
+    double left = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+    double bottom = 0.0;
+    if (!curve.GetHullRange(CFloatVect(1.0, 0.0), &left, &right) ||
+        !curve.GetHullRange(CFloatVect(0.0, 1.0), &top, &bottom)) {
+        return 0.0;
+    }
+    const double px = point.x;
+    const double py = point.y;
+    const double gapX = std::max({left - px, px - right, 0.0});
+    const double gapY = std::max({top - py, py - bottom, 0.0});
+    const double reach = std::max({std::fabs(left), std::fabs(right), std::fabs(top),
+                                   std::fabs(bottom), std::fabs(px), std::fabs(py)});
+    const double gap = std::sqrt(gapX * gapX + gapY * gapY);
+    const double bound = gap * (1.0 - kStartKreuzungBand) - kStartKreuzungBand * (reach + 1.0);
+    // A hull that is not finite tells nothing.
+    return std::isfinite(bound) ? std::max(bound, 0.0) : 0.0;
+}
 
 }  // namespace
 
 bool COutlineParameter::SucheNaechsteKreuzung(const CFloatVect& point, const CHashList& rows,
                                               CHashElement*& crossing, CHashZeile*& row,
                                               CSplinePos& position) const {
-    // By element, not by number: containers of plain numbers would be
-    // exported from the library.
-    std::vector<const CCurveElement*> tried;
-    auto isTried = [&tried](const CCurveElement* curve) {
-        return std::any_of(tried.begin(), tried.end(),
-                           [curve](const CCurveElement* t) { return t->m_nNr == curve->m_nNr; });
-    };
+    // Every contour once, with how near its hull lets it come: the nearest
+    // position is sought only on contours whose hull comes nearer than the
+    // nearest contour measured so far, nearest hull first. A contour passed
+    // over lies farther than the one taken, so it would not have been taken
+    // either; ties go to the contour listed first, as in list order.
+    std::vector<StartKreuzungKontur> contours;
+    contours.reserve(size_t(m_Kurven.GetCount()));
+    int listed = 0;
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr; ++listed) {
+        const CCurveElement* curve = m_Kurven.GetNext(pos);
+        if (!curve->IsKind5()) {
+            StartKreuzungKontur contour;
+            contour.curve = curve;
+            contour.listed = listed;
+            contour.hullDistance = StartKreuzungHuellAbstand(*curve->m_pFirstRail, point);
+            contours.push_back(contour);
+        }
+    }
+    std::stable_sort(contours.begin(), contours.end(),
+                     [](const StartKreuzungKontur& a, const StartKreuzungKontur& b) {
+                         return a.hullDistance < b.hullDistance;
+                     });
     for (;;) {
-        const CCurveElement* nearest = nullptr;
-        CSplinePos nearestPos;
+        StartKreuzungKontur* nearest = nullptr;
         double best = kMaxKonturAbstand;
-        for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
-            const CCurveElement* curve = m_Kurven.GetNext(pos);
-            if (curve->IsKind5() || isTried(curve)) {
+        for (StartKreuzungKontur& c : contours) {
+            if (c.hullDistance > best) {
+                break;
+            }
+            if (c.tried) {
                 continue;
             }
-            double t = 0.0;
-            int16_t segment = 0;
-            const double d = curve->m_pFirstRail->GetNearestPos(point, &t, &segment);
-            if (d < best) {
-                best = d;
-                nearest = curve;
-                nearestPos = CSplinePos(t, segment, 0);
+            if (!c.measured) {
+                double t = 0.0;
+                int16_t segment = 0;
+                c.distance = c.curve->m_pFirstRail->GetNearestPos(point, &t, &segment);
+                c.pos = CSplinePos(t, segment, 0);
+                c.measured = true;
+            }
+            const bool nearer = nearest == nullptr
+                                    ? c.distance < best
+                                    : c.distance < best ||
+                                          (c.distance == best && c.listed < nearest->listed);
+            if (nearer) {
+                best = c.distance;
+                nearest = &c;
             }
         }
         if (nearest == nullptr) {
             return false;
         }
-        tried.push_back(nearest);
+        // A contour is tried by its number: any other of that number with it.
+        const CCurveElement& curve = *nearest->curve;
+        for (StartKreuzungKontur& c : contours) {
+            c.tried = c.tried || c.curve->m_nNr == curve.m_nNr;
+        }
         // Crossings carry the curve number as a 16-bit value.
-        if (rows.FindNaechstesElement(int16_t(nearest->m_nNr), *nearest->m_pFirstRail, nearestPos,
+        if (rows.FindNaechstesElement(int16_t(curve.m_nNr), *curve.m_pFirstRail, nearest->pos,
                                       false, crossing, row)) {
-            position = nearestPos;
+            position = nearest->pos;
             return true;
         }
     }
