@@ -52,6 +52,15 @@ constexpr double kEntwirrToleranz = 0.01;
 // The bounding boxes of the contours are sampled at steps of 1: a curved
 // segment may reach this much beyond them.
 constexpr double kBoxRand = 1.0;
+// The neighbours a contour's points look at are chosen by boxes, with this
+// much (absolute and relative) to spare over the reach of a point.
+constexpr double kNachbarAbstandZugabe = 1.0;
+constexpr double kNachbarReichweiteZugabe = 1e-9;
+// A distance limit with room for the rounding of box gaps and of the boxes
+// themselves.
+double MitZugabe(double limit) {
+    return limit * (1.0 + kNachbarReichweiteZugabe) + kNachbarAbstandZugabe;
+}
 // The contour kind that keeps its own outline.
 constexpr uint8_t kKindInsel = 5;
 
@@ -124,14 +133,37 @@ double AbstandZu(const CSpline& curve, const CFloatVect& p) {
 constexpr double kHuellAbstand = 1.0;
 constexpr double kHuellAbstandRelativ = 1.0 / (1 << 20);
 
+// The control hulls of a curve's segments, with what every pair test of the
+// curve reads from them: their largest coordinate and their common box.
+struct Huellen {
+    std::vector<Box> boxen;
+    // The largest magnitude of a bound, at least 0.
+    double groesse = 0.0;
+    // The common box, folded from kFarAway inwards as the pair test always
+    // did: it holds every hull box whose bounds are numbers.
+    Box ganz{kFarAway, kFarAway, -kFarAway, -kFarAway};
+    // A bound that is not a number: the common box then does not hold
+    // every hull box.
+    bool unbestimmt = false;
+};
+
 // The box of the control hull of every segment of curve: unlike the sampled
 // boxes, every point of the segment lies in it.
-void HuellBoxen(const CSpline& curve, std::vector<Box>& out) {
-    out.resize(curve.GetSegmentCount());
+void HuellBoxen(const CSpline& curve, Huellen& out) {
+    out.boxen.resize(curve.GetSegmentCount());
+    out.groesse = 0.0;
+    out.ganz = Box{kFarAway, kFarAway, -kFarAway, -kFarAway};
+    out.unbestimmt = false;
     for (int i = 0; i < curve.GetSegmentCount(); ++i) {
-        Box& box = out[size_t(i)];
+        Box& box = out.boxen[size_t(i)];
         curve.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, i, i);
         curve.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, i, i);
+        out.groesse = std::max({out.groesse, std::fabs(box.minX), std::fabs(box.maxX),
+                                std::fabs(box.minY), std::fabs(box.maxY)});
+        out.ganz = Box{std::min(out.ganz.minX, box.minX), std::min(out.ganz.minY, box.minY),
+                       std::max(out.ganz.maxX, box.maxX), std::max(out.ganz.maxY, box.maxY)};
+        out.unbestimmt = out.unbestimmt || std::isnan(box.minX) || std::isnan(box.maxX) ||
+                         std::isnan(box.minY) || std::isnan(box.maxY);
     }
 }
 
@@ -142,30 +174,24 @@ bool HuellenGetrennt(const Box& a, const Box& b, double reach) {
            b.minY - reach > a.maxY;
 }
 
-// Whether no segment of the curve with hull boxes a comes within reach of
-// one of the curve with hull boxes b.
-bool HuellenGetrennt(const std::vector<Box>& a, const std::vector<Box>& b, double tolerance) {
-    double magnitude = 0.0;
-    for (const std::vector<Box>* boxes : {&a, &b}) {
-        for (const Box& box : *boxes) {
-            magnitude = std::max({magnitude, std::fabs(box.minX), std::fabs(box.maxX),
-                                  std::fabs(box.minY), std::fabs(box.maxY)});
-        }
-    }
+// Whether no segment of the curve with hulls a comes within reach of one of
+// the curve with hulls b.
+bool HuellenGetrennt(const Huellen& a, const Huellen& b, double tolerance) {
+    const double magnitude = std::max(a.groesse, b.groesse);
     const double reach = tolerance + kHuellAbstand + kHuellAbstandRelativ * magnitude;
     if (!(reach < kFarAway)) {
         return false;  // a bound that is not finite
     }
-    Box ganzB{kFarAway, kFarAway, -kFarAway, -kFarAway};
-    for (const Box& q : b) {
-        ganzB = Box{std::min(ganzB.minX, q.minX), std::min(ganzB.minY, q.minY),
-                    std::max(ganzB.maxX, q.maxX), std::max(ganzB.maxY, q.maxY)};
+    // Each hull box of a lies in a's common box, so when that keeps clear of
+    // b's, so does every one of them (most pairs of holes).
+    if (!a.unbestimmt && HuellenGetrennt(a.ganz, b.ganz, reach)) {
+        return true;
     }
-    for (const Box& p : a) {
-        if (HuellenGetrennt(p, ganzB, reach)) {
+    for (const Box& p : a.boxen) {
+        if (HuellenGetrennt(p, b.ganz, reach)) {
             continue;
         }
-        for (const Box& q : b) {
+        for (const Box& q : b.boxen) {
             if (!HuellenGetrennt(p, q, reach)) {
                 return false;
             }
@@ -215,14 +241,31 @@ void ZieheZurueck(const CSFloatVectArray& quelle, CSFloatVectArray& innen, int i
 
 }  // namespace
 
+namespace {
+
+// The inset normal and miter factor of a turn from a into b, from one sum
+// of the two unit directions.
+struct InsetWende {
+    CFloatVect normal;
+    double miter = 1.0;
+};
+
+InsetWende InsetWendeVon(CFloatVect a, CFloatVect b) {
+    const CFloatVect summe = Einheit(a) + Einheit(b);
+    const CFloatVect s = Einheit(summe);
+    const double sum = summe.GetLength();
+    return InsetWende{CFloatVect(s.y, -s.x),
+                      sum > 2.0 / kMaxMiterFaktor ? 2.0 / sum : kMaxMiterFaktor};
+}
+
+}  // namespace
+
 CFloatVect InnenNormale(CFloatVect a, CFloatVect b) {
-    const CFloatVect s = Einheit(Einheit(a) + Einheit(b));
-    return CFloatVect(s.y, -s.x);
+    return InsetWendeVon(a, b).normal;
 }
 
 double MiterFaktor(CFloatVect a, CFloatVect b) {
-    const double sum = (Einheit(a) + Einheit(b)).GetLength();
-    return sum > 2.0 / kMaxMiterFaktor ? 2.0 / sum : kMaxMiterFaktor;
+    return InsetWendeVon(a, b).miter;
 }
 
 // The contours of the list in list order, which contours limit which, and the
@@ -234,6 +277,7 @@ struct COutlineParameter::InnenkonturNachbarn {
             elemente.push_back(element);
         }
         boxen.resize(elemente.size());
+        huellBoxen.resize(elemente.size());
         segmentBoxen.resize(elemente.size());
         boxenGemessen.assign(elemente.size(), 0);
         nachbarn.resize(elemente.size());
@@ -268,6 +312,56 @@ struct COutlineParameter::InnenkonturNachbarn {
         return best;
     }
 
+    // The neighbours of contour k that some point of k may come near: those
+    // whose enclosing box lies within reach of the box of k's points on both
+    // axes. Every point of k lies farther than reach from the whole box of a
+    // neighbour left out, so that MindestAbstand would have passed it over
+    // for each point.
+    void SammleNaheNachbarn(int k, double limit) const {
+        const double reach = MitZugabe(limit);
+        std::vector<int>& nahe = naheNachbarn;
+        nahe.clear();
+        naheFuer = k;
+        const std::vector<int>& alle = nachbarn[size_t(k)];
+        const CSFloatVectArray& quelle = *elemente[size_t(k)]->m_pSourcePoints;
+        Box punkte{kFarAway, kFarAway, -kFarAway, -kFarAway};
+        bool endlich = reach < kFarAway;
+        for (int i = 0; i < quelle.GetUpperBound() && endlich; ++i) {
+            const double x = quelle[i].x;
+            const double y = quelle[i].y;
+            // A point beyond the numbers has no box: every neighbour stays.
+            endlich = std::isfinite(x) && std::isfinite(y);
+            punkte = Box{std::min(punkte.minX, x), std::min(punkte.minY, y),
+                         std::max(punkte.maxX, x), std::max(punkte.maxY, y)};
+        }
+        for (const int j : alle) {
+            const Box& b = UmfassendeBox(j);
+            const bool fern = endlich && (b.minX - punkte.maxX > reach ||
+                                          punkte.minX - b.maxX > reach ||
+                                          b.minY - punkte.maxY > reach ||
+                                          punkte.minY - b.maxY > reach);
+            if (!fern) {
+                nahe.push_back(j);
+            }
+        }
+    }
+
+    // Whether every point of contour j lies farther than limit from p by
+    // its enclosing box alone, so that MindestAbstand(j, p) > limit without
+    // measuring the sampled boxes; false when that box cannot tell.
+    bool SicherFernerAls(int j, const CFloatVect& p, double limit) const {
+        const Box& box = UmfassendeBox(j);
+        const double reach = MitZugabe(limit);
+        return box.minX - p.x > reach || p.x - box.maxX > reach || box.minY - p.y > reach ||
+               p.y - box.maxY > reach;
+    }
+
+    // The neighbours of contour k to look at: the near ones once they are
+    // gathered for k, else all.
+    const std::vector<int>& NaheNachbarn(int k) const {
+        return naheFuer == k ? naheNachbarn : nachbarn[size_t(k)];
+    }
+
     // The boxes of contour j, measured when first asked for: the points of
     // most neighbours lie outside a contour's whole box.
     const Box& KonturBox(int j) const {
@@ -276,6 +370,23 @@ struct COutlineParameter::InnenkonturNachbarn {
             boxenGemessen[size_t(j)] |= 1;
         }
         return boxen[size_t(j)];
+    }
+    // A box that holds the whole box of contour j: its control hull's,
+    // widened by the same margin. Cheaper than the sampled box, and enough
+    // to tell which contours lie far apart.
+    const Box& UmfassendeBox(int j) const {
+        if ((boxenGemessen[size_t(j)] & 4) == 0) {
+            const CSpline& kontur = *elemente[size_t(j)]->m_pFirstRail;
+            Box& box = huellBoxen[size_t(j)];
+            if (!kontur.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, -1, -1) ||
+                !kontur.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, -1, -1)) {
+                box = Box{-kFarAway, -kFarAway, kFarAway, kFarAway};  // no hull: near all
+            }
+            box = Box{box.minX - kBoxRand, box.minY - kBoxRand, box.maxX + kBoxRand,
+                      box.maxY + kBoxRand};
+            boxenGemessen[size_t(j)] |= 4;
+        }
+        return huellBoxen[size_t(j)];
     }
     void MissSegmente(int j) const {
         if ((boxenGemessen[size_t(j)] & 2) != 0) {
@@ -291,18 +402,24 @@ struct COutlineParameter::InnenkonturNachbarn {
 
     std::vector<CCurveElement*> elemente;
     mutable std::vector<Box> boxen;
+    mutable std::vector<Box> huellBoxen;
     // Per contour, the box of every segment: an enclosing contour's box
     // holds every hole point, its segments' boxes do not.
     mutable std::vector<std::vector<Box>> segmentBoxen;
-    // Bit 0: the whole box is measured, bit 1 the segments' boxes.
+    // Bit 0: the whole box is measured, bit 1 the segments' boxes, bit 2
+    // the enclosing box.
     mutable std::vector<uint8_t> boxenGemessen;
     std::vector<std::vector<int>> nachbarn;
+    // Of the contour whose points are being inset, the neighbours near
+    // enough to matter (SammleNaheNachbarn).
+    mutable std::vector<int> naheNachbarn;
+    mutable int naheFuer = -1;
     mutable CXSplineLineArray strahlTreffer;
     mutable CXPointArray kreuzungen;
     mutable std::vector<uint8_t> getroffen;
     // Of the inset curves, kept up to date through an untangling pass.
     mutable std::vector<Box> innenBoxen;
-    mutable std::vector<std::vector<Box>> innenHuellen;
+    mutable std::vector<Huellen> innenHuellen;
     // Bit 0: the hull boxes are those of the curve as it stands, bit 1 the box.
     mutable std::vector<uint8_t> innenGemessen;
 };
@@ -364,6 +481,10 @@ void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& na
     // Corner tangents need the curve's segment i to start at point i.
     const bool eckenAmKontur = kontur.GetSegmentCount() == n;
     innen.SetSize(n + 1);
+    // A point looks for neighbours no farther than its longest ray (the
+    // ramp is at most 1, the miter at most kMaxMiterFaktor) and the run
+    // distance beyond it.
+    nachbarn.SammleNaheNachbarn(k, (kMaxMiterFaktor + 1.0) * m_RunAbst);
 
     for (int i = 0; i < n; ++i) {
         const CSFloatVect punkt = quelle[i];
@@ -374,8 +495,9 @@ void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& na
             ein = kontur.GetTangentWrapped(s - kEckTangentenAbstand);
             aus = kontur.GetTangentWrapped(s + kEckTangentenAbstand);
         }
-        const CFloatVect normal = InnenNormale(ein, aus);
-        const double miter = MiterFaktor(ein, aus);
+        const InsetWende wende = InsetWendeVon(ein, aus);
+        const CFloatVect& normal = wende.normal;
+        const double miter = wende.miter;
         ramp = (ramp + 1.0) * 0.5;
         double distance = ramp * miter * m_RunAbst;
         CFloatVect ziel = CFloatVect(punkt) + normal * distance;
@@ -400,10 +522,11 @@ bool COutlineParameter::HalteAbstandZuNachbarn(int k, const CFloatVect& point,
     const double runAbst = m_RunAbst;
     const double voll = distance;
     bool adjusted = false;
-    for (const int j : nachbarn.nachbarn[size_t(k)]) {
+    for (const int j : nachbarn.NaheNachbarn(k)) {
         // Farther away than the ray and the run distance together, a
         // neighbour can neither be crossed nor come too close.
-        if (nachbarn.MindestAbstand(j, point) > voll + runAbst) {
+        if (nachbarn.SicherFernerAls(j, point, voll + runAbst) ||
+            nachbarn.MindestAbstand(j, point) > voll + runAbst) {
             continue;
         }
         const CSpline& kontur = *nachbarn.elemente[size_t(j)]->m_pFirstRail;
@@ -451,11 +574,11 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
     // once the curve is rebuilt.
     std::vector<Box>& boxen = nachbarn.innenBoxen;
     boxen.resize(nachbarn.elemente.size());
-    std::vector<std::vector<Box>>& huellen = nachbarn.innenHuellen;
+    std::vector<Huellen>& huellen = nachbarn.innenHuellen;
     huellen.resize(nachbarn.elemente.size());
     std::vector<uint8_t>& gemessen = nachbarn.innenGemessen;
     gemessen.assign(nachbarn.elemente.size(), 0);
-    const auto huelle = [&](int k) -> const std::vector<Box>& {
+    const auto huelle = [&](int k) -> const Huellen& {
         if ((gemessen[size_t(k)] & 1) == 0) {
             HuellBoxen(Innenkontur(*nachbarn.elemente[size_t(k)], mode), huellen[size_t(k)]);
             gemessen[size_t(k)] |= 1;
