@@ -80,7 +80,25 @@ bool RowPlacementKuerzer(const CFloatVect& v, double limit, bool orEqual) {
     return orEqual ? length <= limit : length < limit;
 }
 
+// Empties a position or kind array and keeps its block; an empty one is
+// left alone.
+template <class Array>
+void RowPlacementLeeren(Array& array) {
+    if (array.GetSize() > 0) {
+        array.RemoveAt(0, array.GetSize());
+    }
+}
+
 CIntVect RowPlacementGerundet(const CFloatVect& v) {
+    const double x = v.x;
+    const double y = v.y;
+    if (std::fabs(x) < kRowPlacementSchnellRunden && std::fabs(y) < kRowPlacementSchnellRunden) {
+        // RowPlacementRunden on both without its branches: one half with the
+        // sign of the value is what it adds (a zero of either sign truncates
+        // to 0 both ways).
+        return CIntVect(int16_t(int(x + std::copysign(0.5, x))),
+                        int16_t(int(y + std::copysign(0.5, y))));
+    }
     return CIntVect(int16_t(RowPlacementRunden(v.x)), int16_t(RowPlacementRunden(v.y)));
 }
 
@@ -212,15 +230,17 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
         return 1;
     }
 
+    // The positions and kinds are emptied after every row, keeping their
+    // blocks.
     CFloatArray& positions = m_Positionen;
-    positions.RemoveAt(0, positions.GetSize());
+    RowPlacementLeeren(positions);
     positions.SetAtGrow(0, float(lauf.m_BereichStart));
     positions.SetAtGrow(1, float(lauf.m_BereichEnde));
-    m_PositionsArten.RemoveAt(0, m_PositionsArten.GetSize());
+    RowPlacementLeeren(m_PositionsArten);
 
     if (lauf.m_bMakro && m_AbschnittRecord == 0) {
         PlaceMakroZeile(positions, ring);
-        positions.RemoveAt(0, positions.GetSize());
+        RowPlacementLeeren(positions);
         return 1;
     }
 
@@ -228,7 +248,7 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     ZeilenVerbindungMerken(lauf);
     ZeilenStiche(lauf);
 
-    positions.RemoveAt(0, positions.GetSize());
+    RowPlacementLeeren(positions);
     // The previous row's points are read no more: their block, emptied,
     // takes this row's points (the link is empty since the row began).
     m_Verbindung.TauschePunkte(lauf.m_VorigeVerbindung);
@@ -401,7 +421,7 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
     if (!underlay) {
         AddInseln(P, K, row);
     }
-    K.RemoveAt(0, K.GetSize());
+    RowPlacementLeeren(K);
 }
 
 // What the row leaves for the next one: where it ended and its range.

@@ -307,6 +307,47 @@ TEST_F(RowFeeding, ConvergingRowsAreShortenedInAPattern) {
     }
 }
 
+TEST_F(RowFeeding, WithoutAShorteningPercentOnlyRowsOnOneLineAreShortened) {
+    // Scan rows of type 0: any convergence above 0 leaves the rows whole,
+    // whether the rows run parallel (1) or converge (0.5); rows on one line
+    // converge by exactly 0 and still take the pattern 2, 1, 0.
+    struct Case {
+        const char* name;
+        CFloatVect (*start)(int k);
+        CFloatVect (*end)(int k);
+        bool shortened;
+    };
+    const Case cases[] = {
+        {"parallel", [](int k) { return CFloatVect(0, k); },
+         [](int k) { return CFloatVect(100, k); }, false},
+        {"converging", [](int k) { return CFloatVect(0, k + 1); },
+         [](int k) { return CFloatVect(100, 0.5 * (k + 1)); }, false},
+        {"on one line", [](int k) { return CFloatVect(0.5 * k, 0); },
+         [](int k) { return CFloatVect(100 + 0.5 * k, 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlenmoraState();
+        RecordingParameter p;
+        CRasterZeilenRing ring(10);
+        CHashZeile scan;
+        const int count = 20;
+        for (int k = 0; k < count; ++k) {
+            CRasterZeile row = StraightRow(c.start(k), c.end(k), double(k));
+            row.m_pRow = &scan;
+            p.PlaceZeilenBisEnde(ring, row);
+        }
+        p.FlushZeilen(ring);
+        ASSERT_EQ(p.placed.size(), size_t(count));
+        // The last four rows leave without the look-ahead's full reach.
+        for (int k = 0; k + 4 < count; ++k) {
+            const intptr_t expected[] = {2, 1, 0};
+            const intptr_t link = c.shortened && k >= 2 ? expected[(k - 2) % 3] : 0;
+            EXPECT_EQ(p.placed[size_t(k)].link, link) << k;
+        }
+    }
+}
+
 TEST_F(RowFeeding, ShortenedRowEndsTowardsALaterRow) {
     CFlaechenParameter p;
     p.m_VerkuerzAnteil = 0.8f;
