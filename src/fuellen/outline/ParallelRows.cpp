@@ -127,6 +127,11 @@ private:
             m_sweepHigh[i] = m_segmentHigh[i] + m_sweepMargin;
             m_sweepLow[i] = m_segmentLow[i] - m_sweepMargin;
             m_byHigh[i] = int(i);
+            // A reach that is not a number cannot be sorted: every row is
+            // then tested against every segment.
+            if (std::isnan(m_sweepHigh[i]) || std::isnan(m_sweepLow[i])) {
+                return;
+            }
         }
         std::sort(m_byHigh.begin(), m_byHigh.end(),
                   [this](int a, int b) { return m_sweepHigh[size_t(a)] > m_sweepHigh[size_t(b)]; });

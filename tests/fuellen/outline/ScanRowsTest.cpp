@@ -283,6 +283,131 @@ TEST(CalcParallelZeilen, SingleHitIsNoCrossingAndOddCountSetsMinusNine) {
     }
 }
 
+namespace {
+
+// 100 x 60 mm with five slots cut from the top edge: a row across the slots
+// crosses the contour up to a dozen times.
+void KammPlatte(Outlinestruct& record) {
+    SetzeKopf(record);
+    SetzeAussenKontur(record,
+                      Polygon({CFloatVect(0, 0),     CFloatVect(1000, 0),  CFloatVect(1000, 600),
+                               CFloatVect(950, 600), CFloatVect(950, 150), CFloatVect(850, 150),
+                               CFloatVect(850, 600), CFloatVect(750, 600), CFloatVect(750, 150),
+                               CFloatVect(650, 150), CFloatVect(650, 600), CFloatVect(550, 600),
+                               CFloatVect(550, 150), CFloatVect(450, 150), CFloatVect(450, 600),
+                               CFloatVect(350, 600), CFloatVect(350, 150), CFloatVect(250, 150),
+                               CFloatVect(250, 600), CFloatVect(150, 600), CFloatVect(150, 150),
+                               CFloatVect(50, 150),  CFloatVect(50, 600),  CFloatVect(0, 600)}));
+    record.m_StartPunkt = CFloatVect(0.0, 0.0);
+    record.m_EndPunkt = CFloatVect(1000.0, 600.0);
+}
+
+// The one two-point direction line of the record turned to degrees.
+void SetzeRichtung(Outlinestruct& record, double degrees) {
+    const double a = degrees * kRadiansPerDegree;
+    SetzeLagelinien(
+        record,
+        {Lagelinie({CFloatVect(0.0, 0.0), CFloatVect(100.0 * std::cos(a), 100.0 * std::sin(a))})});
+}
+
+}  // namespace
+
+TEST(CalcParallelZeilen, CrossingsAreThoseOfTheWholeCurveCutAtEveryAngle) {
+    // The rows are cut only with the segments in their reach; what they
+    // record must be, to the bit and in order, what cutting each row with
+    // every segment of every curve gives (a single touch dropped, crossings
+    // sorted along the row, the earlier curve first among equals). Axis
+    // directions take the cut's axis form; the curves' segments are
+    // straight (the slots) and curved (the holes).
+    struct Case {
+        const char* name;
+        void (*build)(Outlinestruct&);
+    };
+    const Case shapes[] = {
+        {"plate 150 x 100 with three holes", Platte150x100},
+        {"plate 300 x 300 with 16 holes", Platte300x300},
+        {"slotted plate", KammPlatte},
+    };
+    struct Angle {
+        double degrees;
+        // At 200 and 271 degrees the first row meets the outer contour next
+        // to its start corner twice, and the walk, which looks only at the
+        // next row on its first step, numbers the start crossing out of
+        // contour order there; only the crossings are compared.
+        bool numbersInContourOrder;
+    };
+    const Angle angles[] = {{0.0, true},   {30.0, true},   {45.0, true},  {90.0, true},
+                            {135.0, true}, {200.0, false}, {271.0, false}};
+    for (const Case& shape : shapes) {
+        for (const Angle& angle : angles) {
+            SCOPED_TRACE(::testing::Message()
+                         << shape.name << " at " << angle.degrees << " degrees");
+            Outlinestruct record;
+            shape.build(record);
+            SetzeRichtung(record, angle.degrees);
+            COutlineParameter parameter;
+            parameter.LoadOutline(record);
+            ASSERT_TRUE(BereiteKonturenVor(parameter));
+            CHashList rows;
+            ASSERT_EQ(parameter.CalcZeilen(rows, &parameter.m_Kurven), 1);
+            if (angle.numbersInContourOrder) {
+                PruefeNummern(rows, parameter.m_Kurven);
+            }
+
+            const CFloatVect d = parameter.GetZeilenRichtung();
+            CXSplineLineArray hits;
+            int crossings = 0;
+            for (const CHashZeile* row : Zeilen(rows)) {
+                const CFloatLine line(row->GetZeilenpunkt(), row->GetZeilenpunkt() + d);
+                struct Erwartet {
+                    int16_t kurve;
+                    int16_t segment;
+                    float t;
+                    float abstand;
+                    CFloatVect punkt;
+                };
+                std::vector<Erwartet> expected;
+                for (POSITION pos = parameter.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+                    const CCurveElement* curve = parameter.m_Kurven.GetNext(pos);
+                    hits.RemoveAll();
+                    curve->m_pFirstRail->IntersectLine(line, 0, hits, 0, -1);
+                    for (int i = 0; hits.GetSize() > 1 && i < hits.GetSize(); ++i) {
+                        const CXSplineLine hit = hits.GetAt(i);
+                        const float x = hit.point.x;
+                        const float y = hit.point.y;
+                        expected.push_back({int16_t(curve->m_nNr), hit.segment, float(hit.t),
+                                            float(hit.distance), CFloatVect(x, y)});
+                    }
+                }
+                std::stable_sort(
+                    expected.begin(), expected.end(),
+                    [](const Erwartet& a, const Erwartet& b) { return a.abstand < b.abstand; });
+                const auto got = Kreuzungen(*row);
+                ASSERT_EQ(got.size(), expected.size()) << "row " << row->GetNummer();
+                for (size_t i = 0; i < got.size(); ++i) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "row " << row->GetNummer() << " crossing " << i);
+                    // The crossings are packed: their values are copied out.
+                    const int16_t kurve = got[i]->m_nKurve;
+                    const int16_t segment = got[i]->m_nSegment;
+                    const float t = got[i]->m_fT;
+                    const float abstand = got[i]->m_fAbstand;
+                    const float x = got[i]->m_Punkt.x;
+                    const float y = got[i]->m_Punkt.y;
+                    EXPECT_EQ(kurve, expected[i].kurve);
+                    EXPECT_EQ(segment, expected[i].segment);
+                    EXPECT_EQ(t, expected[i].t);
+                    EXPECT_EQ(abstand, expected[i].abstand);
+                    EXPECT_EQ(x, expected[i].punkt.x);
+                    EXPECT_EQ(y, expected[i].punkt.y);
+                }
+                crossings += int(got.size());
+            }
+            EXPECT_GT(crossings, 0);
+        }
+    }
+}
+
 TEST(CalcZeilen, RowOutlineModeCutsRowsOfTheOutlineWithTheRealCurves) {
     Outlinestruct record;
     RechteckMitLoch(record);
