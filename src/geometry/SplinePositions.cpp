@@ -41,6 +41,38 @@ inline double SplinePositionsAddBackward(const double* lengths, int first, int e
     return sum;
 }
 
+// The way from (tA, segA) to (tB, segB) over a closed curve of n segments
+// with these lengths, forward for direction > 0, else backward; both
+// positions inside their segments. The whole segments between the two are
+// added one by one in the order of the walk, over the seam in two runs.
+double SplinePositionsWalk(const double* lengths, int n, int segA, int segB, double tA, double tB,
+                           int direction) {
+    if (direction > 0) {
+        if (segA == segB && tA <= tB) {
+            return tB - tA;
+        }
+        double sum = std::fabs(lengths[segA] - tA);
+        if (segB > segA) {
+            sum = SplinePositionsAddForward(lengths, segA + 1, segB, sum);
+        } else {
+            sum = SplinePositionsAddForward(lengths, segA + 1, n, sum);
+            sum = SplinePositionsAddForward(lengths, 0, segB, sum);
+        }
+        return sum + tB;
+    }
+    if (segA == segB && tA > tB) {
+        return tA - tB;
+    }
+    double sum = tA;
+    if (segB < segA) {
+        sum = SplinePositionsAddBackward(lengths, segA - 1, segB, sum);
+    } else {
+        sum = SplinePositionsAddBackward(lengths, segA - 1, -1, sum);
+        sum = SplinePositionsAddBackward(lengths, n - 1, segB, sum);
+    }
+    return sum + lengths[segB] - tB;
+}
+
 }  // namespace
 
 double WrapPeriodic(double x, double p) {
@@ -274,35 +306,8 @@ double CSpline::GetLengthBetween(int segA, int segB, double tA, double tB, int d
     auto clampT = [this](double t, int segment) {
         return std::isnan(t) ? 0.0 : std::clamp(t, 0.0, m_pLengths[segment]);
     };
-    tA = clampT(tA, segA);
-    tB = clampT(tB, segB);
-    const double* lengths = m_pLengths.get();
-    // The whole segments between the two are added one by one in the order
-    // of the walk, over the seam in two runs.
-    if (direction > 0) {
-        if (segA == segB && tA <= tB) {
-            return tB - tA;
-        }
-        double sum = std::fabs(lengths[segA] - tA);
-        if (segB > segA) {
-            sum = SplinePositionsAddForward(lengths, segA + 1, segB, sum);
-        } else {
-            sum = SplinePositionsAddForward(lengths, segA + 1, n, sum);
-            sum = SplinePositionsAddForward(lengths, 0, segB, sum);
-        }
-        return sum + tB;
-    }
-    if (segA == segB && tA > tB) {
-        return tA - tB;
-    }
-    double sum = tA;
-    if (segB < segA) {
-        sum = SplinePositionsAddBackward(lengths, segA - 1, segB, sum);
-    } else {
-        sum = SplinePositionsAddBackward(lengths, segA - 1, -1, sum);
-        sum = SplinePositionsAddBackward(lengths, n - 1, segB, sum);
-    }
-    return sum + lengths[segB] - tB;
+    return SplinePositionsWalk(m_pLengths.get(), n, segA, segB, clampT(tA, segA), clampT(tB, segB),
+                               direction);
 }
 
 double CSpline::GetDistanceBetweenPos(const CSplinePos& a, const CSplinePos& b,
@@ -338,10 +343,10 @@ double CSpline::GetShortestDistanceBetweenPos(const CSplinePos& a, const CSpline
         const double band = 1e-12 * (n + 4) * std::fabs(total) + 1e-9;
         if (std::isfinite(total) && std::isfinite(forward)) {
             if (forward < 0.5 * total - band) {
-                return GetDistanceBetweenPos(a, b, 1);
+                return SplinePositionsWalk(m_pLengths.get(), n, a.segment, b.segment, tA, tB, 1);
             }
             if (forward > 0.5 * total + band) {
-                return GetDistanceBetweenPos(a, b, -1);
+                return SplinePositionsWalk(m_pLengths.get(), n, a.segment, b.segment, tA, tB, -1);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -274,6 +275,55 @@ TEST(SplineEval, DistancesAlongTheCurve) {
         EXPECT_NEAR(loop.GetShortestDistanceLengthPos(sa, pb), std::min(forward, backward), 1e-9);
     }
     EXPECT_EQ(loop.GetLengthBetween(0, 99, 1.0, 1.0, 1), 0.0) << "segment out of range";
+}
+
+// The way between two positions adds the whole segments between them one by
+// one in the order of the walk, over the seam too: the sums must come out
+// bit for bit as that walk gives them, for every pair of segments, either
+// way round, and the shorter way as the shorter of the two.
+TEST(SplineEval, DistancesAddTheSegmentsInWalkOrder) {
+    const CSpline loop = Loop(30, 4);
+    const int n = loop.GetSegmentCount();
+    ASSERT_GT(n, 3);
+    auto walk = [&](int segA, double tA, int segB, double tB, int direction) {
+        if (direction > 0) {
+            if (segA == segB && tA <= tB) {
+                return tB - tA;
+            }
+            double sum = std::fabs(loop.GetSegmentLength(segA) - tA);
+            for (int k = loop.NextSegment(segA); k != segB; k = loop.NextSegment(k)) {
+                sum += loop.GetSegmentLength(k);
+            }
+            return sum + tB;
+        }
+        if (segA == segB && tA > tB) {
+            return tA - tB;
+        }
+        double sum = tA;
+        for (int k = loop.PrevSegment(segA); k != segB; k = loop.PrevSegment(k)) {
+            sum += loop.GetSegmentLength(k);
+        }
+        return sum + loop.GetSegmentLength(segB) - tB;
+    };
+    for (int segA = 0; segA < n; ++segA) {
+        for (int segB = 0; segB < n; ++segB) {
+            const double la = loop.GetSegmentLength(segA);
+            const double lb = loop.GetSegmentLength(segB);
+            for (const double fa : {0.0, 0.3, 1.0}) {
+                for (const double fb : {0.0, 0.6, 1.0}) {
+                    const CSplinePos a(fa * la, int16_t(segA));
+                    const CSplinePos b(fb * lb, int16_t(segB));
+                    const double forward = walk(segA, a.t, segB, b.t, 1);
+                    const double backward = walk(segA, a.t, segB, b.t, -1);
+                    EXPECT_EQ(loop.GetDistanceBetweenPos(a, b, 1), forward) << segA << " " << segB;
+                    EXPECT_EQ(loop.GetDistanceBetweenPos(a, b, -1), backward)
+                        << segA << " " << segB;
+                    EXPECT_EQ(loop.GetShortestDistanceBetweenPos(a, b), std::min(forward, backward))
+                        << segA << " " << segB;
+                }
+            }
+        }
+    }
 }
 
 TEST(SplineEval, ComparisonsOnAClosedCurve) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "SectionFixture.h"
@@ -7,6 +9,7 @@
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/RasterZeile.h"
+#include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 
 using namespace outline_fixtures;
@@ -96,4 +99,70 @@ TEST(MerkeNaechsteZeile, KeepsTheFirstOfTheRowLinksPassingNearestTheEndPoint) {
     ASSERT_NE(row.m_StartCurvePos.tag, int16_t(endCurve->m_nNr));
     p.MerkeNaechsteZeile(row);
     EXPECT_EQ(p.m_BesteZeile.m_ZeilenNr, -1);
+}
+
+namespace {
+
+// What NaechstesSegment is to give: every segment measured, the first one
+// nearer than below taken.
+int NaechstesSegmentJedesGemessen(const CSFloatVectArray& line, const CFloatVect& p,
+                                  double* distance, double below) {
+    int nearest = -1;
+    double best = below;
+    for (int i = 0; i + 1 < line.GetSize(); ++i) {
+        const double d = CFloatLine(line[i], line[i + 1]).GetDistanceToSegment(p);
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    *distance = best;
+    return nearest;
+}
+
+}  // namespace
+
+// The search leaves segments out by their ends' sides of a square around p
+// and by their boxes: it must still find what measuring every segment
+// finds, for lines of every length (the ends are taken two at a time),
+// bounds at, just above and just below the true distance, repeated
+// segments (the first wins) and coordinates far from the origin.
+TEST(NaechstesSegment, FindsWhatMeasuringEverySegmentFinds) {
+    uint32_t state = 12345u;
+    auto zufall = [&state](double low, double high) {
+        state = state * 1664525u + 1013904223u;
+        return low + (high - low) * double(state >> 8) / double(1u << 24);
+    };
+    int gefunden = 0;
+    for (int fall = 0; fall < 3000; ++fall) {
+        const double mitte = fall % 3 == 0 ? 0.0 : (fall % 3 == 1 ? 250.0 : -30000.0);
+        const double weite = fall % 5 == 0 ? 0.5 : 40.0;
+        CSFloatVectArray line;
+        const int count = fall % 9;
+        for (int i = 0; i < count; ++i) {
+            line.Add(CSFloatVect(mitte + zufall(-weite, weite), mitte + zufall(-weite, weite), 0));
+        }
+        if (count >= 4 && fall % 4 == 0) {
+            // The first segment again, at the end.
+            const CSFloatVect a = line[0];
+            const CSFloatVect b = line[1];
+            line.Add(a);
+            line.Add(b);
+        }
+        const CFloatVect p(mitte + zufall(-2.0 * weite, 2.0 * weite),
+                           mitte + zufall(-2.0 * weite, 2.0 * weite));
+        double exakt = 0.0;
+        NaechstesSegmentJedesGemessen(line, p, &exakt, kFarAway);
+        for (const double below : {kFarAway, exakt, std::nextafter(exakt, kFarAway),
+                                   std::nextafter(exakt, 0.0), exakt * 0.5, 0.0}) {
+            double erwartet = 0.0;
+            const int soll = NaechstesSegmentJedesGemessen(line, p, &erwartet, below);
+            double abstand = -1.0;
+            EXPECT_EQ(COutlineParameter::NaechstesSegment(line, p, &abstand, below), soll)
+                << "case " << fall << ", bound " << below;
+            EXPECT_EQ(abstand, erwartet) << "case " << fall << ", bound " << below;
+            gefunden += soll >= 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gefunden, 3000) << "most searches must find a segment for the cases to bite";
 }

@@ -131,6 +131,73 @@ TEST(SetzeStartKreuzung, WithoutCrossingsNothingChanges) {
     EXPECT_TRUE(fill.parameter.m_ArbeitsPos.IsEqual(before));
 }
 
+namespace {
+
+// The contour the start search must take for point: of all but the
+// islands, the one GetNearestPos finds nearest, the first listed of equally
+// near ones.
+int NaechsteKonturJedeGemessen(const COutlineParameter& p, const CFloatVect& point) {
+    int nearest = -1;
+    double best = 1e30;
+    for (POSITION pos = p.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        const CCurveElement* curve = p.m_Kurven.GetNext(pos);
+        if (curve->IsKind5()) {
+            continue;
+        }
+        const double d = curve->m_pFirstRail->GetNearestPos(point, nullptr, nullptr);
+        if (d < best) {
+            best = d;
+            nearest = curve->m_nNr;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+// Contours whose hull lies farther than a contour already measured are left
+// out of the search: the contour it takes must still be the nearest one,
+// the first listed on a tie, wherever the start point lies.
+TEST(SetzeStartKreuzung, TakesTheNearestContourWhereverThePointLies) {
+    Outlinestruct record;
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0, 0, 1500, 1000));
+    record.m_Loecher.AddTail(Kreis(400, 500, 150));
+    record.m_Loecher.AddTail(Kreis(900, 300, 100));
+    record.m_Loecher.AddTail(Rechteck(1000, 600, 1100, 700));
+    record.m_Loecher.AddTail(Rechteck(1300, 600, 1400, 700));
+    record.m_Inseln.AddTail(Rechteck(600, 800, 700, 900));
+    ZeilenFill fill(record);
+    ASSERT_TRUE(fill.ok);
+
+    const struct {
+        CFloatVect point;
+        const char* where;
+    } faelle[] = {
+        {{400, 500}, "a circular hole's centre: its hull holds the point"},
+        {{900, 300}, "the other circle's centre"},
+        {{560, 500}, "just beside the first circle"},
+        {{1200, 650}, "half way between the two squares: a tie"},
+        {{1050, 650}, "inside a square hole"},
+        {{650, 850}, "on the island, which never counts"},
+        {{20, 980}, "near the outer corner"},
+        {{-400, -300}, "outside the outer contour"},
+        {{5000, 500}, "far beyond the right side"},
+        {{700, 420}, "between the circles"},
+    };
+    for (const auto& fall : faelle) {
+        fill.parameter.m_StartAmStartpunkt = 1;
+        fill.parameter.m_StartPunkt = fall.point;
+        const int kontur = NaechsteKonturJedeGemessen(fill.parameter, fall.point);
+        ASSERT_GE(kontur, 0) << fall.where;
+        CHashElement* erwartet = NaechsteKreuzungAufKurve(fill, kontur, fall.point);
+        ASSERT_NE(erwartet, nullptr) << fall.where << ": the nearest contour has crossings";
+
+        fill.parameter.SetzeStartKreuzung(fill.rows);
+        EXPECT_EQ(fill.rows.m_pStartElement, erwartet) << fall.where;
+    }
+}
+
 TEST(SetzeEintrittsKreuzung, SetsTheRowParityOfTheNearestCrossing) {
     Outlinestruct record;
     RechteckMitLochUndInsel(record);
