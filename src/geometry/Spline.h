@@ -507,7 +507,10 @@ public:
     // For i = 0, 1, ... while i + 2 < the segment count: out emptied and
     // filled as Intersect(*this, out, i, i + 1, i, -1, tolerance) fills it,
     // then visit(i, out); stops at the first visit that returns false. The
-    // curve's segments are indexed once for all of them.
+    // curve's segments are indexed once for all of them. Where a bound shows
+    // that all the search of segment i could list is the node it shares with
+    // segment i + 1 (both straight, turning by less than a right angle, every
+    // later segment beyond the tolerance), it is not run and out stays empty.
     void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
                                      const std::function<bool(int, CXPointArray&)>& visit) const;
     // Whether the two positions of a candidate are a true crossing of the

@@ -25,6 +25,27 @@ constexpr double kOpenEndFraction = 0.1;
 // The ray cut of IntersectLine.
 constexpr int kModeRay = 2;
 
+// The vote's outcome: a clear three-to-one majority decides; anything closer
+// is undecided.
+int16_t OrientationOfVotes(int odd, int even) {
+    if (even * 3 < odd) {
+        return 1;
+    }
+    if (odd * 3 < even) {
+        return -1;
+    }
+    return 0;
+}
+
+// Whether at most remaining more votes, each for odd, for even or none, can
+// no longer change the outcome.
+bool OrientationVotesDecided(int odd, int even, int remaining) {
+    const bool oddSure = 3 * (even + remaining) < odd;
+    const bool evenSure = 3 * (odd + remaining) < even;
+    const bool neitherCan = 3 * even >= odd + remaining && 3 * odd >= even + remaining;
+    return oddSure || evenSure || neitherCan;
+}
+
 }  // namespace
 
 int CSpline::GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
@@ -69,8 +90,13 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
     CXSplineLineArray scratch;
     // Every sample's ray cuts the same curve.
     const LineCutBoxes boxes(*this);
-    auto vote = [&](const CSplinePos& pos) {
+    // decided: the votes still to come cannot turn the outcome, so the ray
+    // is the cost of nothing (the filter still sees the sample).
+    auto vote = [&](const CSplinePos& pos, bool decided) {
         if (filter != nullptr && context2 != nullptr && filter(context1, pos, context2)) {
+            return;
+        }
+        if (decided) {
             return;
         }
         // A ray that could not be cut (it keeps meeting nodes) does not vote.
@@ -84,7 +110,8 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
 
     if (intervals == nullptr) {
         for (int k = 0; k < kOrientationSamples; ++k) {
-            vote(GetPos(k * kSampleStep * m_dLength));
+            vote(GetPos(k * kSampleStep * m_dLength),
+                 OrientationVotesDecided(odd, even, kOrientationSamples - k));
         }
     } else {
         // Only arrays of exactly two positions are intervals, walked forwards.
@@ -115,7 +142,7 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
                     if (!IsPosBetween(pos, start, end) || IsPosBetween(end, previous, pos)) {
                         break;
                     }
-                    vote(pos);
+                    vote(pos, false);
                     previous = pos;
                     pos = MovePos(pos, step);
                 }
@@ -124,14 +151,7 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
         }
     }
 
-    // A clear three-to-one majority decides; anything closer is undecided.
-    if (even * 3 < odd) {
-        return 1;
-    }
-    if (odd * 3 < even) {
-        return -1;
-    }
-    return 0;
+    return OrientationOfVotes(odd, even);
 }
 
 bool CSpline::IsDirectionInside(CSplinePos pos, CFloatVect direction, bool reversed,

@@ -22,6 +22,11 @@ constexpr double kLoopLengthFactor = 1.03;
 constexpr int kLoopPolylineSteps = 100;
 // GetCrossings mode for a straight segment: hits on the chord itself.
 constexpr int kChordMode = 1;
+// A float rounding of a point or a difference is at most half a unit in the
+// last place of its magnitude; the node bound of ForEachSegmentSelfCrossings
+// takes this many such halves for each.
+constexpr double kSelfCrossingsFloatHalfUlp = 0x1p-24;
+constexpr double kSelfCrossingsRoundingUlps = 4.0;
 
 // CheckSelfIntersection: positions this many tolerances from a node are
 // moved onto it.
@@ -139,6 +144,191 @@ int EndSide(const std::vector<CFloatVect>& line, bool fromFront, double reach, c
     return (e1 - far).Cross(e2 - far) > 0.0 ? 1 : -1;
 }
 
+// The segment boxes of a curve sorted along each axis, to find the later
+// segments whose box comes within a gap of a given segment's box without
+// looking at every segment: a box within the gap along an axis starts no
+// farther back than the widest box. Where that window is long the answer is
+// not worth its cost and the query says so instead.
+class SelfCrossingsBoxWindows {
+public:
+    // low[axis][k], high[axis][k]: the box of segment k.
+    SelfCrossingsBoxWindows(const std::vector<double> (&low)[2],
+                            const std::vector<double> (&high)[2])
+        : m_low(low), m_high(high) {
+        const size_t n = low[0].size();
+        for (int axis = 0; axis < 2; ++axis) {
+            for (size_t k = 0; k < n; ++k) {
+                m_bFinite = m_bFinite && std::isfinite(low[axis][k]) && std::isfinite(high[axis][k]);
+            }
+        }
+        if (!m_bFinite) {
+            return;
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            std::vector<int>& order = m_order[axis];
+            order.resize(n);
+            for (size_t k = 0; k < n; ++k) {
+                order[k] = int(k);
+            }
+            const std::vector<double>& lows = low[axis];
+            std::sort(order.begin(), order.end(),
+                      [&lows](int a, int b) { return lows[size_t(a)] < lows[size_t(b)]; });
+            m_sortedLow[axis].resize(n);
+            for (size_t k = 0; k < n; ++k) {
+                m_sortedLow[axis][k] = lows[size_t(order[k])];
+                m_widest[axis] = std::max(m_widest[axis], high[axis][k] - lows[k]);
+            }
+        }
+    }
+
+    // True when every box of the segments from..n - 1 lies farther than gap
+    // from the box of segment i along x or along y; false also when that
+    // would take long to tell, or a box is not finite.
+    bool NoneNear(int i, int from, double gap) const {
+        if (!m_bFinite || !(gap >= 0.0)) {
+            return false;
+        }
+        const size_t si = size_t(i);
+        size_t begin[2];
+        size_t end[2];
+        for (int axis = 0; axis < 2; ++axis) {
+            // A box near segment i starts before highI + gap and, being at
+            // most the widest wide, after lowI - gap - widest; the window is
+            // a gap wider still, for the rounding of these sums.
+            const double lowI = m_low[axis][si];
+            const double highI = m_high[axis][si];
+            const std::vector<double>& lows = m_sortedLow[axis];
+            begin[axis] = size_t(
+                std::lower_bound(lows.begin(), lows.end(), lowI - 2.0 * gap - m_widest[axis]) -
+                lows.begin());
+            end[axis] = size_t(std::upper_bound(lows.begin(), lows.end(), highI + 2.0 * gap) -
+                               lows.begin());
+        }
+        const int axis = end[0] - begin[0] <= end[1] - begin[1] ? 0 : 1;
+        if (end[axis] - begin[axis] > kMaxWindow) {
+            return false;
+        }
+        for (size_t w = begin[axis]; w < end[axis]; ++w) {
+            const int k = m_order[axis][w];
+            if (k >= from && !BoxesApart(i, k, gap)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kMaxWindow = 64;
+
+    // The separation test of the crossing search's hull check.
+    bool BoxesApart(int a, int b, double gap) const {
+        for (int axis = 0; axis < 2; ++axis) {
+            const double lowA = m_low[axis][size_t(a)];
+            const double highA = m_high[axis][size_t(a)];
+            const double lowB = m_low[axis][size_t(b)];
+            const double highB = m_high[axis][size_t(b)];
+            if (lowB - highA > gap || lowA - highB > gap) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::vector<double> (&m_low)[2];
+    const std::vector<double> (&m_high)[2];
+    std::vector<int> m_order[2];
+    std::vector<double> m_sortedLow[2];
+    double m_widest[2] = {0.0, 0.0};
+    bool m_bFinite = true;
+};
+
+// The Bezier control points of a segment's derivative: the derivative of
+// c0 + c1 t + c2 t^2 + c3 t^3 over 0 <= t <= length lies in their hull.
+struct SelfCrossingsSpeedHull {
+    double x[3];
+    double y[3];
+
+    SelfCrossingsSpeedHull(double x1, double x2, double x3, double y1, double y2, double y3,
+                           double length) {
+        x[0] = x1;
+        x[1] = x1 + x2 * length;
+        x[2] = x1 + 2.0 * x2 * length + 3.0 * x3 * length * length;
+        y[0] = y1;
+        y[1] = y1 + y2 * length;
+        y[2] = y1 + 2.0 * y2 * length + 3.0 * y3 * length * length;
+    }
+    // The least dot product of a derivative of this segment with one of other.
+    double LeastDot(const SelfCrossingsSpeedHull& other) const {
+        double least = DBL_MAX;
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b) {
+                least = std::min(least, x[a] * other.x[b] + y[a] * other.y[b]);
+            }
+        }
+        return least;
+    }
+    double MostSpeed() const {
+        double most = 0.0;
+        for (int a = 0; a < 3; ++a) {
+            most = std::max(most, x[a] * x[a] + y[a] * y[a]);
+        }
+        return std::sqrt(most);
+    }
+};
+
+// Whether the crossing search of segment S against the curve after it, when
+// nothing of that curve but the next segment N comes within the tolerance of
+// S, can list only positions within the tolerance of the node S and N
+// share. s and next are their derivative hulls, magnitude bounds their
+// coordinates. Why the bound holds is told in ForEachSegmentSelfCrossings;
+// the names below are those of that account.
+bool SelfCrossingsNodeOnly(const SelfCrossingsSpeedHull& s, double lengthS,
+                           const SelfCrossingsSpeedHull& next, double lengthN, double magnitude,
+                           double tolerance) {
+    const double across = s.LeastDot(next);
+    const double along = next.LeastDot(next);
+    const double speed = next.MostSpeed();
+    const double speedS = s.MostSpeed();
+    if (!(across >= 0.0) || !(along > 0.0) || !(speed > 0.0) || !(speedS > 0.0) ||
+        !std::isfinite(speed) || !std::isfinite(speedS) || !(lengthS >= 0.0) ||
+        !(lengthN > 0.0) || !std::isfinite(magnitude + lengthS + lengthN)) {
+        return false;
+    }
+    // Every float rounding of a point, a difference or a projection, with
+    // room to spare.
+    const double rounding = kSelfCrossingsRoundingUlps * kSelfCrossingsFloatHalfUlp *
+                            (magnitude + lengthS + lengthN + 1.0);
+    const double lengthRounding = 4.0 * rounding;
+    const double shrink = std::max(0.0, 1.0 - along / speed);
+    if (shrink > 0.5) {
+        return false;
+    }
+    // How far along N the walk's evaluations after its first can lie.
+    const double walked = shrink * lengthN + 4.0 * rounding / (1.0 - shrink);
+    if (walked >= lengthN) {
+        return false;
+    }
+    // How far a start the walk returns can lie: u with
+    // along * u^2 - b * u < k + along * walked^2, where the rounding of the
+    // distances and of p (k, b) is weighed against the square's growth, and
+    // the distance from p to the node either enters k in full or, where S
+    // rises from N (rise > 0), only for starts within a rounding of walked.
+    const auto start = [&](double k) {
+        const double b = 4.0 * rounding * speed;
+        return (b + std::sqrt(b * b + 4.0 * along * (k + along * walked * walked))) /
+               (2.0 * along);
+    };
+    const double k = 2.0 * (speed * walked + rounding) * lengthRounding +
+                     lengthRounding * lengthRounding;
+    const double behind = speedS * lengthS + rounding;
+    double kept = start(k + 2.0 * behind * lengthRounding);
+    const double rise = across / speedS;
+    if (rise > 0.0) {
+        kept = std::min(kept, std::max(walked + lengthRounding / rise, start(k)));
+    }
+    return speed * kept + rounding <= tolerance;
+}
+
 }  // namespace
 
 void CSpline::ForEachSegmentSelfCrossings(
@@ -195,11 +385,49 @@ void CSpline::ForEachSegmentSelfCrossings(
         }
         return false;
     };
+    // Segment i always meets the search at the node it shares with segment
+    // i + 1, and for a smooth curve that is mostly all it finds: where a
+    // bound shows so, the search is not run. The account, for a segment S
+    // whose later segments other than the next, N, all have boxes farther
+    // than the gap from S's (so no contact lies on them, nor at N's far end):
+    // the search's positions on S are points p of S; every position it lists
+    // on the rest comes from a nearest-point walk (RefineNearestPos, from
+    // segment i + 1 on) started on N, first at a contact, then where the walk
+    // before ended. Let m be the least dot product of two derivatives of N,
+    // M its largest speed, and let every derivative of S have a dot product
+    // of at least 0 with every one of N (their Bezier hulls say so). From
+    // position u the walk steps to u - (N(u) - p) . T(u), T the unit tangent;
+    // as (N(u) - node) . T >= u m / M and (node - p) . T >= 0, that is at most
+    // shrink * u, shrink = 1 - m / M: a step below 0 stops on the node, so
+    // every evaluation after the first lies within "walked" of it. The
+    // distance to p grows along N (its square by at least m (u^2 - x^2) from
+    // x to u, more with the rise from S), so the walk returns its start only
+    // where the start lies within "kept" of the node, rounding included. A
+    // listed position thus lies within speed * kept of the node.
+    const SelfCrossingsBoxWindows windows(low, high);
+    const auto onlyTheNextNode = [&](int i) {
+        if (!windows.NoneNear(i, i + 2, gap)) {
+            return false;
+        }
+        const auto hullOf = [this](int k) {
+            return SelfCrossingsSpeedHull(m_pX[k].c1, m_pX[k].c2, m_pX[k].c3, m_pY[k].c1,
+                                          m_pY[k].c2, m_pY[k].c3, m_pLengths[k]);
+        };
+        double magnitude = 0.0;
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const int k : {i, i + 1}) {
+                magnitude = std::max({magnitude, std::fabs(low[axis][size_t(k)]),
+                                      std::fabs(high[axis][size_t(k)])});
+            }
+        }
+        return SelfCrossingsNodeOnly(hullOf(i), m_pLengths[i], hullOf(i + 1), m_pLengths[i + 1],
+                                     magnitude, tolerance);
+    };
     const CSegmentReach reach =
         MakeSegmentReach(m_pX.get(), m_pY.get(), m_pLengths.get(), 0, n - 1);
     for (int i = 0; i + 2 < n; ++i) {
         out.RemoveAt(0, out.GetSize());
-        if (!hullsApart(i)) {
+        if (!hullsApart(i) && !onlyTheNextNode(i)) {
             SearchCrossings(*this, *this, m_pLengths.get(), m_pLengths.get(), reach, i, i, i + 1,
                             n - 1, tolerance, out);
         }

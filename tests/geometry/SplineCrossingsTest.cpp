@@ -458,6 +458,97 @@ TEST(SplineSelfCrossings, LissajousCrossingsAreFoundOnceEach) {
     }
 }
 
+// Each segment's list is the search's own (Intersect of the segment against
+// the rest), except where the bound passes the segment by: then nothing is
+// listed, and all the search would have listed lies at the node the segment
+// shares with the next. Clockwise smooth curves meet that node as a crossing
+// at every segment, so their lists show the bound at work.
+TEST(SplineSelfCrossings, EachSegmentListsTheSearchsCrossingsBeyondTheNextNode) {
+    std::mt19937 gen(148);
+    const auto clockwise = [](const std::vector<double>& radii, double phase) {
+        CSFloatVectArray points;
+        const int n = int(radii.size());
+        for (int k = 0; k < n; ++k) {
+            const double a = phase - 2.0 * kPi * k / n;
+            points.Add(CSFloatVect(300.0 + radii[size_t(k)] * std::cos(a),
+                                   200.0 + radii[size_t(k)] * std::sin(a), k == 0 ? C | CL : C));
+        }
+        points.Add(points.GetAt(0));
+        CSpline curve;
+        EXPECT_EQ(curve.Create(points, 0, -1, -1), 1);
+        return curve;
+    };
+    std::vector<double> round(72, 150.0);
+    std::vector<double> wobbly(60);
+    for (size_t k = 0; k < wobbly.size(); ++k) {
+        wobbly[k] = 150.0 + 4.0 * std::sin(0.9 * double(k));
+    }
+    const auto gon = [] {
+        CSFloatVectArray points;
+        for (int k = 0; k <= 24; ++k) {
+            const double a = -2.0 * kPi * (k % 24) / 24;
+            points.Add(CSFloatVect(80.0 * std::cos(a), 80.0 * std::sin(a), S));
+        }
+        CSpline curve;
+        EXPECT_EQ(curve.Create(points, CSpline::OptionPolyline, -1, -1), 1);
+        return curve;
+    };
+    struct Case {
+        const char* name;
+        CSpline curve;
+        bool passesSome;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"clockwise circle of 72 nodes", clockwise(round, 0.1), true});
+    cases.push_back({"clockwise wobbly blob", clockwise(wobbly, 0.7), true});
+    cases.push_back({"clockwise 24-gon", gon(), true});
+    cases.push_back({"figure eight", FigureEight(30), false});
+    cases.push_back({"lissajous", Lissajous(3, 2, 0.4, 120), false});
+    cases.push_back({"square", Polyline({{0, 0, S}, {50, 0, S}, {50, 50, S}, {0, 50, S}, {0, 0, S}}),
+                     false});
+    cases.push_back({"spike", Polyline({{0, 0, S}, {100, 0, S}, {0, 1, S}, {0, 0, S}}), false});
+    for (int k = 0; k < 4; ++k) {
+        cases.push_back({"random blob", RandomBlob(gen, 0.0, 0.0, 60.0), false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const double tolerance : {0.1, 0.2, 1.0}) {
+            SCOPED_TRACE(tolerance);
+            int passed = 0;
+            int visited = 0;
+            CXPointArray out;
+            CXPointArray search;
+            c.curve.ForEachSegmentSelfCrossings(tolerance, out, [&](int i, CXPointArray& found) {
+                EXPECT_EQ(i, visited++);
+                search.RemoveAll();
+                c.curve.Intersect(c.curve, search, i, i + 1, i, -1, tolerance);
+                if (found.GetSize() == 0 && search.GetSize() > 0) {
+                    ++passed;
+                    const CFloatVect node = c.curve.GetPoint(0.0, i + 1);
+                    for (int k = 0; k < search.GetSize(); ++k) {
+                        EXPECT_LE((c.curve.GetPointAtPos(search[k].GetPos2()) - node).GetLength(),
+                                  tolerance)
+                            << "segment " << i;
+                    }
+                    return true;
+                }
+                EXPECT_EQ(found.GetSize(), search.GetSize()) << "segment " << i;
+                for (int k = 0; k < std::min(found.GetSize(), search.GetSize()); ++k) {
+                    EXPECT_EQ(found[k].segment1, search[k].segment1) << "segment " << i;
+                    EXPECT_EQ(found[k].t1, search[k].t1) << "segment " << i;
+                    EXPECT_EQ(found[k].segment2, search[k].segment2) << "segment " << i;
+                    EXPECT_EQ(found[k].t2, search[k].t2) << "segment " << i;
+                }
+                return true;
+            });
+            EXPECT_EQ(visited, std::max(0, c.curve.GetSegmentCount() - 2));
+            if (c.passesSome) {
+                EXPECT_GT(passed, 0);
+            }
+        }
+    }
+}
+
 TEST(SplineSelfCrossings, StraightAndCurvedCandidates) {
     // Straight segments: segment 3 crosses segment 0 at (50, 0).
     const CSpline hook =

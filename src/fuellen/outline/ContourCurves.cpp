@@ -155,10 +155,115 @@ CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* 
     return nearest;
 }
 
-bool Schneiden(const CSpline& a, const CSpline& b, CXPointArray& crossings) {
+// The boxes of a curve's segments, to pass by the crossing search of two
+// curves that no segment pair brings near: the search marches along one
+// curve and only ever records where it comes within the tolerance of the
+// other, which no point of a segment does whose box lies farther than the
+// tolerance (and the rounding slack) from every segment box of the other.
+// The whole-curve box test of the search is this test for one box each.
+class ContourCurvesSegmentBoxes {
+public:
+    explicit ContourCurvesSegmentBoxes(const CSpline& curve) {
+        const int n = curve.GetSegmentCount();
+        if (curve.IsArc() || n <= 0) {
+            return;
+        }
+        // The last entry is the box of the whole curve, the union of the
+        // others (the hull range of a stretch is that of its segments).
+        m_Boxes.resize(size_t(n) + 1);
+        Box& whole = m_Boxes.back();
+        for (int axis = 0; axis < 2; ++axis) {
+            whole.low[axis] = std::numeric_limits<double>::infinity();
+            whole.high[axis] = -std::numeric_limits<double>::infinity();
+        }
+        for (int k = 0; k < n; ++k) {
+            Box& box = m_Boxes[size_t(k)];
+            if (!curve.GetHullRange(CFloatVect(1.0, 0.0), &box.low[0], &box.high[0], k, k) ||
+                !curve.GetHullRange(CFloatVect(0.0, 1.0), &box.low[1], &box.high[1], k, k) ||
+                !std::isfinite(box.low[0]) || !std::isfinite(box.high[0]) ||
+                !std::isfinite(box.low[1]) || !std::isfinite(box.high[1])) {
+                m_Boxes.clear();
+                return;
+            }
+            for (int axis = 0; axis < 2; ++axis) {
+                whole.low[axis] = std::min(whole.low[axis], box.low[axis]);
+                whole.high[axis] = std::max(whole.high[axis], box.high[axis]);
+            }
+        }
+    }
+
+    // True when every segment box of this curve lies farther than gap from
+    // every one of other along x or along y; false also where telling would
+    // take more than a few box tests for each segment.
+    bool FarFrom(const ContourCurvesSegmentBoxes& other, double gap) const {
+        if (m_Boxes.empty() || other.m_Boxes.empty()) {
+            return false;
+        }
+        const Box& whole = other.m_Boxes.back();
+        const size_t otherSegments = other.m_Boxes.size() - 1;
+        size_t budget = kTestsPerSegment * (m_Boxes.size() + other.m_Boxes.size());
+        for (size_t k = 0; k + 1 < m_Boxes.size(); ++k) {
+            const Box& box = m_Boxes[k];
+            if (Apart(box, whole, gap)) {
+                continue;
+            }
+            if (otherSegments > budget) {
+                return false;
+            }
+            budget -= otherSegments;
+            for (size_t j = 0; j < otherSegments; ++j) {
+                if (!Apart(box, other.m_Boxes[j], gap)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kTestsPerSegment = 8;
+
+    struct Box {
+        double low[2] = {0.0, 0.0};
+        double high[2] = {0.0, 0.0};
+    };
+    // The separation test of the crossing search's own box test.
+    static bool Apart(const Box& a, const Box& b, double gap) {
+        for (int axis = 0; axis < 2; ++axis) {
+            if (b.low[axis] - a.high[axis] > gap || a.low[axis] - b.high[axis] > gap) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<Box> m_Boxes;
+};
+
+bool Schneiden(const CSpline& a, const CSpline& b, CXPointArray& crossings,
+               const ContourCurvesSegmentBoxes& boxesA, const ContourCurvesSegmentBoxes& boxesB) {
     crossings.RemoveAt(0, crossings.GetSize());
+    const double gap = std::max(kKreuzungsToleranz, CSpline::MinCrossingTolerance) +
+                       CSpline::CrossingHullGapSlack;
+    if (boxesA.FarFrom(boxesB, gap)) {
+        return false;
+    }
     a.Intersect(b, crossings, 0, 0, -1, -1, kKreuzungsToleranz);
     return crossings.GetSize() > 0;
+}
+
+// The segment boxes of every curve of curves, in list order.
+std::vector<ContourCurvesSegmentBoxes> SegmentBoxesOf(const CCurveList& curves) {
+    std::vector<ContourCurvesSegmentBoxes> boxes;
+    boxes.reserve(size_t(curves.GetCount()));
+    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+        const CCurveElement* curve = curves.GetNext(pos);
+        if (curve != nullptr) {
+            boxes.emplace_back(*curve->m_pFirstRail);
+        } else {
+            boxes.emplace_back(CSpline());
+        }
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -179,7 +284,9 @@ void COutlineParameter::AddKonturKurven(bool onlyOuterAndHoles) {
 
 bool COutlineParameter::PruefeKurven(CCurveList& curves) {
     CXPointArray crossings;
-    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+    const std::vector<ContourCurvesSegmentBoxes> segmentBoxes = SegmentBoxesOf(curves);
+    size_t index = 0;
+    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr; ++index) {
         CCurveElement* curve = curves.GetNext(pos);
         if (curve == nullptr) {
             SetFehler(-5);
@@ -214,13 +321,15 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
             return false;
         }
 
-        for (POSITION later = pos; later != nullptr;) {
+        size_t otherIndex = index + 1;
+        for (POSITION later = pos; later != nullptr; ++otherIndex) {
             CCurveElement* other = curves.GetNext(later);
             if (other == nullptr) {
                 SetFehler(-5);
                 return false;
             }
-            if (Schneiden(rail, *other->m_pFirstRail, crossings)) {
+            if (Schneiden(rail, *other->m_pFirstRail, crossings, segmentBoxes[index],
+                          segmentBoxes[otherIndex])) {
                 SetFehlerKontur(other->m_nNr);
                 SetFehlerPunkt(other->ImAufruferSinn(crossings.GetAt(0).segment2));
                 SetFehler(-6);
@@ -243,12 +352,18 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
     std::vector<CSpline::LineCutBoxes> segmentBoxes;
     boxes.reserve(size_t(m_Kurven.GetCount()));
     segmentBoxes.reserve(size_t(m_Kurven.GetCount()));
+    std::vector<const CCurveElement*> order;
+    order.reserve(size_t(m_Kurven.GetCount()));
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
-        const CSpline& rail = *m_Kurven.GetNext(pos)->m_pFirstRail;
-        boxes.emplace_back(rail);
-        segmentBoxes.emplace_back(rail);
+        const CCurveElement* curve = m_Kurven.GetNext(pos);
+        order.push_back(curve);
+        boxes.emplace_back(*curve->m_pFirstRail);
+        segmentBoxes.emplace_back(*curve->m_pFirstRail);
     }
-    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+    const std::vector<ContourCurvesSegmentBoxes> crossingBoxes =
+        rejectIntersecting ? SegmentBoxesOf(m_Kurven) : std::vector<ContourCurvesSegmentBoxes>();
+    size_t index = 0;
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr; ++index) {
         CCurveElement* curve = m_Kurven.GetNext(pos);
         const CSpline& rail = *curve->m_pFirstRail;
         const double length = rail.GetLength();
@@ -277,8 +392,13 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
             return a.m_nStimmen > b.m_nStimmen;
         });
         for (const Stimme& vote : votes) {
-            if (rejectIntersecting && Schneiden(rail, *vote.m_pKurve->m_pFirstRail, crossings)) {
-                continue;
+            if (rejectIntersecting) {
+                const size_t voted =
+                    size_t(std::find(order.begin(), order.end(), vote.m_pKurve) - order.begin());
+                if (Schneiden(rail, *vote.m_pKurve->m_pFirstRail, crossings, crossingBoxes[index],
+                              crossingBoxes[voted])) {
+                    continue;
+                }
             }
             curve->SetElternNr(vote.m_pKurve->m_nNr);
             break;

@@ -53,8 +53,11 @@ public:
             m_Rows.push_back(Entry{row->GetNummer(), row});
         }
         // Stable: among rows of one number the first in the list stays first.
-        std::stable_sort(m_Rows.begin(), m_Rows.end(),
-                         [](const Entry& a, const Entry& b) { return a.number < b.number; });
+        // The rows mostly come in their order already.
+        const auto byNumber = [](const Entry& a, const Entry& b) { return a.number < b.number; };
+        if (!std::is_sorted(m_Rows.begin(), m_Rows.end(), byNumber)) {
+            std::stable_sort(m_Rows.begin(), m_Rows.end(), byNumber);
+        }
     }
 
     const CHashZeile* Find(int number) const {

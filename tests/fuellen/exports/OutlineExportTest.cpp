@@ -232,6 +232,23 @@ void Schleife(Outlinestruct& record) {
     SetzeAussenKontur(record, Polygon({CFloatVect(0, 0), CFloatVect(600, 0), CFloatVect(0, 400),
                                        CFloatVect(600, 400)}));
 }
+// Two round holes overlapping each other, far from the outer contour.
+void KreuzendeLoecher(Outlinestruct& record) {
+    RechteckFlaeche(record);
+    record.m_Loecher.AddTail(Kreis(250, 200, 80));
+    record.m_Loecher.AddTail(Kreis(350, 200, 80));
+}
+// A smooth figure eight of curve points crossing itself at (300, 200).
+void RundeSchleife(Outlinestruct& record) {
+    RechteckFlaeche(record);
+    auto points = new CSFloatVectArray;
+    for (int i = 0; i < kKreisPunkte; ++i) {
+        const double u = 0.05 + 2.0 * kPi * i / kKreisPunkte;
+        points->Add(CSFloatVect(300.0 + 250.0 * std::sin(u), 200.0 + 120.0 * std::sin(2.0 * u),
+                                PointKind::Curved));
+    }
+    SetzeAussenKontur(record, points);
+}
 void KreuzendeLagelinien(Outlinestruct& record) {
     RechteckFlaeche(record);
     SetzeLagelinien(record, {Lagelinie({CFloatVect(-100, -100), CFloatVect(700, 500)}),
@@ -242,6 +259,8 @@ TEST(OutlineExport, FailingShapesGiveZeroAndLeaveTheOutput) {
     const FehlerFall cases[] = {
         {"hole touching the outer contour", LochAmRand, -6},
         {"outer contour crossing itself", Schleife, -10},
+        {"round holes crossing each other", KreuzendeLoecher, -6},
+        {"smooth outer contour crossing itself", RundeSchleife, -10},
         {"crossing direction lines", KreuzendeLagelinien, -14},
     };
     for (const FehlerFall& c : cases) {
