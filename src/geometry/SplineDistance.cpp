@@ -75,6 +75,44 @@ int SplineBoxAxisReach(double low, double high, double coordinate, double magnit
     const double reach = distance + kBoundSlack * (magnitude + 1.0);
     return gapSquare > reach * reach ? 1 : 0;
 }
+// One axis of the box of a segment's Bezier control points over [0, length],
+// in which the cubic lies.
+template <class Cubic>
+void SegmentControlBox(const Cubic& c, double length, double& low, double& high) {
+    const double a1 = c.c1 * length;
+    if (c.c2 == 0.0 && c.c3 == 0.0) {
+        // A straight piece: its two ends.
+        std::tie(low, high) = std::minmax(c.c0, c.c0 + a1);
+    } else {
+        const double a2 = c.c2 * length * length;
+        const double a3 = c.c3 * length * length * length;
+        std::tie(low, high) = std::minmax(
+            {c.c0, c.c0 + a1 / 3.0, c.c0 + (2.0 * a1 + a2) / 3.0, c.c0 + a1 + a2 + a3});
+    }
+}
+
+// CSpline::AreSamplesFartherThan on a box taken before: low and high per
+// axis, boxMagnitude the largest coordinate of its corners. The magnitude of
+// both axes from the start only widens the slack, so the answer stays sound.
+bool IsControlBoxFartherThan(const std::array<double, 2>& low, const std::array<double, 2>& high,
+                             double boxMagnitude, const CFloatVect& point, double distance) {
+    if (!(distance >= 0.0)) {
+        return false;
+    }
+    const double magnitude =
+        std::max({std::fabs(double(point.x)), std::fabs(double(point.y)), boxMagnitude});
+    const double coordinates[2] = {point.x, point.y};
+    double gapSquare = 0.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int reach = SplineBoxAxisReach(low[size_t(axis)], high[size_t(axis)],
+                                             coordinates[axis], magnitude, distance, gapSquare);
+        if (reach != 0) {
+            return reach > 0;
+        }
+    }
+    return false;
+}
+
 // GetNearestPositionsBetween measures each sample against this many points
 // at a time ...
 constexpr int kMaxPointsAtOnce = 4;
@@ -451,19 +489,9 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
     const Cubic* cubics[2] = {&m_pX[k], &m_pY[k]};
     const double coordinates[2] = {point.x, point.y};
     for (int axis = 0; axis < 2; ++axis) {
-        const Cubic& c = *cubics[axis];
-        const double a1 = c.c1 * length;
         double low;
         double high;
-        if (c.c2 == 0.0 && c.c3 == 0.0) {
-            // A straight piece: its two ends.
-            std::tie(low, high) = std::minmax(c.c0, c.c0 + a1);
-        } else {
-            const double a2 = c.c2 * length * length;
-            const double a3 = c.c3 * length * length * length;
-            std::tie(low, high) = std::minmax(
-                {c.c0, c.c0 + a1 / 3.0, c.c0 + (2.0 * a1 + a2) / 3.0, c.c0 + a1 + a2 + a3});
-        }
+        SegmentControlBox(*cubics[axis], length, low, high);
         magnitude = std::max({magnitude, std::fabs(low), std::fabs(high)});
         // Samples beyond the float range saturate towards the point: no claim.
         const int reach =
@@ -906,8 +934,35 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     }
 
     std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest{};
+    std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed{};
     for (int i = 0; i < n; ++i) {
         fixedNearest[size_t(i)] = NearestFixedSample(group[i], memo, i, lo, hi);
+        if (fixedNearest[size_t(i)] >= 0) {
+            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].point - group[i];
+        }
+    }
+
+    // A point to which every sample of the moving segment lies farther than
+    // its nearest fixed sample takes none of them: that sample stays in the
+    // walk and is nearer. The segment's box is taken once.
+    if (memo.m_boxSegment != movingSegment) {
+        memo.m_boxSegment = movingSegment;
+        const double length = m_pLengths[movingSegment];
+        SegmentControlBox(m_pX[movingSegment], length, memo.m_boxLow[0], memo.m_boxHigh[0]);
+        SegmentControlBox(m_pY[movingSegment], length, memo.m_boxLow[1], memo.m_boxHigh[1]);
+        memo.m_boxMagnitude =
+            std::max({std::fabs(memo.m_boxLow[0]), std::fabs(memo.m_boxHigh[0]),
+                      std::fabs(memo.m_boxLow[1]), std::fabs(memo.m_boxHigh[1])});
+    }
+    std::array<bool, CSplineSampleMemo::kMaxPoints> passMoving{};
+    bool passAll = true;
+    for (int i = 0; i < n; ++i) {
+        passMoving[size_t(i)] =
+            fixedNearest[size_t(i)] >= 0 &&
+            IsControlBoxFartherThan(
+                memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
+                std::sqrt(SquareOfFloatVect(toFixed[size_t(i)])) * (1.0 + kSquareBand));
+        passAll = passAll && passMoving[size_t(i)];
     }
 
     std::array<KeptSampleNearest, CSplineSampleMemo::kMaxPoints> nearest;
@@ -920,7 +975,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             const int index = fixedNearest[size_t(i)];
             if (index >= 0) {
                 const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
-                const CFloatVect v = sample.point - group[i];
+                const CFloatVect& v = toFixed[size_t(i)];
                 nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), sample.t, sample.segment);
             }
         }
@@ -929,17 +984,23 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
         return [&, segment](double t) {
             const CFloatVect sample = EvalPoint(segment, t);
             for (int i = 0; i < n; ++i) {
-                const CFloatVect v = sample - group[i];
-                nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment);
+                if (!passMoving[size_t(i)]) {
+                    const CFloatVect v = sample - group[i];
+                    nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment);
+                }
             }
         };
     };
     if (fixedIsA) {
         offerFixed();
-        WalkKeptSegmentSamples(*this, in, in.segB, false, true, offerMoving(in.segB));
-        offerMoving(in.segB)(in.tB);
+        if (!passAll) {
+            WalkKeptSegmentSamples(*this, in, in.segB, false, true, offerMoving(in.segB));
+            offerMoving(in.segB)(in.tB);
+        }
     } else {
-        WalkKeptSegmentSamples(*this, in, in.segA, true, false, offerMoving(in.segA));
+        if (!passAll) {
+            WalkKeptSegmentSamples(*this, in, in.segA, true, false, offerMoving(in.segA));
+        }
         offerFixed();
     }
     for (int i = 0; i < n; ++i) {
@@ -962,6 +1023,7 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
     memo.m_movingSegment = fixedIsA ? in.segB : in.segA;
     memo.m_count = 0;
     memo.m_nearest = {};
+    memo.m_boxSegment = -1;
     const auto add = [&](int segment) {
         return [&, segment](double t) {
             if (memo.m_count < 0) {

@@ -63,6 +63,12 @@ private:
     int m_count = 0;
     std::array<Sample, kMaxSamples> m_samples{};
     std::array<Nearest, kMaxPoints> m_nearest{};
+    // The control-point box of the moving end's segment, per axis, and the
+    // largest coordinate of its corners.
+    int m_boxSegment = -1;
+    std::array<double, 2> m_boxLow{};
+    std::array<double, 2> m_boxHigh{};
+    double m_boxMagnitude = 0.0;
 
     // The corner turns of the nodes the queries met, on m_turnCurve.
     static constexpr int kMaxTurns = 16;
