@@ -36,6 +36,7 @@ class CDoubleArray;
 class CSPArrayList;
 class CXPointArray;
 class CXSplineLineArray;
+class CSplineSampleMemo;
 class CFloatLine;
 class CSFloatVectArray;
 class CSPArray;
@@ -411,9 +412,13 @@ public:
     // The largest of the distances GetNearestPositionsBetween gives for the
     // points over the interval, bit for bit, or 0 when none is larger (a NaN
     // distance is passed over). Only the lengths that can be the largest are
-    // taken; the others are ruled out on their squares.
-    double GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
-                                            int segB, double tA, double tB) const;
+    // taken; the others are ruled out on their squares. A memo, when given,
+    // carries the coarse samples from one query to the next where one end of
+    // the interval stays (the A end with fixedIsA, else the B end) and the
+    // other only moves towards it; the result stays the same.
+    double GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA, int segB,
+                                            double tA, double tB, CSplineSampleMemo* memo = nullptr,
+                                            bool fixedIsA = true) const;
     // Every local minimum of the distance to point within the interval: a
     // minimum is listed once the distance rises above factor times it.
     void FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA, int segB,
@@ -598,6 +603,19 @@ private:
     // was kept).
     void FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
                          CSplinePos* kept, bool* keptPassedSeam, CFloatVect* keptVector) const;
+    // The same search for an interval whose fixed end the memo keeps the
+    // samples of (SplineDistance.cpp); false, with nothing written, where the
+    // memo cannot serve the interval.
+    bool FindKeptSamplesShared(const CFloatVect* group, int n, const SplineInterval& in,
+                               CSplineSampleMemo& memo, bool fixedIsA, CSplinePos* kept,
+                               bool* keptPassedSeam, CFloatVect* keptVector) const;
+    // The samples of the memo's fixed stretch for the interval, taken anew.
+    void TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo, bool fixedIsA) const;
+    // The index of point i's nearest sample among the memo's samples lo .. hi-1
+    // (-1 when none comes nearer than kFar), proven from the last one where
+    // that can be done, else measured.
+    int NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
+                           int hi) const;
     // RefineNearestPos with two shortcuts that leave its walk unchanged:
     // firstVector, when given, is the vector from point to the start position
     // as EvalPoint gives it; and with a positive belowSquare the walk stops

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -74,6 +75,44 @@ int SplineBoxAxisReach(double low, double high, double coordinate, double magnit
     const double reach = distance + kBoundSlack * (magnitude + 1.0);
     return gapSquare > reach * reach ? 1 : 0;
 }
+// One axis of the box of a segment's Bezier control points over [0, length],
+// in which the cubic lies.
+template <class Cubic>
+void SegmentControlBox(const Cubic& c, double length, double& low, double& high) {
+    const double a1 = c.c1 * length;
+    if (c.c2 == 0.0 && c.c3 == 0.0) {
+        // A straight piece: its two ends.
+        std::tie(low, high) = std::minmax(c.c0, c.c0 + a1);
+    } else {
+        const double a2 = c.c2 * length * length;
+        const double a3 = c.c3 * length * length * length;
+        std::tie(low, high) = std::minmax(
+            {c.c0, c.c0 + a1 / 3.0, c.c0 + (2.0 * a1 + a2) / 3.0, c.c0 + a1 + a2 + a3});
+    }
+}
+
+// CSpline::AreSamplesFartherThan on a box taken before: low and high per
+// axis, boxMagnitude the largest coordinate of its corners. The magnitude of
+// both axes from the start only widens the slack, so the answer stays sound.
+bool IsControlBoxFartherThan(const std::array<double, 2>& low, const std::array<double, 2>& high,
+                             double boxMagnitude, const CFloatVect& point, double distance) {
+    if (!(distance >= 0.0)) {
+        return false;
+    }
+    const double magnitude =
+        std::max({std::fabs(double(point.x)), std::fabs(double(point.y)), boxMagnitude});
+    const double coordinates[2] = {point.x, point.y};
+    double gapSquare = 0.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int reach = SplineBoxAxisReach(low[size_t(axis)], high[size_t(axis)],
+                                             coordinates[axis], magnitude, distance, gapSquare);
+        if (reach != 0) {
+            return reach > 0;
+        }
+    }
+    return false;
+}
+
 // GetNearestPositionsBetween measures each sample against this many points
 // at a time ...
 constexpr int kMaxPointsAtOnce = 4;
@@ -287,6 +326,99 @@ CFloatVect UnitOfFloatVect(const CFloatVect& v) {
     return Einheit(v);
 }
 
+// The coarse step of FindKeptSamples on a segment of the given length: a
+// third of it, on A's and B's segments of the part inside the interval.
+double KeptSampleStep(const SplineInterval& in, double length, bool onA, bool onB) {
+    double limit = length / 3.0;
+    if (onA) {
+        limit = (length - in.tA) / 3.0;
+    }
+    if (onB) {
+        limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
+    }
+    return BoundedStep(limit);
+}
+
+// The samples WalkInterval gives FindKeptSamples on one segment of an
+// interval that does not pass the seam, in its order: from tA on A's segment
+// (else from 0), up to tB inclusive on B's (else below the segment's end).
+template <class Sample>
+void WalkKeptSegmentSamples(const CSpline& curve, const SplineInterval& in, int segment, bool onA,
+                            bool onB, Sample sample) {
+    const double length = curve.GetSegmentLength(segment);
+    const double end = onB ? in.tB : length;
+    double t = onA ? in.tA : 0.0;
+    double step = BoundedSampleStep(KeptSampleStep(in, length, onA, onB), t, end);
+    if (!(step > 0.0) || !std::isfinite(step)) {
+        step = length;
+    }
+    while (onB ? t <= end : t < end) {
+        sample(t);
+        const double next = t + step;
+        if (!(next > t)) {
+            break;
+        }
+        t = next;
+    }
+}
+
+// The nearest sample of one point so far, by FindKeptSamples' rule: a square
+// clearly shorter replaces it, one too close to call is decided on the
+// lengths, the same vector again never. Until a sample comes nearer it is
+// exactly kFar away at A.
+struct KeptSampleNearest {
+    CFloatVect vector{kFar, 0.0};
+    double square = SquareOfFloatVect(CFloatVect(kFar, 0.0));
+    double t = 0.0;
+    int segment = 0;
+
+    // Whether v (of square vSquare), measured at (st, sSegment), replaced it.
+    bool Offer(const CFloatVect& v, double vSquare, double st, int sSegment) {
+        if (!(vSquare < square * (1.0 - kSquareBand))) {
+            if (vSquare > square * (1.0 + kSquareBand) || (v.x == vector.x && v.y == vector.y) ||
+                !(v.GetLength() < vector.GetLength())) {
+                return false;
+            }
+        }
+        vector = v;
+        square = vSquare;
+        t = st;
+        segment = sSegment;
+        return true;
+    }
+};
+
+// The segments of a kept sample's stretch (see CSpline::GetKeptStretch) and
+// the node between them.
+struct KeptStretchNodes {
+    int before;
+    int after;
+    int node;
+};
+
+KeptStretchNodes KeptStretchNodesOf(const CSpline& curve, const SplineInterval& in,
+                                    const CSplinePos& kept) {
+    const int segment = kept.segment;
+    KeptStretchNodes nodes{segment, segment, segment};
+    if (kept.t == 0.0 && segment != in.segA) {
+        nodes.before = curve.PrevSegment(segment);
+    }
+    if (curve.GetSegmentLength(segment) - kept.t < kNodeReach && segment != in.segB) {
+        nodes.after = curve.NextSegment(segment);
+    }
+    nodes.node = nodes.before != segment ? segment : nodes.after;
+    return nodes;
+}
+
+// The margins of the memo's proofs of a nearest sample. A difference of two
+// float points, rounded to float, and its length lie within a relative 2e-7
+// of the true distance; the slack gives away far more, so that a proven
+// sample is shorter than every other beyond any band its comparisons use.
+constexpr double kMemoSlack = 1e-6;
+// The distance a point moved, taken from float coordinates in double, lies
+// far within this (relative) of the true one.
+constexpr double kMemoMoveBand = 1e-12;
+
 }  // namespace
 
 CFloatVect SplineUnitTangent(const CFloatVect& raw) {
@@ -357,19 +489,9 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
     const Cubic* cubics[2] = {&m_pX[k], &m_pY[k]};
     const double coordinates[2] = {point.x, point.y};
     for (int axis = 0; axis < 2; ++axis) {
-        const Cubic& c = *cubics[axis];
-        const double a1 = c.c1 * length;
         double low;
         double high;
-        if (c.c2 == 0.0 && c.c3 == 0.0) {
-            // A straight piece: its two ends.
-            std::tie(low, high) = std::minmax(c.c0, c.c0 + a1);
-        } else {
-            const double a2 = c.c2 * length * length;
-            const double a3 = c.c3 * length * length * length;
-            std::tie(low, high) = std::minmax(
-                {c.c0, c.c0 + a1 / 3.0, c.c0 + (2.0 * a1 + a2) / 3.0, c.c0 + a1 + a2 + a3});
-        }
+        SegmentControlBox(*cubics[axis], length, low, high);
         magnitude = std::max({magnitude, std::fabs(low), std::fabs(high)});
         // Samples beyond the float range saturate towards the point: no claim.
         const int reach =
@@ -739,16 +861,7 @@ void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterv
         WalkInterval(
             *this, in,
             [&](double length, bool onA, bool onB) {
-                // On A's and B's segments only the part inside the interval
-                // counts.
-                double limit = length / 3.0;
-                if (onA) {
-                    limit = (length - in.tA) / 3.0;
-                }
-                if (onB) {
-                    limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
-                }
-                return BoundedStep(limit);
+                return KeptSampleStep(in, length, onA, onB);
             },
             measure);
         // B lies after the seam of an interval that passes it.
@@ -775,6 +888,212 @@ void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterv
         walk.template operator()<kMaxPointsAtOnce>();
         break;
     }
+}
+
+bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const SplineInterval& in,
+                                    CSplineSampleMemo& memo, bool fixedIsA, CSplinePos* kept,
+                                    bool* keptPassedSeam, CFloatVect* keptVector) const {
+    // The walk's samples split into the fixed stretch (the fixed end's segment
+    // and those between) and the moving end's segment. Over the fixed stretch
+    // each point's nearest sample is the first of the shortest; every other
+    // sample there is farther from it, so the walk's answer is that of the
+    // fixed stretch's nearest sample followed (or, with the fixed end at B,
+    // preceded) by the moving segment's samples.
+    if (in.wraps || !(in.segA < in.segB) || n > CSplineSampleMemo::kMaxPoints) {
+        return false;
+    }
+    const int fixedSegment = fixedIsA ? in.segA : in.segB;
+    const double fixedT = fixedIsA ? in.tA : in.tB;
+    const int movingSegment = fixedIsA ? in.segB : in.segA;
+    const bool reusable =
+        memo.m_curve == this && memo.m_fixedIsA == fixedIsA &&
+        memo.m_fixedSegment == fixedSegment && memo.m_fixedT == fixedT &&
+        (fixedIsA ? movingSegment <= memo.m_movingSegment : movingSegment >= memo.m_movingSegment);
+    if (!reusable) {
+        TakeFixedSamples(in, memo, fixedIsA);
+    }
+    // A fixed stretch of more samples than the memo holds is searched as usual.
+    if (memo.m_count < 0) {
+        return false;
+    }
+    // The bounds of the last query cover its stretch, which holds this one's;
+    // the next one may only shrink it further.
+    memo.m_movingSegment = movingSegment;
+
+    // The samples of the fixed stretch that lie within this interval.
+    int lo = 0;
+    int hi = memo.m_count;
+    if (fixedIsA) {
+        while (hi > lo && memo.m_samples[size_t(hi - 1)].segment >= in.segB) {
+            --hi;
+        }
+    } else {
+        while (lo < hi && memo.m_samples[size_t(lo)].segment <= in.segA) {
+            ++lo;
+        }
+    }
+
+    std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest{};
+    std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed{};
+    for (int i = 0; i < n; ++i) {
+        fixedNearest[size_t(i)] = NearestFixedSample(group[i], memo, i, lo, hi);
+        if (fixedNearest[size_t(i)] >= 0) {
+            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].point - group[i];
+        }
+    }
+
+    // A point to which every sample of the moving segment lies farther than
+    // its nearest fixed sample takes none of them: that sample stays in the
+    // walk and is nearer. The segment's box is taken once.
+    if (memo.m_boxSegment != movingSegment) {
+        memo.m_boxSegment = movingSegment;
+        const double length = m_pLengths[movingSegment];
+        SegmentControlBox(m_pX[movingSegment], length, memo.m_boxLow[0], memo.m_boxHigh[0]);
+        SegmentControlBox(m_pY[movingSegment], length, memo.m_boxLow[1], memo.m_boxHigh[1]);
+        memo.m_boxMagnitude =
+            std::max({std::fabs(memo.m_boxLow[0]), std::fabs(memo.m_boxHigh[0]),
+                      std::fabs(memo.m_boxLow[1]), std::fabs(memo.m_boxHigh[1])});
+    }
+    std::array<bool, CSplineSampleMemo::kMaxPoints> passMoving{};
+    bool passAll = true;
+    for (int i = 0; i < n; ++i) {
+        passMoving[size_t(i)] =
+            fixedNearest[size_t(i)] >= 0 &&
+            IsControlBoxFartherThan(
+                memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
+                std::sqrt(SquareOfFloatVect(toFixed[size_t(i)])) * (1.0 + kSquareBand));
+        passAll = passAll && passMoving[size_t(i)];
+    }
+
+    std::array<KeptSampleNearest, CSplineSampleMemo::kMaxPoints> nearest;
+    for (int i = 0; i < n; ++i) {
+        nearest[size_t(i)].t = in.tA;
+        nearest[size_t(i)].segment = in.segA;
+    }
+    const auto offerFixed = [&]() {
+        for (int i = 0; i < n; ++i) {
+            const int index = fixedNearest[size_t(i)];
+            if (index >= 0) {
+                const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
+                const CFloatVect& v = toFixed[size_t(i)];
+                nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), sample.t, sample.segment);
+            }
+        }
+    };
+    const auto offerMoving = [&](int segment) {
+        return [&, segment](double t) {
+            const CFloatVect sample = EvalPoint(segment, t);
+            for (int i = 0; i < n; ++i) {
+                if (!passMoving[size_t(i)]) {
+                    const CFloatVect v = sample - group[i];
+                    nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment);
+                }
+            }
+        };
+    };
+    if (fixedIsA) {
+        offerFixed();
+        if (!passAll) {
+            WalkKeptSegmentSamples(*this, in, in.segB, false, true, offerMoving(in.segB));
+            offerMoving(in.segB)(in.tB);
+        }
+    } else {
+        if (!passAll) {
+            WalkKeptSegmentSamples(*this, in, in.segA, true, false, offerMoving(in.segA));
+        }
+        offerFixed();
+    }
+    for (int i = 0; i < n; ++i) {
+        kept[i] = CSplinePos(nearest[size_t(i)].t, nearest[size_t(i)].segment);
+        // An interval that does not pass the seam has no sample after it.
+        keptPassedSeam[i] = false;
+        if (keptVector != nullptr) {
+            keptVector[i] = nearest[size_t(i)].vector;
+        }
+    }
+    return true;
+}
+
+void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo,
+                               bool fixedIsA) const {
+    memo.m_curve = this;
+    memo.m_fixedIsA = fixedIsA;
+    memo.m_fixedSegment = fixedIsA ? in.segA : in.segB;
+    memo.m_fixedT = fixedIsA ? in.tA : in.tB;
+    memo.m_movingSegment = fixedIsA ? in.segB : in.segA;
+    memo.m_count = 0;
+    memo.m_nearest = {};
+    memo.m_boxSegment = -1;
+    const auto add = [&](int segment) {
+        return [&, segment](double t) {
+            if (memo.m_count < 0) {
+                return;
+            }
+            if (memo.m_count == CSplineSampleMemo::kMaxSamples) {
+                memo.m_count = -1;
+                return;
+            }
+            memo.m_samples[size_t(memo.m_count++)] = {t, segment, EvalPoint(segment, t)};
+        };
+    };
+    if (fixedIsA) {
+        for (int segment = in.segA; segment < in.segB; ++segment) {
+            WalkKeptSegmentSamples(*this, in, segment, segment == in.segA, false, add(segment));
+        }
+    } else {
+        for (int segment = in.segA + 1; segment <= in.segB; ++segment) {
+            WalkKeptSegmentSamples(*this, in, segment, false, segment == in.segB, add(segment));
+        }
+        // B itself, measured after the walk.
+        add(in.segB)(in.tB);
+    }
+}
+
+int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
+                                int hi) const {
+    CSplineSampleMemo::Nearest& known = memo.m_nearest[size_t(i)];
+    // The sample found for the point's last position is still the nearest
+    // when it lies nearer than the bound on all others, less the way the
+    // point moved: each of them lies at most that much nearer now.
+    if (known.known && known.index >= lo && known.index < hi) {
+        const double dx = double(point.x) - known.from.x;
+        const double dy = double(point.y) - known.from.y;
+        const double moved = std::sqrt(dx * dx + dy * dy) * (1.0 + kMemoMoveBand);
+        const double bound = known.othersBound - moved;
+        const CFloatVect v = memo.m_samples[size_t(known.index)].point - point;
+        const double length = std::sqrt(SquareOfFloatVect(v));
+        if (std::isfinite(length) && std::isfinite(moved) &&
+            bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
+            known.from = point;
+            known.othersBound = bound;
+            return known.index;
+        }
+    }
+    // Measured over the stretch, with the bound for the next query: the
+    // smallest square of the samples not kept.
+    KeptSampleNearest scan;
+    int index = -1;
+    double others = std::numeric_limits<double>::infinity();
+    bool finite = true;
+    for (int j = lo; j < hi; ++j) {
+        const CFloatVect v = memo.m_samples[size_t(j)].point - point;
+        const double square = SquareOfFloatVect(v);
+        finite = finite && std::isfinite(square);
+        const double before = scan.square;
+        if (scan.Offer(v, square, 0.0, j)) {
+            if (index >= 0) {
+                others = std::min(others, before);
+            }
+            index = j;
+        } else {
+            others = std::min(others, square);
+        }
+    }
+    known.known = finite && index >= 0;
+    known.from = point;
+    known.index = index;
+    known.othersBound = std::sqrt(others) * (1.0 - kMemoSlack);
+    return index;
 }
 
 void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, double* distances,
@@ -809,20 +1128,59 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
 }
 
 double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
-                                                 int segB, double tA, double tB) const {
+                                                 int segB, double tA, double tB,
+                                                 CSplineSampleMemo* memo, bool fixedIsA) const {
     double largest = 0.0;
     if (IsArc() || m_nSegments == 0) {
         return largest;
     }
     const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
     const double noSampleSquare = SquareOfFloatVect(CFloatVect(kFar, 0.0));
+    // GetKeptStretch, with the corner turns of the nodes remembered in the
+    // memo: they depend on the curve alone.
+    if (memo != nullptr && memo->m_turnCurve != this) {
+        memo->m_turnCurve = this;
+        memo->m_turnCount = 0;
+    }
+    const auto keptStretch = [&](const CSplinePos& k) {
+        if (memo == nullptr) {
+            return GetKeptStretch(in, k);
+        }
+        const KeptStretchNodes nodes = KeptStretchNodesOf(*this, in, k);
+        if (nodes.before == nodes.after) {
+            return KeptStretch{nodes.before, nodes.after, false};
+        }
+        int turn = 0;
+        int j = 0;
+        while (j < memo->m_turnCount && memo->m_turnNode[size_t(j)] != nodes.node) {
+            ++j;
+        }
+        if (j < memo->m_turnCount) {
+            turn = memo->m_turn[size_t(j)];
+        } else {
+            turn = GetCornerTurn(nodes.node, kCornerTolerance);
+            // A full list starts again.
+            if (memo->m_turnCount == CSplineSampleMemo::kMaxTurns) {
+                memo->m_turnCount = 0;
+            }
+            memo->m_turnNode[size_t(memo->m_turnCount)] = nodes.node;
+            memo->m_turn[size_t(memo->m_turnCount)] = int16_t(turn);
+            ++memo->m_turnCount;
+        }
+        return KeptStretch{nodes.before, nodes.after, turn != 0};
+    };
     for (int first = 0; first < count; first += kMaxPointsAtOnce) {
         const int n = std::min(count - first, kMaxPointsAtOnce);
         const CFloatVect* group = points + first;
         std::array<CSplinePos, kMaxPointsAtOnce> kept;
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
         std::array<CFloatVect, kMaxPointsAtOnce> keptVector;
-        FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptVector.data());
+        // The memo serves the points of the first group.
+        if (memo == nullptr || first != 0 ||
+            !FindKeptSamplesShared(group, n, in, *memo, fixedIsA, kept.data(),
+                                   keptPassedSeam.data(), keptVector.data())) {
+            FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptVector.data());
+        }
         // The vectors to the nearest positions; their lengths are the
         // distances GetNearestPositionsBetween returns. A search that can only
         // end nearer than the largest distance so far is left unfinished: its
@@ -833,7 +1191,7 @@ double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int c
         double largestSquare = 0.0;
         bool allFinite = true;
         for (int i = 0; i < n; ++i) {
-            const KeptStretch stretch = GetKeptStretch(in, kept[size_t(i)]);
+            const KeptStretch stretch = keptStretch(kept[size_t(i)]);
             // Only the plain search from a kept sample starts at that sample.
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
@@ -873,18 +1231,10 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
 
 CSpline::KeptStretch CSpline::GetKeptStretch(const SplineInterval& in,
                                              const CSplinePos& kept) const {
-    const int segment = kept.segment;
-    KeptStretch stretch{segment, segment, false};
-    if (kept.t == 0.0 && segment != in.segA) {
-        stretch.before = PrevSegment(segment);
-    }
-    if (m_pLengths[segment] - kept.t < kNodeReach && segment != in.segB) {
-        stretch.after = NextSegment(segment);
-    }
-    const int node = stretch.before != segment ? segment : stretch.after;
-    stretch.corner =
-        stretch.before != stretch.after && GetCornerTurn(node, kCornerTolerance) != 0;
-    return stretch;
+    const KeptStretchNodes nodes = KeptStretchNodesOf(*this, in, kept);
+    return KeptStretch{nodes.before, nodes.after,
+                       nodes.before != nodes.after &&
+                           GetCornerTurn(nodes.node, kCornerTolerance) != 0};
 }
 
 CFloatVect CSpline::RefineKeptSampleVector(const CFloatVect& point, const SplineInterval& in,

@@ -1,6 +1,7 @@
 #pragma once
 // Free helpers of the curve distance queries (the members are in Spline.h).
 
+#include <array>
 #include <cstdint>
 
 #include "geometry/FloatVect.h"
@@ -18,3 +19,61 @@ void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int se
 // ones): the curve queries meet the same tangent again and again on a
 // straight segment, and its unit vector depends on nothing but those bits.
 CFloatVect SplineUnitTangent(const CFloatVect& raw);
+
+class CSpline;
+
+// What the deviation queries of one stitch share (see
+// CSpline::GetLargestNearestDistanceBetween): the stitch's start stays while
+// its end only moves back towards it, so the coarse samples of the segments
+// in between stay the same from one query to the next, and so, mostly, does
+// the sample nearest to each point of the chord, which a bound on how far the
+// point moved then proves again without measuring the others. Lives for one
+// stitch; holds no allocation.
+class CSplineSampleMemo {
+public:
+    CSplineSampleMemo() = default;
+
+private:
+    friend class CSpline;
+
+    static constexpr int kMaxSamples = 96;
+    static constexpr int kMaxPoints = 4;
+
+    struct Sample {
+        double t;
+        int segment;
+        CFloatVect point;
+    };
+    // The sample of the fixed stretch nearest to a point, and a lower bound
+    // on the true distance from that point to every other sample there.
+    struct Nearest {
+        bool known = false;
+        CFloatVect from;
+        int index = -1;
+        double othersBound = 0.0;
+    };
+
+    const CSpline* m_curve = nullptr;
+    bool m_fixedIsA = true;
+    int m_fixedSegment = -1;
+    double m_fixedT = 0.0;
+    // The moving end's segment when the samples were taken; the end may only
+    // come nearer the fixed one.
+    int m_movingSegment = -1;
+    int m_count = 0;
+    std::array<Sample, kMaxSamples> m_samples{};
+    std::array<Nearest, kMaxPoints> m_nearest{};
+    // The control-point box of the moving end's segment, per axis, and the
+    // largest coordinate of its corners.
+    int m_boxSegment = -1;
+    std::array<double, 2> m_boxLow{};
+    std::array<double, 2> m_boxHigh{};
+    double m_boxMagnitude = 0.0;
+
+    // The corner turns of the nodes the queries met, on m_turnCurve.
+    static constexpr int kMaxTurns = 16;
+    const CSpline* m_turnCurve = nullptr;
+    int m_turnCount = 0;
+    std::array<int, kMaxTurns> m_turnNode{};
+    std::array<int16_t, kMaxTurns> m_turn{};
+};

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -748,6 +751,61 @@ TEST(SplineDistance, LargestNearestDistanceIsTheLargestOfTheNearestDistances) {
             EXPECT_EQ(curve.GetLargestNearestDistanceBetween(points.data(), int(points.size()),
                                                              a.segment, b.segment, a.t, b.t),
                       FoldedLargest(curve, points, a, b));
+        }
+    }
+}
+
+TEST(SplineDistance, LargestNearestDistanceWithAMemoIsTheSame) {
+    // The running stitch's tries: one end stays, the other is pulled back
+    // towards it by half the deviation found, walking with the curve (the
+    // fixed end is A) or against it (the fixed end is B). Now and then the
+    // moving end jumps out again, the memo moves to another curve, or a
+    // query brings more points than one group.
+    const CSpline circle = Circle(120.0, 72);
+    const CSpline small = Circle(15.0, 12);
+    const CSpline loop = Loop(20, 5, 40.0, 130.0);
+    const CSpline ellipse = Ellipse(200.0, 30.0);
+    const CSpline mixed = MixedOutline();
+    const CSpline square = Square();
+    const CSpline* curves[] = {&circle, &small, &loop, &ellipse, &mixed, &square};
+    std::mt19937 gen(29);
+    std::uniform_real_distribution<double> reach(2.0, 60.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    CSplineSampleMemo memo;
+    for (int stitch = 0; stitch < 600; ++stitch) {
+        const CSpline& curve = *curves[size_t(stitch) % std::size(curves)];
+        SCOPED_TRACE(testing::Message() << "stitch " << stitch);
+        const bool forward = stitch % 2 == 0;
+        const double length = reach(gen);
+        const double from = std::max(0.0, unit(gen) * curve.GetLength() - length);
+        double to =
+            forward ? std::min(from + length, curve.GetLength()) : std::max(0.0, from - length);
+        const CFloatVect p = curve.GetPoint(from, -1);
+        const CSplinePos fixed = curve.GetPos(from);
+        for (int tries = 0; tries < 40; ++tries) {
+            const CFloatVect q = curve.GetPoint(to, -1);
+            std::vector<CFloatVect> points;
+            for (const double f : {0.5, 0.75, 0.25}) {
+                points.emplace_back(p.x + (double(q.x) - p.x) * f, p.y + (double(q.y) - p.y) * f);
+            }
+            if (tries % 13 == 12) {
+                points.emplace_back(q.x + 3.0f, q.y - 2.0f);
+                points.emplace_back(p.x - 1.0f, p.y + 4.0f);
+            }
+            const CSplinePos moving = curve.GetPos(to);
+            const CSplinePos a = forward ? fixed : moving;
+            const CSplinePos b = forward ? moving : fixed;
+            const double plain = curve.GetLargestNearestDistanceBetween(
+                points.data(), int(points.size()), a.segment, b.segment, a.t, b.t);
+            const double remembered = curve.GetLargestNearestDistanceBetween(
+                points.data(), int(points.size()), a.segment, b.segment, a.t, b.t, &memo, forward);
+            ASSERT_EQ(std::bit_cast<uint64_t>(remembered), std::bit_cast<uint64_t>(plain))
+                << "try " << tries;
+            const double back = tries % 17 == 16 ? -3.0 : std::max(plain, 0.05) * 0.5;
+            to += forward ? -back : back;
+            if (forward ? to <= from : to >= from) {
+                break;
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineDistance.h"
 #include "geometry/TypedArrays.h"
 #include "platform/core/CrtRand.h"
 
@@ -461,6 +462,8 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     int pullSegment = -1;
     // The segment of the last end split, where the next one is looked for.
     int toHint = fromSegment;
+    // The tries share the coarse samples between current and the end.
+    CSplineSampleMemo samples;
     for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
         const CFloatVect p = candidatePointKnown ? candidatePoint : spline.GetPoint(candidate, -1);
         const double dx = double(p.x) - p0.x;
@@ -479,9 +482,9 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         const double deviation =
             fromLength >= toLength
                 ? spline.GetLargestNearestDistanceBetween(onChord, 3, toSegment, fromSegment, toT,
-                                                          fromT)
-                : spline.GetLargestNearestDistanceBetween(onChord, 3, fromSegment, toSegment,
-                                                          fromT, toT);
+                                                          fromT, &samples, false)
+                : spline.GetLargestNearestDistanceBetween(onChord, 3, fromSegment, toSegment, fromT,
+                                                          toT, &samples, true);
         if (deviation <= kMaxDeviation) {
             break;
         }
