@@ -204,6 +204,9 @@ bool HuellenGetrennt(const Huellen& a, const Huellen& b, double tolerance) {
 // ray at most three places away, where a sharp bend makes them cross.
 void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& innen) {
     const int n = quelle.GetUpperBound();  // points before the closing one
+    // Reads go through the constant view, which leaves the array's kept
+    // orientation alone; the closing write at the end resets it.
+    const CSFloatVectArray& gelesen = innen;
     for (int i = 0; i < n; ++i) {
         const CFloatVect si = quelle[i];
         for (int k = -kStrahlNachbarschaft; k <= kStrahlNachbarschaft; ++k) {
@@ -211,9 +214,9 @@ void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& i
             if (k == 0 || j == i) {
                 continue;
             }
-            const CFloatLine strahl(si, innen[i]);
+            const CFloatLine strahl(si, gelesen[i]);
             const CFloatVect sj = quelle[j];
-            const CFloatVect ij = innen[j];
+            const CFloatVect ij = gelesen[j];
             if (!strahl.IntersectsSegment(sj, ij)) {
                 continue;
             }
@@ -250,13 +253,33 @@ struct InsetWende {
     double miter = 1.0;
 };
 
-InsetWende InsetWendeVon(CFloatVect a, CFloatVect b) {
-    const CFloatVect summe = Einheit(a) + Einheit(b);
+// From the unit directions ea and eb.
+InsetWende InsetWendeAusEinheiten(CFloatVect ea, CFloatVect eb) {
+    const CFloatVect summe = ea + eb;
     const CFloatVect s = Einheit(summe);
     const double sum = summe.GetLength();
     return InsetWende{CFloatVect(s.y, -s.x),
                       sum > 2.0 / kMaxMiterFaktor ? 2.0 / sum : kMaxMiterFaktor};
 }
+
+InsetWende InsetWendeVon(CFloatVect a, CFloatVect b) {
+    return InsetWendeAusEinheiten(Einheit(a), Einheit(b));
+}
+
+// The unit vector of the direction out of one contour point, kept for the
+// next point, whose direction in is most often the same vector.
+struct InsetLetzteRichtung {
+    CFloatVect richtung;
+    CFloatVect einheit;
+    bool bekannt = false;
+
+    CFloatVect EinheitVon(CFloatVect v) const {
+        const bool gleich = bekannt && std::bit_cast<uint32_t>(v.x) ==
+                                           std::bit_cast<uint32_t>(richtung.x) &&
+                            std::bit_cast<uint32_t>(v.y) == std::bit_cast<uint32_t>(richtung.y);
+        return gleich ? einheit : Einheit(v);
+    }
+};
 
 }  // namespace
 
@@ -485,6 +508,7 @@ void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& na
     // ramp is at most 1, the miter at most kMaxMiterFaktor) and the run
     // distance beyond it.
     nachbarn.SammleNaheNachbarn(k, (kMaxMiterFaktor + 1.0) * m_RunAbst);
+    InsetLetzteRichtung letzte;
 
     for (int i = 0; i < n; ++i) {
         const CSFloatVect punkt = quelle[i];
@@ -495,7 +519,9 @@ void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& na
             ein = kontur.GetTangentWrapped(s - kEckTangentenAbstand);
             aus = kontur.GetTangentWrapped(s + kEckTangentenAbstand);
         }
-        const InsetWende wende = InsetWendeVon(ein, aus);
+        const CFloatVect einheitAus = Einheit(aus);
+        const InsetWende wende = InsetWendeAusEinheiten(letzte.EinheitVon(ein), einheitAus);
+        letzte = InsetLetzteRichtung{aus, einheitAus, true};
         const CFloatVect& normal = wende.normal;
         const double miter = wende.miter;
         ramp = (ramp + 1.0) * 0.5;
