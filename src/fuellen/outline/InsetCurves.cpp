@@ -122,6 +122,14 @@ Box ContourBox(const CSpline& curve, int first = -1, int last = -1) {
                std::max(r.Left(), r.Right()) + kBoxRand, std::max(r.Top(), r.Bottom()) + kBoxRand};
 }
 
+// Whether box lies farther than reach from p on one axis: then its distance
+// from p is farther too, and needs no measuring. False where a bound is not a
+// number.
+bool AchsenweitFerner(const Box& box, const CFloatVect& p, double reach) {
+    return box.minX - p.x > reach || p.x - box.maxX > reach || box.minY - p.y > reach ||
+           p.y - box.maxY > reach;
+}
+
 double AbstandZu(const CSpline& curve, const CFloatVect& p) {
     return curve.GetNearestPos(p, nullptr, nullptr);
 }
@@ -321,25 +329,38 @@ struct COutlineParameter::InnenkonturNachbarn {
                element.m_pSourcePoints->GetSize() >= 3;
     }
 
-    // No point of contour j lies nearer to p than this.
-    double MindestAbstand(int j, const CFloatVect& p) const {
-        double best = KonturBox(j).DistanceTo(p);
-        if (best > 0.0) {
-            return best;  // outside the whole box: nearer than any segment's
+    // Whether no point of contour j lies within limit of p, measured as the
+    // nearest of its boxes: the whole box where p lies outside it, else the
+    // segments' boxes. A box farther from p than limit on one axis alone
+    // needs no measuring; nor does the whole contour where its enclosing box
+    // is.
+    bool FernerAls(int j, const CFloatVect& p, double limit) const {
+        const double reach = MitZugabe(limit);
+        if (AchsenweitFerner(UmfassendeBox(j), p, reach)) {
+            return true;
+        }
+        const double ganz = KonturBox(j).DistanceTo(p);
+        if (ganz > 0.0) {
+            return ganz > limit;  // outside the whole box: nearer than any segment's
         }
         MissSegmente(j);
-        best = kFarAway;
         for (const Box& box : segmentBoxen[size_t(j)]) {
-            best = std::min(best, box.DistanceTo(p));
+            if (AchsenweitFerner(box, p, reach)) {
+                continue;
+            }
+            // A distance that is not a number never was the nearest.
+            const double d = box.DistanceTo(p);
+            if (d <= limit) {
+                return false;
+            }
         }
-        return best;
+        return kFarAway > limit;
     }
 
     // The neighbours of contour k that some point of k may come near: those
     // whose enclosing box lies within reach of the box of k's points on both
     // axes. Every point of k lies farther than reach from the whole box of a
-    // neighbour left out, so that MindestAbstand would have passed it over
-    // for each point.
+    // neighbour left out, so that FernerAls holds for each point.
     void SammleNaheNachbarn(int k, double limit) const {
         const double reach = MitZugabe(limit);
         std::vector<int>& nahe = naheNachbarn;
@@ -367,16 +388,6 @@ struct COutlineParameter::InnenkonturNachbarn {
                 nahe.push_back(j);
             }
         }
-    }
-
-    // Whether every point of contour j lies farther than limit from p by
-    // its enclosing box alone, so that MindestAbstand(j, p) > limit without
-    // measuring the sampled boxes; false when that box cannot tell.
-    bool SicherFernerAls(int j, const CFloatVect& p, double limit) const {
-        const Box& box = UmfassendeBox(j);
-        const double reach = MitZugabe(limit);
-        return box.minX - p.x > reach || p.x - box.maxX > reach || box.minY - p.y > reach ||
-               p.y - box.maxY > reach;
     }
 
     // The neighbours of contour k to look at: the near ones once they are
@@ -551,8 +562,7 @@ bool COutlineParameter::HalteAbstandZuNachbarn(int k, const CFloatVect& point,
     for (const int j : nachbarn.NaheNachbarn(k)) {
         // Farther away than the ray and the run distance together, a
         // neighbour can neither be crossed nor come too close.
-        if (nachbarn.SicherFernerAls(j, point, voll + runAbst) ||
-            nachbarn.MindestAbstand(j, point) > voll + runAbst) {
+        if (nachbarn.FernerAls(j, point, voll + runAbst)) {
             continue;
         }
         const CSpline& kontur = *nachbarn.elemente[size_t(j)]->m_pFirstRail;
