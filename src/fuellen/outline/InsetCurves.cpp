@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -282,8 +282,8 @@ struct InsetLetzteRichtung {
     bool bekannt = false;
 
     CFloatVect EinheitVon(CFloatVect v) const {
-        const bool gleich = bekannt && std::bit_cast<uint32_t>(v.x) ==
-                                           std::bit_cast<uint32_t>(richtung.x) &&
+        const bool gleich = bekannt &&
+                            std::bit_cast<uint32_t>(v.x) == std::bit_cast<uint32_t>(richtung.x) &&
                             std::bit_cast<uint32_t>(v.y) == std::bit_cast<uint32_t>(richtung.y);
         return gleich ? einheit : Einheit(v);
     }
@@ -380,10 +380,9 @@ struct COutlineParameter::InnenkonturNachbarn {
         }
         for (const int j : alle) {
             const Box& b = UmfassendeBox(j);
-            const bool fern = endlich && (b.minX - punkte.maxX > reach ||
-                                          punkte.minX - b.maxX > reach ||
-                                          b.minY - punkte.maxY > reach ||
-                                          punkte.minY - b.maxY > reach);
+            const bool fern =
+                endlich && (b.minX - punkte.maxX > reach || punkte.minX - b.maxX > reach ||
+                            b.minY - punkte.maxY > reach || punkte.minY - b.maxY > reach);
             if (!fern) {
                 nahe.push_back(j);
             }
@@ -436,6 +435,7 @@ struct COutlineParameter::InnenkonturNachbarn {
 
     std::vector<CCurveElement*> elemente;
     mutable std::vector<Box> boxen;
+    // Per contour, the enclosing box (UmfassendeBox).
     mutable std::vector<Box> huellBoxen;
     // Per contour, the box of every segment: an enclosing contour's box
     // holds every hole point, its segments' boxes do not.
