@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -122,6 +122,14 @@ Box ContourBox(const CSpline& curve, int first = -1, int last = -1) {
                std::max(r.Left(), r.Right()) + kBoxRand, std::max(r.Top(), r.Bottom()) + kBoxRand};
 }
 
+// Whether box lies farther than reach from p on one axis: then its distance
+// from p is farther too, and needs no measuring. False where a bound is not a
+// number.
+bool AchsenweitFerner(const Box& box, const CFloatVect& p, double reach) {
+    return box.minX - p.x > reach || p.x - box.maxX > reach || box.minY - p.y > reach ||
+           p.y - box.maxY > reach;
+}
+
 double AbstandZu(const CSpline& curve, const CFloatVect& p) {
     return curve.GetNearestPos(p, nullptr, nullptr);
 }
@@ -204,6 +212,9 @@ bool HuellenGetrennt(const Huellen& a, const Huellen& b, double tolerance) {
 // ray at most three places away, where a sharp bend makes them cross.
 void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& innen) {
     const int n = quelle.GetUpperBound();  // points before the closing one
+    // Reads go through the constant view, which leaves the array's kept
+    // orientation alone; the closing write at the end resets it.
+    const CSFloatVectArray& gelesen = innen;
     for (int i = 0; i < n; ++i) {
         const CFloatVect si = quelle[i];
         for (int k = -kStrahlNachbarschaft; k <= kStrahlNachbarschaft; ++k) {
@@ -211,9 +222,9 @@ void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& i
             if (k == 0 || j == i) {
                 continue;
             }
-            const CFloatLine strahl(si, innen[i]);
+            const CFloatLine strahl(si, gelesen[i]);
             const CFloatVect sj = quelle[j];
-            const CFloatVect ij = innen[j];
+            const CFloatVect ij = gelesen[j];
             if (!strahl.IntersectsSegment(sj, ij)) {
                 continue;
             }
@@ -250,13 +261,33 @@ struct InsetWende {
     double miter = 1.0;
 };
 
-InsetWende InsetWendeVon(CFloatVect a, CFloatVect b) {
-    const CFloatVect summe = Einheit(a) + Einheit(b);
+// From the unit directions ea and eb.
+InsetWende InsetWendeAusEinheiten(CFloatVect ea, CFloatVect eb) {
+    const CFloatVect summe = ea + eb;
     const CFloatVect s = Einheit(summe);
     const double sum = summe.GetLength();
     return InsetWende{CFloatVect(s.y, -s.x),
                       sum > 2.0 / kMaxMiterFaktor ? 2.0 / sum : kMaxMiterFaktor};
 }
+
+InsetWende InsetWendeVon(CFloatVect a, CFloatVect b) {
+    return InsetWendeAusEinheiten(Einheit(a), Einheit(b));
+}
+
+// The unit vector of the direction out of one contour point, kept for the
+// next point, whose direction in is most often the same vector.
+struct InsetLetzteRichtung {
+    CFloatVect richtung;
+    CFloatVect einheit;
+    bool bekannt = false;
+
+    CFloatVect EinheitVon(CFloatVect v) const {
+        const bool gleich = bekannt &&
+                            std::bit_cast<uint32_t>(v.x) == std::bit_cast<uint32_t>(richtung.x) &&
+                            std::bit_cast<uint32_t>(v.y) == std::bit_cast<uint32_t>(richtung.y);
+        return gleich ? einheit : Einheit(v);
+    }
+};
 
 }  // namespace
 
@@ -298,25 +329,38 @@ struct COutlineParameter::InnenkonturNachbarn {
                element.m_pSourcePoints->GetSize() >= 3;
     }
 
-    // No point of contour j lies nearer to p than this.
-    double MindestAbstand(int j, const CFloatVect& p) const {
-        double best = KonturBox(j).DistanceTo(p);
-        if (best > 0.0) {
-            return best;  // outside the whole box: nearer than any segment's
+    // Whether no point of contour j lies within limit of p, measured as the
+    // nearest of its boxes: the whole box where p lies outside it, else the
+    // segments' boxes. A box farther from p than limit on one axis alone
+    // needs no measuring; nor does the whole contour where its enclosing box
+    // is.
+    bool FernerAls(int j, const CFloatVect& p, double limit) const {
+        const double reach = MitZugabe(limit);
+        if (AchsenweitFerner(UmfassendeBox(j), p, reach)) {
+            return true;
+        }
+        const double ganz = KonturBox(j).DistanceTo(p);
+        if (ganz > 0.0) {
+            return ganz > limit;  // outside the whole box: nearer than any segment's
         }
         MissSegmente(j);
-        best = kFarAway;
         for (const Box& box : segmentBoxen[size_t(j)]) {
-            best = std::min(best, box.DistanceTo(p));
+            if (AchsenweitFerner(box, p, reach)) {
+                continue;
+            }
+            // A distance that is not a number never was the nearest.
+            const double d = box.DistanceTo(p);
+            if (d <= limit) {
+                return false;
+            }
         }
-        return best;
+        return kFarAway > limit;
     }
 
     // The neighbours of contour k that some point of k may come near: those
     // whose enclosing box lies within reach of the box of k's points on both
     // axes. Every point of k lies farther than reach from the whole box of a
-    // neighbour left out, so that MindestAbstand would have passed it over
-    // for each point.
+    // neighbour left out, so that FernerAls holds for each point.
     void SammleNaheNachbarn(int k, double limit) const {
         const double reach = MitZugabe(limit);
         std::vector<int>& nahe = naheNachbarn;
@@ -336,24 +380,13 @@ struct COutlineParameter::InnenkonturNachbarn {
         }
         for (const int j : alle) {
             const Box& b = UmfassendeBox(j);
-            const bool fern = endlich && (b.minX - punkte.maxX > reach ||
-                                          punkte.minX - b.maxX > reach ||
-                                          b.minY - punkte.maxY > reach ||
-                                          punkte.minY - b.maxY > reach);
+            const bool fern =
+                endlich && (b.minX - punkte.maxX > reach || punkte.minX - b.maxX > reach ||
+                            b.minY - punkte.maxY > reach || punkte.minY - b.maxY > reach);
             if (!fern) {
                 nahe.push_back(j);
             }
         }
-    }
-
-    // Whether every point of contour j lies farther than limit from p by
-    // its enclosing box alone, so that MindestAbstand(j, p) > limit without
-    // measuring the sampled boxes; false when that box cannot tell.
-    bool SicherFernerAls(int j, const CFloatVect& p, double limit) const {
-        const Box& box = UmfassendeBox(j);
-        const double reach = MitZugabe(limit);
-        return box.minX - p.x > reach || p.x - box.maxX > reach || box.minY - p.y > reach ||
-               p.y - box.maxY > reach;
     }
 
     // The neighbours of contour k to look at: the near ones once they are
@@ -402,6 +435,7 @@ struct COutlineParameter::InnenkonturNachbarn {
 
     std::vector<CCurveElement*> elemente;
     mutable std::vector<Box> boxen;
+    // Per contour, the enclosing box (UmfassendeBox).
     mutable std::vector<Box> huellBoxen;
     // Per contour, the box of every segment: an enclosing contour's box
     // holds every hole point, its segments' boxes do not.
@@ -485,6 +519,7 @@ void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& na
     // ramp is at most 1, the miter at most kMaxMiterFaktor) and the run
     // distance beyond it.
     nachbarn.SammleNaheNachbarn(k, (kMaxMiterFaktor + 1.0) * m_RunAbst);
+    InsetLetzteRichtung letzte;
 
     for (int i = 0; i < n; ++i) {
         const CSFloatVect punkt = quelle[i];
@@ -495,7 +530,9 @@ void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& na
             ein = kontur.GetTangentWrapped(s - kEckTangentenAbstand);
             aus = kontur.GetTangentWrapped(s + kEckTangentenAbstand);
         }
-        const InsetWende wende = InsetWendeVon(ein, aus);
+        const CFloatVect einheitAus = Einheit(aus);
+        const InsetWende wende = InsetWendeAusEinheiten(letzte.EinheitVon(ein), einheitAus);
+        letzte = InsetLetzteRichtung{aus, einheitAus, true};
         const CFloatVect& normal = wende.normal;
         const double miter = wende.miter;
         ramp = (ramp + 1.0) * 0.5;
@@ -525,8 +562,7 @@ bool COutlineParameter::HalteAbstandZuNachbarn(int k, const CFloatVect& point,
     for (const int j : nachbarn.NaheNachbarn(k)) {
         // Farther away than the ray and the run distance together, a
         // neighbour can neither be crossed nor come too close.
-        if (nachbarn.SicherFernerAls(j, point, voll + runAbst) ||
-            nachbarn.MindestAbstand(j, point) > voll + runAbst) {
+        if (nachbarn.FernerAls(j, point, voll + runAbst)) {
             continue;
         }
         const CSpline& kontur = *nachbarn.elemente[size_t(j)]->m_pFirstRail;
