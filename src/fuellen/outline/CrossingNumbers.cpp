@@ -20,12 +20,12 @@ constexpr double kEigenerPunkt = 0.01;
 // the crossing itself is not counted.
 constexpr double kLueckenTestAbstand = 1.0;
 
-// An unnumbered crossing a step of the walk may go to, in its row, and the
-// least its distance along the contour can be.
+// An unnumbered crossing a step of the walk may go to, in its row, and its
+// distance along the contour as the node distances estimate it.
 struct KonturWalkKandidat {
     CHashElement* element;
     int row;
-    double lowerBound;
+    double estimate;
 };
 
 // What the walks of all contours reuse: a step's candidates, and the
@@ -46,17 +46,21 @@ struct KonturWalkVorrat {
 // is measured first, and a crossing whose estimate, less far more than any
 // rounding, still exceeds that measure cannot be the nearest and is not
 // measured at all. The others are measured in their rows' order, as before,
-// so that the first of equally near ones stays.
+// so that the first of equally near ones stays. Where no one asks how far
+// the chosen crossing lies, one whose estimate is clearly the nearest is
+// taken without being measured.
 class KonturWalk {
 public:
+    // measureBest: the step's best distance is asked for (the gap test).
     KonturWalk(const std::vector<CHashZeile*>& rows, int16_t contour, const CSpline& curve,
-               KonturWalkVorrat& scratch)
+               KonturWalkVorrat& scratch, bool measureBest)
         : m_Rows(rows),
           m_Contour(contour),
           m_Curve(curve),
           m_Candidates(scratch.candidates),
           m_Starts(scratch.starts),
-          m_Lengths(scratch.lengths) {
+          m_Lengths(scratch.lengths),
+          m_MeasureBest(measureBest) {
         const int n = curve.IsArc() ? 0 : curve.GetSegmentCount();
         m_Starts.clear();
         m_Lengths.clear();
@@ -123,23 +127,39 @@ public:
             return;
         }
         const CSplinePos from = m_pCurrent->GetContourPos();
-        // A lone candidate is measured without an estimate.
         double fromPlace = 0.0;
-        const bool estimated = m_Candidates.size() > 1 && m_Estimates && Place(from, fromPlace);
+        const bool estimated = m_Estimates && Place(from, fromPlace);
         size_t first = 0;
         for (size_t i = 0; i < m_Candidates.size(); ++i) {
             KonturWalkKandidat& c = m_Candidates[i];
-            c.lowerBound = estimated ? LowerBound(fromPlace, c.element->GetContourPos())
-                                     : -std::numeric_limits<double>::infinity();
-            if (c.lowerBound < m_Candidates[first].lowerBound) {
+            c.estimate = estimated ? Estimate(fromPlace, c.element->GetContourPos())
+                                   : -std::numeric_limits<double>::infinity();
+            if (c.estimate < m_Candidates[first].estimate) {
                 first = i;
+            }
+        }
+        // Without the gap test nothing asks how far the chosen one lies: when
+        // the nearest estimate is nearer, by the rounding on either side, than
+        // every other one and than the best so far, it is the one.
+        const double firstMost = m_Candidates[first].estimate + m_Slack;
+        if (!m_MeasureBest && std::isfinite(firstMost) && firstMost < m_BestDistance) {
+            bool alone = true;
+            for (size_t i = 0; i < m_Candidates.size() && alone; ++i) {
+                alone = i == first || m_Candidates[i].estimate - m_Slack > firstMost;
+            }
+            if (alone) {
+                m_BestDistance = firstMost;
+                m_pBest = m_Candidates[first].element;
+                m_BestRow = m_Candidates[first].row;
+                m_Candidates.clear();
+                return;
             }
         }
         const double firstDistance = m_Curve.GetShortestDistanceBetweenPos(
             from, m_Candidates[first].element->GetContourPos());
         for (size_t i = 0; i < m_Candidates.size(); ++i) {
             const KonturWalkKandidat& c = m_Candidates[i];
-            if (c.lowerBound > firstDistance) {
+            if (c.estimate - m_Slack > firstDistance) {
                 continue;  // farther than the first one measured
             }
             const double distance = i == first ? firstDistance
@@ -177,9 +197,11 @@ private:
         place = m_Starts[size_t(segment)] + std::clamp(t, 0.0, m_Lengths[size_t(segment)]);
         return true;
     }
-    // At most the shortest way along the contour from the place fromPlace
-    // to pos as GetShortestDistanceBetweenPos sums it.
-    double LowerBound(double fromPlace, const CSplinePos& pos) const {
+    // The shortest way along the contour from the place fromPlace to pos by
+    // the node distances: GetShortestDistanceBetweenPos sums it within
+    // m_Slack either way. Minus infinity (no bound) for a position the sum
+    // does not measure alike.
+    double Estimate(double fromPlace, const CSplinePos& pos) const {
         double toPlace = 0.0;
         if (!Place(pos, toPlace)) {
             return -std::numeric_limits<double>::infinity();
@@ -188,7 +210,7 @@ private:
         if (forward < 0.0) {
             forward += m_Total;
         }
-        return std::min(forward, m_Total - forward) - m_Slack;
+        return std::min(forward, m_Total - forward);
     }
 
     std::vector<KonturWalkKandidat>& m_Candidates;
@@ -197,6 +219,7 @@ private:
     double m_Total = 0.0;
     bool m_Estimates = false;
     double m_Slack = 0.0;
+    bool m_MeasureBest;
 };
 
 // Whether the straight way from one crossing to the next leaves the area: it
@@ -242,7 +265,7 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
         if (firstRow < 0) {
             continue;
         }
-        KonturWalk walk(byIndex, int16_t(curve->m_nNr), *curve->m_pFirstRail, scratch);
+        KonturWalk walk(byIndex, int16_t(curve->m_nNr), *curve->m_pFirstRail, scratch, gapTest);
         int number = 0;
         if (walk.FindStart(firstRow, (curve->m_nKind & 1) != 0)) {
             walk.m_pCurrent->m_nWert = number = 1;
