@@ -171,7 +171,7 @@ bool CBasisArray::OpenGap(int index, int n) {
     return true;
 }
 
-void CBasisArray::RemoveTailOrMove(int index, int n) {
+void CBasisArray::RemoveClosingUp(int index, int n) {
     if (index >= m_nSize) {
         return;
     }

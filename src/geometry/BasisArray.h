@@ -71,7 +71,7 @@ public:
             m_nSize = index;
             return;
         }
-        RemoveTailOrMove(index, n);
+        RemoveClosingUp(index, n);
     }
 
     void Serialize(CArchive& ar) override;
@@ -121,8 +121,9 @@ private:
     bool Reserve(int32_t count);
     // SetSize for everything but a count within the block.
     bool ResizeBlock(int newCount, int growBy);
-    // RemoveAt for everything but cutting off the tail.
-    void RemoveTailOrMove(int index, int n);
+    // RemoveAt for the calls that move the elements behind the removed ones
+    // down (or that have a negative index).
+    void RemoveClosingUp(int index, int n);
     // Resizes to count elements of elementSize bytes. A different element size
     // needs a new block (capacities are counted in elements); the old one is
     // freed only once the new one exists.
