@@ -68,7 +68,9 @@ struct Stimme {
 // ray's line certainly misses. The line cut solves a segment only where its
 // cut polynomial can change sign; for a line this far clear of every control
 // point, beyond the cut's sideways moves and its axis snapping, no segment's
-// polynomial can, so the cut would find nothing.
+// polynomial can, so the cut would find nothing. Nor does the ray's cut count
+// a hit behind its start, which every point of a box lying that far behind
+// it (beyond the sideways moves again) would be.
 class ContourCurvesBox {
 public:
     explicit ContourCurvesBox(const CSpline& curve) {
@@ -78,7 +80,7 @@ public:
                   std::isfinite(m_yHigh);
     }
     // False only when the line through ray.A and ray.B misses the curve as the
-    // line cut sees it.
+    // line cut sees it, or every hit of it lies behind ray.A.
     bool MayMeet(const CFloatLine& ray) const {
         if (!m_known) {
             return true;
@@ -94,18 +96,21 @@ public:
         double low = std::numeric_limits<double>::infinity();
         double high = -low;
         double reach = 0.0;
+        double ahead = -low;
         for (const double x : {m_xLow, m_xHigh}) {
             for (const double y : {m_yLow, m_yHigh}) {
                 const double rx = x - ray.A.x;
                 const double ry = y - ray.A.y;
                 const double across = dx * ry - dy * rx;
+                const double along = dx * rx + dy * ry;
                 low = std::min(low, across);
                 high = std::max(high, across);
-                reach = std::max(reach, std::fabs(dx * rx + dy * ry));
+                reach = std::max(reach, std::fabs(along));
+                ahead = std::max(ahead, along);
             }
         }
         const double margin = kFesterRand + kSchraegRand * reach;
-        return low <= margin && high >= -margin;
+        return low <= margin && high >= -margin && ahead >= -kFesterRand;
     }
 
 private:
