@@ -938,7 +938,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     for (int i = 0; i < n; ++i) {
         fixedNearest[size_t(i)] = NearestFixedSample(group[i], memo, i, lo, hi);
         if (fixedNearest[size_t(i)] >= 0) {
-            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].point - group[i];
+            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].Point() - group[i];
         }
     }
 
@@ -1033,7 +1033,8 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
                 memo.m_count = -1;
                 return;
             }
-            memo.m_samples[size_t(memo.m_count++)] = {t, segment, EvalPoint(segment, t)};
+            const CFloatVect point = EvalPoint(segment, t);
+            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y};
         };
     };
     if (fixedIsA) {
@@ -1060,7 +1061,7 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const double dy = double(point.y) - known.from.y;
         const double moved = std::sqrt(dx * dx + dy * dy) * (1.0 + kMemoMoveBand);
         const double bound = known.othersBound - moved;
-        const CFloatVect v = memo.m_samples[size_t(known.index)].point - point;
+        const CFloatVect v = memo.m_samples[size_t(known.index)].Point() - point;
         const double length = std::sqrt(SquareOfFloatVect(v));
         if (std::isfinite(length) && std::isfinite(moved) &&
             bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
@@ -1076,7 +1077,7 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
     double others = std::numeric_limits<double>::infinity();
     bool finite = true;
     for (int j = lo; j < hi; ++j) {
-        const CFloatVect v = memo.m_samples[size_t(j)].point - point;
+        const CFloatVect v = memo.m_samples[size_t(j)].Point() - point;
         const double square = SquareOfFloatVect(v);
         finite = finite && std::isfinite(square);
         const double before = scan.square;
