@@ -410,6 +410,24 @@ KeptStretchNodes KeptStretchNodesOf(const CSpline& curve, const SplineInterval& 
     return nodes;
 }
 
+// Whether every position that a clamp to the interval would move, on the
+// segments first, last and start of a refinement walk, lies farther than the
+// reach that fartherThan(k, t0, t1) tests the piece [t0, t1] of segment k
+// against: an answer within reach is then the walk's own. lengthB is the
+// length of B's segment.
+template <class FartherThan>
+bool ClampsNothingWithin(const SplineInterval& in, int first, int last, int start, double lengthB,
+                         FartherThan fartherThan) {
+    const auto inStretch = [&](int s) { return s == first || s == last || s == start; };
+    if (in.segA == in.segB && in.tA > in.tB) {
+        return false;
+    }
+    if (inStretch(in.segA) && in.tA > 0.0 && !fartherThan(in.segA, 0.0, in.tA)) {
+        return false;
+    }
+    return !(inStretch(in.segB) && in.tB < lengthB && !fartherThan(in.segB, in.tB, lengthB));
+}
+
 // The margins of the memo's proofs of a nearest sample. A difference of two
 // float points, rounded to float, and its length lie within a relative 2e-7
 // of the true distance; the slack gives away far more, so that a proven
@@ -589,20 +607,11 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
     const int start = k;
     const bool shortStretch = (first == start || PrevSegment(start) == first) &&
                               (last == start || NextSegment(start) == last);
-    const auto inStretch = [&](int s) { return s == first || s == last || s == start; };
-    // Every position a clamp to the interval would move lies farther than
-    // reach: an answer within reach is the walk's own.
     const auto clampsNothingWithin = [&](double reach) {
-        if (in->segA == in->segB && in->tA > in->tB) {
-            return false;
-        }
-        if (inStretch(in->segA) && in->tA > 0.0 &&
-            !IsPieceFartherThan(in->segA, 0.0, in->tA, point, reach)) {
-            return false;
-        }
-        const double lengthB = m_pLengths[in->segB];
-        return !(inStretch(in->segB) && in->tB < lengthB &&
-                 !IsPieceFartherThan(in->segB, in->tB, lengthB, point, reach));
+        return ClampsNothingWithin(*in, first, last, start, m_pLengths[in->segB],
+                                   [&](int k, double t0, double t1) {
+                                       return IsPieceFartherThan(k, t0, t1, point, reach);
+                                   });
     };
 
     for (int step = 0; step < kMaxRefineSteps; ++step) {
@@ -1197,6 +1206,23 @@ double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int c
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
+            // The walk from the kept sample would stop on its first step, which
+            // measures that sample alone: it lies clearly nearer than the
+            // largest distance so far (and far within kFar, so that the walk
+            // does not end first), and no clamp moves a position that near.
+            if (mayStop && largestSquare > 0.0 && IsFinite(group[i]) &&
+                keptSquare < 0.25 * noSampleSquare &&
+                keptSquare < largestSquare * (1.0 - kSquareBand)) {
+                const CFloatVect& point = group[i];
+                const double reach = std::sqrt(keptSquare) * (1.0 + kSquareBand);
+                if (ClampsNothingWithin(in, stretch.before, stretch.after, kept[size_t(i)].segment,
+                                        m_pLengths[in.segB], [&](int k, double t0, double t1) {
+                                            return IsPieceFartherThan(k, t0, t1, point, reach);
+                                        })) {
+                    below[size_t(i)] = true;
+                    continue;
+                }
+            }
             toNearest[size_t(i)] = RefineKeptSampleVector(
                 group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)], stretch,
                 sampleKept ? &keptVector[size_t(i)] : nullptr, mayStop ? largestSquare : -1.0,
