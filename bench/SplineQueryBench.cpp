@@ -10,6 +10,7 @@
 
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineDistance.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -127,6 +128,27 @@ void BM_LargestNearestDistanceBetween(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(questions.size()));
 }
 BENCHMARK(BM_LargestNearestDistanceBetween)->Unit(benchmark::kMicrosecond);
+
+// The same questions as the tries of one stitch ask them: from each start
+// the chords from the longest to the shortest, sharing one memo.
+void BM_LargestNearestDistanceBetweenRemembered(benchmark::State& state) {
+    const CSpline hole = Hole();
+    const std::vector<ChordQuestion> questions = HoleChords(hole);
+    for (auto _ : state) {
+        CSplineSampleMemo memo;
+        for (size_t i = questions.size(); i-- > 0;) {
+            const ChordQuestion& q = questions[i];
+            if (i + 1 < questions.size() && (questions[i + 1].from.segment != q.from.segment ||
+                                             questions[i + 1].from.t != q.from.t)) {
+                memo = CSplineSampleMemo();
+            }
+            benchmark::DoNotOptimize(hole.GetLargestNearestDistanceBetween(
+                q.points, 3, q.from.segment, q.to.segment, q.from.t, q.to.t, &memo, true));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(questions.size()));
+}
+BENCHMARK(BM_LargestNearestDistanceBetweenRemembered)->Unit(benchmark::kMicrosecond);
 
 void BM_NearestPositionsBetween(benchmark::State& state) {
     const CSpline hole = Hole();

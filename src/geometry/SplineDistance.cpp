@@ -410,6 +410,24 @@ KeptStretchNodes KeptStretchNodesOf(const CSpline& curve, const SplineInterval& 
     return nodes;
 }
 
+// Whether every position that a clamp to the interval would move, on the
+// segments first, last and start of a refinement walk, lies farther than the
+// reach that fartherThan(k, t0, t1) tests the piece [t0, t1] of segment k
+// against: an answer within reach is then the walk's own. lengthB is the
+// length of B's segment.
+template <class FartherThan>
+bool ClampsNothingWithin(const SplineInterval& in, int first, int last, int start, double lengthB,
+                         FartherThan fartherThan) {
+    const auto inStretch = [&](int s) { return s == first || s == last || s == start; };
+    if (in.segA == in.segB && in.tA > in.tB) {
+        return false;
+    }
+    if (inStretch(in.segA) && in.tA > 0.0 && !fartherThan(in.segA, 0.0, in.tA)) {
+        return false;
+    }
+    return !(inStretch(in.segB) && in.tB < lengthB && !fartherThan(in.segB, in.tB, lengthB));
+}
+
 // The margins of the memo's proofs of a nearest sample. A difference of two
 // float points, rounded to float, and its length lie within a relative 2e-7
 // of the true distance; the slack gives away far more, so that a proven
@@ -589,20 +607,11 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
     const int start = k;
     const bool shortStretch = (first == start || PrevSegment(start) == first) &&
                               (last == start || NextSegment(start) == last);
-    const auto inStretch = [&](int s) { return s == first || s == last || s == start; };
-    // Every position a clamp to the interval would move lies farther than
-    // reach: an answer within reach is the walk's own.
     const auto clampsNothingWithin = [&](double reach) {
-        if (in->segA == in->segB && in->tA > in->tB) {
-            return false;
-        }
-        if (inStretch(in->segA) && in->tA > 0.0 &&
-            !IsPieceFartherThan(in->segA, 0.0, in->tA, point, reach)) {
-            return false;
-        }
-        const double lengthB = m_pLengths[in->segB];
-        return !(inStretch(in->segB) && in->tB < lengthB &&
-                 !IsPieceFartherThan(in->segB, in->tB, lengthB, point, reach));
+        return ClampsNothingWithin(*in, first, last, start, m_pLengths[in->segB],
+                                   [&](int k, double t0, double t1) {
+                                       return IsPieceFartherThan(k, t0, t1, point, reach);
+                                   });
     };
 
     for (int step = 0; step < kMaxRefineSteps; ++step) {
@@ -938,7 +947,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     for (int i = 0; i < n; ++i) {
         fixedNearest[size_t(i)] = NearestFixedSample(group[i], memo, i, lo, hi);
         if (fixedNearest[size_t(i)] >= 0) {
-            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].point - group[i];
+            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].Point() - group[i];
         }
     }
 
@@ -1033,7 +1042,8 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
                 memo.m_count = -1;
                 return;
             }
-            memo.m_samples[size_t(memo.m_count++)] = {t, segment, EvalPoint(segment, t)};
+            const CFloatVect point = EvalPoint(segment, t);
+            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y};
         };
     };
     if (fixedIsA) {
@@ -1060,7 +1070,7 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const double dy = double(point.y) - known.from.y;
         const double moved = std::sqrt(dx * dx + dy * dy) * (1.0 + kMemoMoveBand);
         const double bound = known.othersBound - moved;
-        const CFloatVect v = memo.m_samples[size_t(known.index)].point - point;
+        const CFloatVect v = memo.m_samples[size_t(known.index)].Point() - point;
         const double length = std::sqrt(SquareOfFloatVect(v));
         if (std::isfinite(length) && std::isfinite(moved) &&
             bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
@@ -1076,7 +1086,7 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
     double others = std::numeric_limits<double>::infinity();
     bool finite = true;
     for (int j = lo; j < hi; ++j) {
-        const CFloatVect v = memo.m_samples[size_t(j)].point - point;
+        const CFloatVect v = memo.m_samples[size_t(j)].Point() - point;
         const double square = SquareOfFloatVect(v);
         finite = finite && std::isfinite(square);
         const double before = scan.square;
@@ -1196,6 +1206,23 @@ double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int c
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
+            // The walk from the kept sample would stop on its first step, which
+            // measures that sample alone: it lies clearly nearer than the
+            // largest distance so far (and far within kFar, so that the walk
+            // does not end first), and no clamp moves a position that near.
+            if (mayStop && largestSquare > 0.0 && IsFinite(group[i]) &&
+                keptSquare < 0.25 * noSampleSquare &&
+                keptSquare < largestSquare * (1.0 - kSquareBand)) {
+                const CFloatVect& point = group[i];
+                const double reach = std::sqrt(keptSquare) * (1.0 + kSquareBand);
+                if (ClampsNothingWithin(in, stretch.before, stretch.after, kept[size_t(i)].segment,
+                                        m_pLengths[in.segB], [&](int k, double t0, double t1) {
+                                            return IsPieceFartherThan(k, t0, t1, point, reach);
+                                        })) {
+                    below[size_t(i)] = true;
+                    continue;
+                }
+            }
             toNearest[size_t(i)] = RefineKeptSampleVector(
                 group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)], stretch,
                 sampleKept ? &keptVector[size_t(i)] : nullptr, mayStop ? largestSquare : -1.0,

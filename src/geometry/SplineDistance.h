@@ -39,18 +39,23 @@ private:
     static constexpr int kMaxSamples = 96;
     static constexpr int kMaxPoints = 4;
 
+    // The point as two floats: a CFloatVect would be set to 0 for every
+    // entry on construction.
     struct Sample {
         double t;
         int segment;
-        CFloatVect point;
+        float x;
+        float y;
+
+        CFloatVect Point() const { return CFloatVect(x, y); }
     };
     // The sample of the fixed stretch nearest to a point, and a lower bound
     // on the true distance from that point to every other sample there.
     struct Nearest {
         bool known = false;
         CFloatVect from;
-        int index = -1;
-        double othersBound = 0.0;
+        int index;
+        double othersBound;
     };
 
     const CSpline* m_curve = nullptr;
@@ -61,19 +66,22 @@ private:
     // come nearer the fixed one.
     int m_movingSegment = -1;
     int m_count = 0;
-    std::array<Sample, kMaxSamples> m_samples{};
-    std::array<Nearest, kMaxPoints> m_nearest{};
+    // The arrays are read only as far as they were filled (the box once its
+    // segment is set): left unset, so that a stitch that takes one try pays
+    // nothing for them.
+    std::array<Sample, kMaxSamples> m_samples;
+    std::array<Nearest, kMaxPoints> m_nearest;
     // The control-point box of the moving end's segment, per axis, and the
     // largest coordinate of its corners.
     int m_boxSegment = -1;
-    std::array<double, 2> m_boxLow{};
-    std::array<double, 2> m_boxHigh{};
+    std::array<double, 2> m_boxLow;
+    std::array<double, 2> m_boxHigh;
     double m_boxMagnitude = 0.0;
 
     // The corner turns of the nodes the queries met, on m_turnCurve.
     static constexpr int kMaxTurns = 16;
     const CSpline* m_turnCurve = nullptr;
     int m_turnCount = 0;
-    std::array<int, kMaxTurns> m_turnNode{};
-    std::array<int16_t, kMaxTurns> m_turn{};
+    std::array<int, kMaxTurns> m_turnNode;
+    std::array<int16_t, kMaxTurns> m_turn;
 };
