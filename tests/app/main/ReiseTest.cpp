@@ -356,6 +356,20 @@ protected:
         EXPECT_TRUE(bild.save(m_bilder + "/" + name + ".png")) << name;
         return bild;
     }
+    // The still picture once it shows what the step is to bring about. A
+    // busy machine can hold the window still before the program has redrawn
+    // it, so a single still picture may show the step before.
+    QImage BildWenn(const char* name, const std::function<bool(const QImage&)>& erwartet) {
+        QImage bild;
+        Warte(
+            [&] {
+                bild = Still(m_rahmen);
+                return erwartet(bild);
+            },
+            kReiseSchrittMs);
+        EXPECT_TRUE(bild.save(m_bilder + "/" + name + ".png")) << name;
+        return bild;
+    }
     // The whole screen, for the dialogs over the main window.
     QImage Bildschirm(const char* name) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -704,9 +718,11 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         TippeTaste(kReiseReturn);
     }
     ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
-    const QImage nachDichte = Bild("10_dichte");
-    EXPECT_EQ(Meldungen(), "") << "step: parameter bar";
     const int stichpixelVorher = ReiseStichPixel(vorDichte, fuellung);
+    const QImage nachDichte = BildWenn("10_dichte", [&](const QImage& b) {
+        return ReiseStichPixel(b, fuellung) < stichpixelVorher * 2 / 3;
+    });
+    EXPECT_EQ(Meldungen(), "") << "step: parameter bar";
     const int stichpixelNachher = ReiseStichPixel(nachDichte, fuellung);
     // Rows 2 mm apart leave most of the area's grey showing.
     EXPECT_LT(stichpixelNachher, stichpixelVorher * 2 / 3)
@@ -719,10 +735,14 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     // Undo (Ctrl+U) takes the distance back, redo (Ctrl+Shift+U) brings it.
     m_x.Fokussiere(m_rahmen);
     TippeTaste('u', {kReiseCtrl});
-    const QImage rueck = Bild("11_rueckgaengig");
+    const QImage rueck = BildWenn("11_rueckgaengig", [&](const QImage& b) {
+        return ReiseStichPixel(b, fuellung) > stichpixelVorher * 9 / 10;
+    });
     EXPECT_GT(ReiseStichPixel(rueck, fuellung), stichpixelVorher * 9 / 10) << "step: undo";
     TippeTaste('u', {kReiseCtrl, kReiseShift});
-    const QImage wieder = Bild("12_wiederherstellen");
+    const QImage wieder = BildWenn("12_wiederherstellen", [&](const QImage& b) {
+        return ReiseStichPixel(b, fuellung) < stichpixelVorher * 2 / 3;
+    });
     EXPECT_LT(ReiseStichPixel(wieder, fuellung), stichpixelVorher * 2 / 3) << "step: redo";
 
     // Block mode: the block dragged by its fill, deleted with Entf, and
@@ -752,10 +772,13 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     EXPECT_NEAR(nachBox.right() - vorBox.right(), zug.x(), 4) << "step: move";
     EXPECT_NEAR(nachBox.bottom() - vorBox.bottom(), zug.y(), 4) << "step: move";
     TippeTaste(0xFFFF);  // Entf
-    const QImage geloescht = Bild("15_geloescht");
+    const QImage geloescht = BildWenn(
+        "15_geloescht", [&](const QImage& b) { return ReiseStichPixel(b, m_flaeche) == 0; });
     EXPECT_EQ(ReiseStichPixel(geloescht, m_flaeche), 0) << "step: delete";
     TippeTaste('u', {kReiseCtrl});
-    const QImage zurueck = Bild("16_zurueck");
+    const QImage zurueck = BildWenn("16_zurueck", [&](const QImage& b) {
+        return ReiseStichBox(b, m_flaeche) == nachBox;
+    });
     EXPECT_EQ(ReiseStichBox(zurueck, m_flaeche), nachBox) << "step: undo of the delete";
 
     // A text: text mode, the font chosen from the text bar's list, a click
