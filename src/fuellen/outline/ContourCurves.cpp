@@ -17,9 +17,11 @@ namespace {
 
 // Contours of fewer points bound no area.
 constexpr int kMinKonturPunkte = 3;
-// Crossings nearer than this to a node, or to the seam, are the curve meeting
-// itself where its segments join.
-constexpr double kKreuzungsToleranz = 0.2;
+// The tolerance of the crossing searches between and within the contours;
+// crossings nearer than this to a node, or to the seam, are the curve meeting
+// itself where its segments join. (Named apart from the parameter's own
+// crossing tolerance of the row ways, which would hide it in its members.)
+constexpr double kKonturPruefToleranz = 0.2;
 // Normal rays sent out from a curve to find what encloses it.
 constexpr int kNestingSonden = 10;
 constexpr double kSondenAbstand = 1.0 / kNestingSonden;
@@ -51,11 +53,11 @@ void AddKonturen(COutlineParameter& parameter, CSFloatVectArrayList* contours, i
 // after segment i or the seam where the last segment meets the first.
 bool IsKnotenBeruehrung(const CSpline& curve, int i, const CXPoint& x) {
     const int last = curve.GetSegmentCount() - 1;
-    if (curve.GetPoint(x.t2, x.segment2).IsNear(curve.GetPoint(0.0, i + 1), kKreuzungsToleranz)) {
+    if (curve.GetPoint(x.t2, x.segment2).IsNear(curve.GetPoint(0.0, i + 1), kKonturPruefToleranz)) {
         return true;
     }
-    return x.segment1 == 0 && x.segment2 == last && std::fabs(x.t1) < kKreuzungsToleranz &&
-           std::fabs(x.t2 - curve.GetSegmentLength(last)) < kKreuzungsToleranz;
+    return x.segment1 == 0 && x.segment2 == last && std::fabs(x.t1) < kKonturPruefToleranz &&
+           std::fabs(x.t2 - curve.GetSegmentLength(last)) < kKonturPruefToleranz;
 }
 
 // The votes one curve's rays give to the curves around it.
@@ -247,12 +249,12 @@ private:
 bool Schneiden(const CSpline& a, const CSpline& b, CXPointArray& crossings,
                const ContourCurvesSegmentBoxes& boxesA, const ContourCurvesSegmentBoxes& boxesB) {
     crossings.RemoveAt(0, crossings.GetSize());
-    const double gap = std::max(kKreuzungsToleranz, CSpline::MinCrossingTolerance) +
+    const double gap = std::max(kKonturPruefToleranz, CSpline::MinCrossingTolerance) +
                        CSpline::CrossingHullGapSlack;
     if (boxesA.FarFrom(boxesB, gap)) {
         return false;
     }
-    a.Intersect(b, crossings, 0, 0, -1, -1, kKreuzungsToleranz);
+    a.Intersect(b, crossings, 0, 0, -1, -1, kKonturPruefToleranz);
     return crossings.GetSize() > 0;
 }
 
@@ -309,7 +311,7 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
         // Each segment against the rest of the curve after it.
         bool selfCrossing = false;
         rail.ForEachSegmentSelfCrossings(
-            kKreuzungsToleranz, crossings, [&](int i, CXPointArray& found) {
+            kKonturPruefToleranz, crossings, [&](int i, CXPointArray& found) {
                 for (int k = 0; k < found.GetSize(); ++k) {
                     const CXPoint x = found.GetAt(k);
                     if (!IsKnotenBeruehrung(rail, i, x)) {
