@@ -610,6 +610,14 @@ public:
     static void SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
                                    CSPArrayPtrArray& branches, CSPArray& holeStarts,
                                    const CFloatVect& centre);
+    // The boxes of the curves' second rails in list order, made once for the
+    // links of all holes of a block: a link is cut only with the rails whose
+    // box it can reach (outline/ContourUnderlay.cpp).
+    class SchienenHuellen;
+    // The same with the boxes of curves already made; the same result.
+    static void SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
+                                   CSPArrayPtrArray& branches, CSPArray& holeStarts,
+                                   const CFloatVect& centre, const SchienenHuellen& hulls);
     // The length-weighted mean of the midpoints of curve's first-rail
     // segments: the reference point a hole's link is searched from.
     static CFloatVect KonturMitte(const CCurveElement& curve);
