@@ -666,6 +666,16 @@ public:
     // row or contour (its start contour position's tag), a contour without
     // end position, or a link of fewer than two points.
     void MerkeNaechsteZeile(const CRasterZeile& row);
+    // The end point MerkeNaechsteZeile measured last: of curve's first rail
+    // rail at end. The rows of a block share it, so it is measured again only
+    // when one of the three differs or a block starts (no row kept yet).
+    struct CZeilenEndPunkt {
+        const CCurveElement* m_pKurve = nullptr;  // null: none measured
+        const CSpline* m_pSchiene = nullptr;
+        CSplinePos m_Ende;
+        CFloatVect m_Punkt;
+    };
+    CZeilenEndPunkt m_ZeilenEndPunkt;
     // Whether the polyline runs from a towards b: the segment nearest to a
     // comes before the one nearest to b, or on one segment a's foot lies
     // before b's. False for fewer than two points.
