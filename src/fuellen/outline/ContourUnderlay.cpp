@@ -54,8 +54,8 @@ public:
         const double bx = link.B.x;
         const double by = link.B.y;
         const double length = std::hypot(bx - ax, by - ay);
-        const double reach = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx),
-                                       std::fabs(by), std::fabs(box.xLow), std::fabs(box.xHigh),
+        const double reach = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by),
+                                       std::fabs(box.xLow), std::fabs(box.xHigh),
                                        std::fabs(box.yLow), std::fabs(box.yHigh)});
         const double margin = kFesterRand + kSchraegRand * length + kRundungsAnteil * reach;
         if (!std::isfinite(margin)) {
@@ -222,8 +222,7 @@ void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurv
 
 void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
                                            CSPArrayPtrArray& branches, CSPArray& holeStarts,
-                                           const CFloatVect& centre,
-                                           const SchienenHuellen& hulls) {
+                                           const CFloatVect& centre, const SchienenHuellen& hulls) {
     const CCurveElement* outer = curves.GetHead();
     if (outer == nullptr) {
         return;
@@ -249,8 +248,7 @@ void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurv
     for (int index = 1; pos != nullptr; ++index) {
         const CCurveElement* other = curves.GetNext(pos);
         if (other == &hole || other->IsKind5() || other->m_pSecondRail == nullptr ||
-            !hulls.KannTreffen(index, link) ||
-            HaengtAnLoch(branches, int(other->m_nNr), holeNr)) {
+            !hulls.KannTreffen(index, link) || HaengtAnLoch(branches, int(other->m_nNr), holeNr)) {
             continue;
         }
         hits.RemoveAll();
