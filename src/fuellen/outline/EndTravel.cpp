@@ -213,8 +213,11 @@ void COutlineParameter::MerkeNaechsteZeile(const CRasterZeile& row) {
     }
     const bool first = m_BesteZeile.m_ZeilenNr < 0;
     CZeilenEndPunkt& known = m_ZeilenEndPunkt;
+    // Positions are packed: their t is copied out before its bits are read.
+    const double knownT = known.m_Ende.t;
+    const double endT = end.t;
     if (first || known.m_pKurve != endCurve || known.m_pSchiene != endCurve->m_pFirstRail ||
-        std::bit_cast<uint64_t>(known.m_Ende.t) != std::bit_cast<uint64_t>(end.t) ||
+        std::bit_cast<uint64_t>(knownT) != std::bit_cast<uint64_t>(endT) ||
         known.m_Ende.segment != end.segment) {
         known.m_pKurve = endCurve;
         known.m_pSchiene = endCurve->m_pFirstRail;
