@@ -62,6 +62,12 @@ public:
     // directions) to pos; null when no corner lies on it.
     CAreaElement* FindNearestCorner(const CCurveElement& curve, const CSplinePos& pos,
                                     int& corner) const;
+    // The row at a position of m_pRows (its row number), null past the end.
+    // The stitching asks for rows by number thousands of times, so the rows
+    // are indexed once; the index is made anew whenever m_pRows, its length
+    // or its ends differ from those it was made of (the rows are built
+    // before the areas and never reordered while the areas are walked).
+    CHashZeile* IndexedRow(int row) const;
     // The crossings that bound area's piece of row number row: on the
     // corner-0 contour the ordinal falls and on the corner-1 contour it rises
     // by one per row above the first. False unless the row and both exist.
@@ -409,12 +415,6 @@ private:
     static void Bypass(CAreaElement& area, int corner, CAreaElement& emptied, int acrossA,
                        int acrossB);
 
-    // The row at a position of m_pRows (its row number), null past the end.
-    // The stitching asks for rows by number thousands of times, so the rows
-    // are indexed once; the index is made anew whenever m_pRows, its length
-    // or its ends differ from those it was made of (the rows are built
-    // before the areas and never reordered while the areas are walked).
-    CHashZeile* IndexedRow(int row) const;
     mutable std::vector<CHashZeile*> m_RowIndex;
     mutable const CHashList* m_pIndexedRows = nullptr;
     mutable POSITION m_IndexedHead = nullptr;

@@ -81,7 +81,13 @@ bool COutlineParameter::SucheReiseKonturPosZwischen(const CCurveElement& curve,
 bool COutlineParameter::SucheReiseKonturPos(const CAreaElement& area, bool lowSide, int row,
                                             const CCurveList& curves, const CAreaList& areas,
                                             double runDistance, CSplinePos& out) {
-    const CHashZeile* hashRow = areas.m_pRows != nullptr ? areas.m_pRows->FindZeile(row) : nullptr;
+    // The rows are numbered in list order, so the row at position row that
+    // bears number row is the one FindZeile's walk would find; rows numbered
+    // otherwise are still walked for.
+    const CHashZeile* hashRow = areas.IndexedRow(row);
+    if (hashRow == nullptr || hashRow->GetNummer() != row) {
+        hashRow = areas.m_pRows != nullptr ? areas.m_pRows->FindZeile(row) : nullptr;
+    }
     return SucheReiseKonturPosInZeile(area, lowSide, row, hashRow, curves, areas, runDistance,
                                       out);
 }

@@ -2,7 +2,11 @@
 // inside the edge, round the start contour and, on detours, round every hole,
 // laid before the block's rows so that they cover it.
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
@@ -11,7 +15,74 @@
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
 #include "geometry/TypedArrays.h"
+
+// The box of each curve's second rail, taken from its segments' control
+// points over the whole reach of the line cut, so never narrower than the
+// rail. A link is cut with a rail only where its box, widened by all the
+// cut may add, meets the rail's: elsewhere the cut could append no hit.
+class COutlineParameter::SchienenHuellen {
+public:
+    explicit SchienenHuellen(const CCurveList& curves) {
+        m_boxes.reserve(size_t(curves.GetCount()));
+        for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+            const CCurveElement* curve = curves.GetNext(pos);
+            Box box;
+            if (curve->m_pSecondRail != nullptr) {
+                const CSpline& rail = *curve->m_pSecondRail;
+                box.known = rail.GetHullRange(CFloatVect(1.0, 0.0), &box.xLow, &box.xHigh) &&
+                            rail.GetHullRange(CFloatVect(0.0, 1.0), &box.yLow, &box.yHigh) &&
+                            std::isfinite(box.xLow) && std::isfinite(box.xHigh) &&
+                            std::isfinite(box.yLow) && std::isfinite(box.yHigh);
+            }
+            m_boxes.push_back(box);
+        }
+    }
+
+    // False only when the cut of the index-th curve's second rail with link
+    // (mode 1: the hits from link.A up to link.B) can append no hit. Such a
+    // hit lies on the rail, at most the link's length ahead of its start on
+    // the line as the cut moves it sideways and snaps it onto an axis.
+    bool KannTreffen(int index, const CFloatLine& link) const {
+        if (index < 0 || size_t(index) >= m_boxes.size() || !m_boxes[size_t(index)].known) {
+            return true;
+        }
+        const Box& box = m_boxes[size_t(index)];
+        const double ax = link.A.x;
+        const double ay = link.A.y;
+        const double bx = link.B.x;
+        const double by = link.B.y;
+        const double length = std::hypot(bx - ax, by - ay);
+        const double reach = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by),
+                                       std::fabs(box.xLow), std::fabs(box.xHigh),
+                                       std::fabs(box.yLow), std::fabs(box.yHigh)});
+        const double margin = kFesterRand + kSchraegRand * length + kRundungsAnteil * reach;
+        if (!std::isfinite(margin)) {
+            return true;
+        }
+        return std::min(ax, bx) - margin <= box.xHigh && std::max(ax, bx) + margin >= box.xLow &&
+               std::min(ay, by) - margin <= box.yHigh && std::max(ay, by) + margin >= box.yLow;
+    }
+
+private:
+    struct Box {
+        bool known = false;
+        double xLow = 0.0;
+        double xHigh = 0.0;
+        double yLow = 0.0;
+        double yHigh = 0.0;
+    };
+    // Every sideways move of the line cut together, with room to spare for
+    // the roots' rounding.
+    static constexpr double kFesterRand = 1.0 + LineCut::kMaxLineShifts * LineCut::kLineShift;
+    // How far the cut's line, snapped onto an axis, strays from the link
+    // along its length, twice over.
+    static constexpr double kSchraegRand = 2.0 * LineCut::kAxisComponent;
+    // The rounding of float points far from the origin, many times over.
+    static constexpr double kRundungsAnteil = 1e-5;
+    std::vector<Box> m_boxes;
+};
 
 namespace {
 
@@ -109,6 +180,7 @@ void BereiteUnterlegerSchienenVor(COutlineParameter& fill, CCurveList& curves) {
 // place in the tree.
 void HaengeLoecherAn(const CCurveList& curves, const CCurveElement& startCurve,
                      CSPArrayPtrArray& branches, CSPArray& holeStarts) {
+    const COutlineParameter::SchienenHuellen hulls(curves);
     POSITION pos = curves.GetHeadPosition();
     curves.GetNext(pos);
     while (pos != nullptr) {
@@ -117,7 +189,7 @@ void HaengeLoecherAn(const CCurveList& curves, const CCurveElement& startCurve,
             continue;
         }
         COutlineParameter::SucheLochAnbindung(curves, *curve, branches, holeStarts,
-                                              COutlineParameter::KonturMitte(*curve));
+                                              COutlineParameter::KonturMitte(*curve), hulls);
     }
 }
 
@@ -145,6 +217,12 @@ CFloatVect COutlineParameter::KonturMitte(const CCurveElement& curve) {
 void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
                                            CSPArrayPtrArray& branches, CSPArray& holeStarts,
                                            const CFloatVect& centre) {
+    SucheLochAnbindung(curves, hole, branches, holeStarts, centre, SchienenHuellen(curves));
+}
+
+void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
+                                           CSPArrayPtrArray& branches, CSPArray& holeStarts,
+                                           const CFloatVect& centre, const SchienenHuellen& hulls) {
     const CCurveElement* outer = curves.GetHead();
     if (outer == nullptr) {
         return;
@@ -154,10 +232,11 @@ void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurv
     const int holeNr = int(hole.m_nNr);
 
     // The closest pair of outer contour and hole, from the hole's centre.
-    CFloatVect w = outerRail.GetPointAtPos(NaechstePos(outerRail, centre));
-    const CFloatVect s = holeRail.GetPointAtPos(NaechstePos(holeRail, w));
+    const CFloatVect first = outerRail.GetPointAtPos(NaechstePos(outerRail, centre));
+    const CSplinePos nearFirst = NaechstePos(holeRail, first);
+    const CFloatVect s = holeRail.GetPointAtPos(nearFirst);
     CSplinePos branch = NaechstePos(outerRail, s);
-    w = outerRail.GetPointAtPos(branch);
+    const CFloatVect w = outerRail.GetPointAtPos(branch);
     double u = (w - s).GetLength();
     int branchNr = int(outer->m_nNr);
 
@@ -166,10 +245,10 @@ void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurv
     CXSplineLineArray hits;
     POSITION pos = curves.GetHeadPosition();
     curves.GetNext(pos);
-    while (pos != nullptr) {
+    for (int index = 1; pos != nullptr; ++index) {
         const CCurveElement* other = curves.GetNext(pos);
         if (other == &hole || other->IsKind5() || other->m_pSecondRail == nullptr ||
-            HaengtAnLoch(branches, int(other->m_nNr), holeNr)) {
+            !hulls.KannTreffen(index, link) || HaengtAnLoch(branches, int(other->m_nNr), holeNr)) {
             continue;
         }
         hits.RemoveAll();
@@ -192,7 +271,10 @@ void COutlineParameter::SucheLochAnbindung(const CCurveList& curves, const CCurv
     }
     FuegeAstEin(*branches.GetAt(branchNr), branch);
 
-    CSplinePos holeStart = NaechstePos(holeRail, w);
+    // The outer point nearest S is mostly the one S was found from: the
+    // hole's point nearest it is known then.
+    const bool sameW = std::bit_cast<uint64_t>(w) == std::bit_cast<uint64_t>(first);
+    CSplinePos holeStart = sameW ? nearFirst : NaechstePos(holeRail, w);
     holeStart.tag = int16_t(holeNr);
     if (holeNr >= 1) {
         holeStarts.SetAtGrow(holeNr - 1, holeStart);

@@ -2,7 +2,9 @@
 // nearest the end point, which the travel to the end point follows.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -202,14 +204,29 @@ void COutlineParameter::MerkeNaechsteZeile(const CRasterZeile& row) {
         return;
     }
     const CSplinePos& end = curve->m_SecondPos;
-    const CCurveElement* endCurve = m_Kurven.FindByNr(end.tag, true);
+    // The end position mostly lies on the row's own contour, which is the
+    // first curve of its number: it needs no second look-up then.
+    const CCurveElement* endCurve =
+        int(curve->m_nNr) == int(end.tag) ? curve : m_Kurven.FindByNr(end.tag, true);
     if (endCurve == nullptr) {
         return;
     }
-    const CFloatVect e = endCurve->m_pFirstRail->GetPointAtPos(end);
+    const bool first = m_BesteZeile.m_ZeilenNr < 0;
+    CZeilenEndPunkt& known = m_ZeilenEndPunkt;
+    // Positions are packed: their t is copied out before its bits are read.
+    const double knownT = known.m_Ende.t;
+    const double endT = end.t;
+    if (first || known.m_pKurve != endCurve || known.m_pSchiene != endCurve->m_pFirstRail ||
+        std::bit_cast<uint64_t>(knownT) != std::bit_cast<uint64_t>(endT) ||
+        known.m_Ende.segment != end.segment) {
+        known.m_pKurve = endCurve;
+        known.m_pSchiene = endCurve->m_pFirstRail;
+        known.m_Ende = end;
+        known.m_Punkt = endCurve->m_pFirstRail->GetPointAtPos(end);
+    }
+    const CFloatVect e = known.m_Punkt;
     // Only a link nearer than the remembered one replaces it: the search
     // may leave out every segment that is not.
-    const bool first = m_BesteZeile.m_ZeilenNr < 0;
     double d = kFarAway;
     NaechstesSegment(m_Verbindung, e, &d, first ? kFarAway : m_BesteZeile.m_Abstand);
     if (first || d < m_BesteZeile.m_Abstand) {

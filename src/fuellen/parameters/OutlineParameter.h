@@ -610,6 +610,14 @@ public:
     static void SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
                                    CSPArrayPtrArray& branches, CSPArray& holeStarts,
                                    const CFloatVect& centre);
+    // The boxes of the curves' second rails in list order, made once for the
+    // links of all holes of a block: a link is cut only with the rails whose
+    // box it can reach (outline/ContourUnderlay.cpp).
+    class SchienenHuellen;
+    // The same with the boxes of curves already made; the same result.
+    static void SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
+                                   CSPArrayPtrArray& branches, CSPArray& holeStarts,
+                                   const CFloatVect& centre, const SchienenHuellen& hulls);
     // The length-weighted mean of the midpoints of curve's first-rail
     // segments: the reference point a hole's link is searched from.
     static CFloatVect KonturMitte(const CCurveElement& curve);
@@ -658,6 +666,16 @@ public:
     // row or contour (its start contour position's tag), a contour without
     // end position, or a link of fewer than two points.
     void MerkeNaechsteZeile(const CRasterZeile& row);
+    // The end point MerkeNaechsteZeile measured last: of curve's first rail
+    // rail at end. The rows of a block share it, so it is measured again only
+    // when one of the three differs or a block starts (no row kept yet).
+    struct CZeilenEndPunkt {
+        const CCurveElement* m_pKurve = nullptr;  // null: none measured
+        const CSpline* m_pSchiene = nullptr;
+        CSplinePos m_Ende;
+        CFloatVect m_Punkt;
+    };
+    CZeilenEndPunkt m_ZeilenEndPunkt;
     // Whether the polyline runs from a towards b: the segment nearest to a
     // comes before the one nearest to b, or on one segment a's foot lies
     // before b's. False for fewer than two points.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/parameters/RunningParameter.h"
 #include "geometry/ArrayPtrArrays.h"
+#include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
 
 using namespace outline_fixtures;
 using namespace travel_checks;
@@ -358,6 +361,139 @@ TEST(SucheLochAnbindung, TwoHolesWhoseLinksCrossEachOtherStayReachable) {
         EXPECT_GT(onIt, 5) << "hole " << hole->m_nNr;
     }
     branches.DeleteAll();
+}
+
+namespace {
+
+CSplinePos UnterlegerNaechstePos(const CSpline& rail, const CFloatVect& point) {
+    CSplinePos pos;
+    rail.GetNearestPos(point, &pos.t, &pos.segment);
+    return pos;
+}
+
+// Where hole hangs off by the plain method: the link from the hole's point
+// S to the outer point W, cut with every other curve's second rail, the
+// nearest hit winning, else W. Also the hole's point nearest W.
+struct ErwarteteAnbindung {
+    int nr = -1;
+    CSplinePos branch;
+    CSplinePos holeStart;
+};
+ErwarteteAnbindung AnbindungOhneBoxen(const CCurveList& curves, const CCurveElement& hole) {
+    const CSpline& outer = *curves.GetHead()->m_pFirstRail;
+    const CSpline& rail = *hole.m_pFirstRail;
+    const CFloatVect w0 =
+        outer.GetPointAtPos(UnterlegerNaechstePos(outer, COutlineParameter::KonturMitte(hole)));
+    const CFloatVect s = rail.GetPointAtPos(UnterlegerNaechstePos(rail, w0));
+    ErwarteteAnbindung result;
+    result.nr = int(curves.GetHead()->m_nNr);
+    result.branch = UnterlegerNaechstePos(outer, s);
+    const CFloatVect w = outer.GetPointAtPos(result.branch);
+    result.holeStart = UnterlegerNaechstePos(rail, w);
+    double nearest = (w - s).GetLength();
+    POSITION pos = curves.GetHeadPosition();
+    curves.GetNext(pos);
+    while (pos != nullptr) {
+        const CCurveElement* other = curves.GetNext(pos);
+        if (other == &hole || other->IsKind5() || other->m_pSecondRail == nullptr) {
+            continue;
+        }
+        CXSplineLineArray hits;
+        if (other->m_pSecondRail->IntersectLine(CFloatLine(s, w), 1, hits, -1, -1) < 0) {
+            continue;
+        }
+        for (int i = 0; i < hits.GetSize(); ++i) {
+            if (hits[i].distance < nearest) {
+                nearest = hits[i].distance;
+                result.branch = hits[i].GetPos();
+                result.nr = int(other->m_nNr);
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+// A hole whose box lies beside a link is passed by without cutting its rail:
+// wherever it grazes the link, crossing it, touching it or just clear of it,
+// along an edge or with a corner, the hole takes the link exactly when the
+// plain cut of every rail says so, at the same place.
+TEST(SucheLochAnbindung, AHoleGrazingTheLinkDecidesAsThePlainCut) {
+    struct Outer {
+        const char* name;
+        std::array<CFloatVect, 4> corners;
+        CFloatVect holeCentre;
+    };
+    const Outer outers[] = {
+        {"level edge", {{{0, 0}, {1000, 0}, {1000, 700}, {0, 700}}}, {500, 300}},
+        {"slanted edge", {{{0, 0}, {1000, 300}, {1000, 1000}, {0, 1000}}}, {500, 450}},
+    };
+    const double offsets[] = {-5.0, -0.3, -0.01, 0.0, 0.01, 0.3, 0.6, 1.2, 1.6, 5.0, 20.0};
+    int taken = 0;
+    int passed = 0;
+    for (const Outer& o : outers) {
+        for (const bool corner : {false, true}) {
+            for (const double offset : offsets) {
+                SCOPED_TRACE(std::string(o.name) + (corner ? ", corner " : ", edge ") +
+                             std::to_string(offset));
+                COutlineParameter p;
+                CCurveList& curves = p.m_Kurven;
+                const auto& k = o.corners;
+                const CCurveElement& outer = HandKontur(curves, {k[0], k[1], k[2], k[3]}, 0, 0);
+                const CFloatVect c = o.holeCentre;
+                const CCurveElement& hole =
+                    HandRechteck(curves, c.x - 40, c.y - 40, c.x + 40, c.y + 40, 1, 1);
+                // The link as the plain method finds it, before the grazing
+                // hole is there (it does not move the link).
+                const CSpline& outerRail = *outer.m_pFirstRail;
+                const CSpline& holeRail = *hole.m_pFirstRail;
+                const CFloatVect s = holeRail.GetPointAtPos(UnterlegerNaechstePos(
+                    holeRail, outerRail.GetPointAtPos(UnterlegerNaechstePos(
+                                  outerRail, COutlineParameter::KonturMitte(hole)))));
+                const CFloatVect w = outerRail.GetPointAtPos(UnterlegerNaechstePos(outerRail, s));
+                CFloatVect u = w - s;
+                ASSERT_GT(u.GetLength(), 100.0);
+                u.SetLength(1.0);
+                const CFloatVect n = u.GetNormal();
+                const CFloatVect mid = (s + w) * 0.5;
+                if (corner) {
+                    // A square standing on its corner, the corner offset off the link.
+                    const CFloatVect tip = mid + n * offset;
+                    HandKontur(curves,
+                               {tip, tip + (n + u) * 20.0, tip + n * 40.0, tip + (n - u) * 20.0},
+                               1, 2);
+                } else {
+                    const CFloatVect a = mid + n * offset - u * 20.0;
+                    const CFloatVect b = mid + n * offset + u * 20.0;
+                    HandKontur(curves, {a, b, b + n * 40.0, a + n * 40.0}, 1, 2);
+                }
+
+                const ErwarteteAnbindung expected = AnbindungOhneBoxen(curves, hole);
+                CSPArrayPtrArray branches;
+                CSPArray holeStarts;
+                COutlineParameter::SucheLochAnbindung(curves, hole, branches, holeStarts,
+                                                      COutlineParameter::KonturMitte(hole));
+                ASSERT_TRUE(HaengtAn(branches, expected.nr, 1));
+                const CSPArray& list = *branches.GetAt(expected.nr);
+                ASSERT_EQ(list.GetSize(), 1);
+                ASSERT_EQ(holeStarts.GetSize(), 1);
+                // The positions are packed: compared by value.
+                const auto same = [](const CSplinePos& a, const CSplinePos& b) {
+                    const double ta = a.t;
+                    const double tb = b.t;
+                    return a.segment == b.segment && ta == tb;
+                };
+                EXPECT_TRUE(same(list.GetAt(0), expected.branch));
+                EXPECT_TRUE(same(holeStarts.GetAt(0), expected.holeStart));
+                (expected.nr == 2 ? taken : passed) += 1;
+                branches.DeleteAll();
+            }
+        }
+    }
+    // The table holds both outcomes.
+    EXPECT_GT(taken, 4);
+    EXPECT_GT(passed, 4);
 }
 
 // Regression: branch lists that lead in a circle (a hole listed under a
