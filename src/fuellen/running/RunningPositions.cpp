@@ -408,13 +408,15 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     // so it is the point the pull-back would compute again.
     CFloatVect candidatePoint = p0;
     bool candidatePointKnown = false;
+    // The segment GetPointAlong last resolved a probe to: the next probe
+    // starts its search there.
+    int probeSegment = -1;
 
     // Walk in half units until the chord is long enough; each probe moves
     // towards the end length, so the walk ends there at the latest.
     if (step > 0.0) {
         Chord previousChord;  // of length 0
         CFloatVect previousPoint = p0;
-        int probeSegment = -1;
         // Along a straight segment a probe whose successor still lies within
         // the straight reach is passed over: it cannot end the walk, and the
         // chord of the probe after it is measured against a shorter one either
@@ -458,10 +460,11 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     int16_t fromSegment;
     const double fromT = spline.SplitLength(fromLength, fromSegment);
     // Each pull-back moves a little: the search for its segment starts at the
-    // one before.
-    int pullSegment = -1;
-    // The segment of the last end split, where the next one is looked for.
-    int toHint = fromSegment;
+    // one before, first the walk's last.
+    int pullSegment = candidatePointKnown ? probeSegment : -1;
+    // The segment of the last end split, where the next one is looked for:
+    // the walk's last probe's segment when the end is that probe.
+    int toHint = candidatePointKnown ? probeSegment : fromSegment;
     // The tries share the coarse samples between current and the end.
     CSplineSampleMemo samples;
     for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
@@ -494,6 +497,8 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
             break;
         }
         candidate = shorter;
+        // The next split looks for the end where its point was found.
+        toHint = pullSegment;
         candidatePoint = shorterPoint;
         candidatePointKnown = true;
     }
