@@ -134,6 +134,16 @@ CFloatVect CSpline::GetPointAlong(double s, int& segment) const {
     if (IsArc()) {
         return GetPoint(s, -1);
     }
+    // A walk in small steps mostly stays on its hint's segment: the first
+    // segment whose end reaches s, as FindSegment would find it, resolved
+    // here without the call. SanitizeLength leaves such an s as it is.
+    const int hint = segment;
+    if (hint >= 0 && hint < m_nSegments && s >= -kMaxBackwardExtension) {
+        const double* ends = m_pStarts.get() + 1;
+        if (ends[hint] >= s && (hint == 0 || ends[hint - 1] < s)) {
+            return EvalPoint(hint, s - m_pStarts[hint]);
+        }
+    }
     int k;
     double t;
     if (!ResolveParameter(s, -1, k, t, segment)) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "GeometryAsserts.h"
 #include "geometry/SFloatVectArray.h"
@@ -138,6 +139,34 @@ TEST(SplineEval, SplitLengthMatchesTheWalkAlongTheSegments) {
     for (int k = 0; k + 1 < loop.GetSegmentCount(); ++k) {
         const double s = loop.GetLengthAt(0.0, k + 1);
         EXPECT_EQ(loop.GetPos(s).segment, WalkToLength(loop, s).segment);
+    }
+}
+
+// A walk passes its last segment as a hint: whatever the hint, the point is
+// GetPoint's to the bit and the segment the one SplitLength names.
+TEST(SplineEval, PointAlongIgnoresItsHintForTheResult) {
+    const CSpline curve = MixedCurve();
+    const int n = curve.GetSegmentCount();
+    std::vector<double> lengths = {-1e16, -3.0, -0.0, 0.0, curve.GetLength(),
+                                   curve.GetLength() + 5.0,
+                                   std::numeric_limits<double>::quiet_NaN()};
+    for (int k = 0; k <= n; ++k) {
+        const double node = curve.GetLengthAt(0.0, k);
+        lengths.insert(lengths.end(), {std::nextafter(node, -1e9), node, std::nextafter(node, 1e9),
+                                       node + 0.5});
+    }
+    for (const double s : lengths) {
+        int16_t split;
+        curve.SplitLength(s, split);
+        const CFloatVect expected = curve.GetPoint(s, -1);
+        for (int hint = -1; hint <= n + 1; ++hint) {
+            SCOPED_TRACE(testing::Message() << "s " << s << " hint " << hint);
+            int segment = hint;
+            const CFloatVect p = curve.GetPointAlong(s, segment);
+            EXPECT_EQ(p.x, expected.x);
+            EXPECT_EQ(p.y, expected.y);
+            EXPECT_EQ(segment, split);
+        }
     }
 }
 

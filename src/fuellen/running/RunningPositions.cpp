@@ -203,6 +203,62 @@ double SplitLengthNear(const CSpline& spline, double s, int hint, int16_t& segme
     return spline.SplitLength(s, segment);
 }
 
+// CSpline::GetPointAlong for a walk that moves a little at a time, with the
+// bounds of the segment last found kept: a length on that segment, the first
+// whose end reaches it, is evaluated there without the search, at the same
+// parameter (the length less the segment's start) GetPointAlong takes.
+class RunningWalkCursor {
+public:
+    RunningWalkCursor(const CSpline& spline, int segment)
+        : m_spline(spline), m_count(spline.IsArc() ? 0 : int(spline.GetSegmentCount())) {
+        Keep(segment);
+    }
+
+    CFloatVect PointAt(double s) {
+        // Before the curve's start the first cubic is extended with limits
+        // of its own: that is left to GetPointAlong.
+        if (m_segment >= 0 && s <= m_end && (m_segment == 0 ? s >= 0.0 : s > m_start)) {
+            return m_spline.GetPointInSegment(s - m_start, m_segment);
+        }
+        int segment = m_segment;
+        const CFloatVect p = m_spline.GetPointAlong(s, segment);
+        Keep(segment);
+        return p;
+    }
+
+    // The segment of the last point; -1 before the first or on an arc.
+    int Segment() const { return m_segment; }
+
+    // CSpline::SplitLength(s, segment) where s lies inside the curve on the
+    // kept segment, the first whose end reaches it; false elsewhere.
+    bool SplitOnKept(double s, int16_t& segment, double& t) const {
+        if (m_segment < 0 || !(s >= 0.0) || !(s < m_spline.GetLength()) || !(s <= m_end) ||
+            (m_segment > 0 && !(s > m_start))) {
+            return false;
+        }
+        segment = int16_t(m_segment);
+        t = s - m_start;
+        return true;
+    }
+
+private:
+    void Keep(int segment) {
+        if (segment < 0 || segment >= m_count) {
+            m_segment = -1;
+            return;
+        }
+        m_segment = segment;
+        m_start = m_spline.GetLengthAt(0.0, segment);
+        m_end = m_spline.GetLengthAt(0.0, segment + 1);
+    }
+
+    const CSpline& m_spline;
+    int m_count;
+    int m_segment = -1;
+    double m_start = 0.0;
+    double m_end = 0.0;
+};
+
 // Whether length s has reached the end length m in the walking direction.
 bool Reached(double s, double m, int g) {
     return g == 1 ? s >= m : s <= m;
@@ -408,13 +464,14 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     // so it is the point the pull-back would compute again.
     CFloatVect candidatePoint = p0;
     bool candidatePointKnown = false;
+    // The probes' points, each found from the segment of the one before.
+    RunningWalkCursor probes(spline, -1);
 
     // Walk in half units until the chord is long enough; each probe moves
     // towards the end length, so the walk ends there at the latest.
     if (step > 0.0) {
         Chord previousChord;  // of length 0
         CFloatVect previousPoint = p0;
-        int probeSegment = -1;
         // Along a straight segment a probe whose successor still lies within
         // the straight reach is passed over: it cannot end the walk, and the
         // chord of the probe after it is measured against a shorter one either
@@ -431,7 +488,7 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
                 candidate = probe;
                 continue;
             }
-            const CFloatVect probePoint = spline.GetPointAlong(probe, probeSegment);
+            const CFloatVect probePoint = probes.PointAt(probe);
             const Chord chord(probePoint, p0);
             // The curve turns back towards the stitch's start.
             if (chord.IsShorterThan(previousChord) && previousChord.IsAbove(verkuerzt)) {
@@ -458,10 +515,11 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     int16_t fromSegment;
     const double fromT = spline.SplitLength(fromLength, fromSegment);
     // Each pull-back moves a little: the search for its segment starts at the
-    // one before.
-    int pullSegment = -1;
-    // The segment of the last end split, where the next one is looked for.
-    int toHint = fromSegment;
+    // one before, first the walk's last.
+    RunningWalkCursor pulled(spline, candidatePointKnown ? probes.Segment() : -1);
+    // The segment of the last end split, where the next one is looked for:
+    // the walk's last probe's segment when the end is that probe.
+    int toHint = candidatePointKnown ? probes.Segment() : fromSegment;
     // The tries share the coarse samples between current and the end.
     CSplineSampleMemo samples;
     for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
@@ -476,7 +534,12 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         // A negative length would read as "the curve's end" to the query.
         const double toLength = std::max(candidate, 0.0);
         int16_t toSegment;
-        const double toT = SplitLengthNear(spline, toLength, toHint, toSegment);
+        double toT;
+        // The end's point was just found on its segment: the split is known.
+        if (!pulled.SplitOnKept(toLength, toSegment, toT) &&
+            !probes.SplitOnKept(toLength, toSegment, toT)) {
+            toT = SplitLengthNear(spline, toLength, toHint, toSegment);
+        }
         toHint = toSegment;
         // The largest of the three distances: only that one decides.
         const double deviation =
@@ -489,11 +552,13 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
             break;
         }
         const double shorter = candidate - g * deviation * 0.5;
-        const CFloatVect shorterPoint = spline.GetPointAlong(shorter, pullSegment);
+        const CFloatVect shorterPoint = pulled.PointAt(shorter);
         if (Chord(shorterPoint, p0).IsBelow(verkuerzt)) {
             break;
         }
         candidate = shorter;
+        // The next split looks for the end where its point was found.
+        toHint = pulled.Segment();
         candidatePoint = shorterPoint;
         candidatePointKnown = true;
     }
