@@ -70,6 +70,25 @@ std::vector<int> Contents(const CPtrList& list) {
     return forward;
 }
 
+// A node-block source that remembers the blocks it handed out and not yet
+// got back, and checks that each comes back with the size it went out with.
+std::set<void*> g_obListTestBlocks;
+std::size_t g_obListTestBlocksTaken = 0;
+std::size_t g_obListTestBlockBytes = 0;
+void* ObListTestTakeBlock(std::size_t bytes) {
+    void* block = ::operator new(bytes);
+    g_obListTestBlocks.insert(block);
+    ++g_obListTestBlocksTaken;
+    g_obListTestBlockBytes = bytes;
+    return block;
+}
+void ObListTestReturnBlock(void* block, std::size_t bytes) {
+    EXPECT_EQ(g_obListTestBlocks.erase(block), 1u);
+    EXPECT_EQ(bytes, g_obListTestBlockBytes);
+    ::operator delete(block);
+}
+constexpr CNodeBlockSource kObListTestSource{&ObListTestTakeBlock, &ObListTestReturnBlock};
+
 struct ListCase {
     const char* name;
     std::vector<int> initial;
@@ -152,13 +171,52 @@ TEST(ObListTest, ListOperations) {
          },
          {4}},
     };
-    for (const ListCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CPtrList list;
-        MakeList(c.initial, &list);
-        c.operation(list);
-        EXPECT_EQ(Contents(list), c.expected);
+    // Every case as well on node blocks from a source, two nodes a block so
+    // that the lists span several: the memory changes nothing of the order.
+    for (const bool fromSource : {false, true}) {
+        for (const ListCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fromSource ? " from a source" : ""));
+            {
+                CPtrList list(fromSource ? 2 : 10);
+                if (fromSource) {
+                    EXPECT_TRUE(list.UseBlockSource(&kObListTestSource));
+                }
+                MakeList(c.initial, &list);
+                c.operation(list);
+                EXPECT_EQ(Contents(list), c.expected);
+            }
+            EXPECT_TRUE(g_obListTestBlocks.empty());
+        }
     }
+    EXPECT_GT(g_obListTestBlocksTaken, 0u);
+}
+
+// The source is chosen while the list holds no block, and every block goes
+// back to the source it came from, whatever is chosen later.
+TEST(ObListTest, NodeBlocksGoBackToTheirSource) {
+    g_obListTestBlocksTaken = 0;
+    {
+        CPtrList list(3);
+        ASSERT_TRUE(list.UseBlockSource(&kObListTestSource));
+        MakeList({0, 1, 2, 3, 4, 5, 6}, &list);
+        EXPECT_EQ(g_obListTestBlocksTaken, 3u);
+        EXPECT_EQ(g_obListTestBlockBytes, CPtrList::BlockBytes(3));
+        // Holding blocks: the source stays.
+        EXPECT_FALSE(list.UseBlockSource(nullptr));
+        list.RemoveAll();
+        EXPECT_TRUE(g_obListTestBlocks.empty());
+        // Emptied: back to the general heap, which the source never sees.
+        ASSERT_TRUE(list.UseBlockSource(nullptr));
+        MakeList({0, 1, 2, 3}, &list);
+        EXPECT_EQ(g_obListTestBlocksTaken, 3u);
+        list.RemoveAll();
+        ASSERT_TRUE(list.UseBlockSource(&kObListTestSource));
+        MakeList({4, 5}, &list);
+        EXPECT_EQ(Contents(list), (std::vector<int>{4, 5}));
+        EXPECT_EQ(g_obListTestBlocks.size(), 1u);
+    }
+    EXPECT_TRUE(g_obListTestBlocks.empty());
+    EXPECT_EQ(g_obListTestBlocksTaken, 4u);
 }
 
 TEST(ObListTest, FindAndFindIndex) {

@@ -18,7 +18,11 @@ class CHashList : public CTypedObList<CHashZeile> {
     DECLARE_DYNAMIC(CHashList)
 
 public:
-    explicit CHashList(INT_PTR blockSize = 10) : CTypedObList(blockSize) {}
+    // With the rows' own block size the node blocks come from the rows'
+    // block chain (CHashZeile::ListenBloecke); any other from the heap.
+    explicit CHashList(INT_PTR blockSize = CHashZeile::kListenBlock) : CTypedObList(blockSize) {
+        UseBlockSource(&CHashZeile::ListenBloecke());
+    }
     // Deletes every row.
     ~CHashList() override;
     CHashList(const CHashList&) = delete;

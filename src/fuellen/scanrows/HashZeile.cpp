@@ -45,7 +45,14 @@ void ForEachPair(const CTypedObList<CHashElement>& elements, Visit visit) {
 
 IMPLEMENT_DYNAMIC(CHashZeile, CObject)
 
-CHashZeile::CHashZeile() = default;
+const CNodeBlockSource& CHashZeile::ListenBloecke() {
+    return kScanNodeBlocks<CObList::BlockBytes(kListenBlock), kMaxFreieListenBloecke>;
+}
+
+CHashZeile::CHashZeile() {
+    // Most rows get crossings, and every row gives its list's block back.
+    m_Elemente.UseBlockSource(&ListenBloecke());
+}
 
 CHashZeile::~CHashZeile() {
     // Tail first, as the lists would give them up; unlinking each node

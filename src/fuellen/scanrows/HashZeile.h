@@ -11,6 +11,7 @@
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
+#include "platform/core/NodeList.h"
 #include "platform/core/Object.h"
 
 class CSpline;
@@ -23,6 +24,13 @@ class CHashZeile : public CObject {
 public:
     // Element-list tag of a row whose crossings are read in reverse.
     static constexpr int32_t ListeRueckwaerts = -1;
+    // Nodes per block of the crossing and mark lists.
+    static constexpr INT_PTR kListenBlock = 10;
+    // Where the node blocks of the crossing lists, and of the row lists
+    // (CHashList) of that block size, come from: blocks of deleted rows'
+    // lists serve the next ones, at most kMaxFreieListenBloecke kept a thread.
+    static constexpr std::size_t kMaxFreieListenBloecke = 1 << 14;
+    static const CNodeBlockSource& ListenBloecke();
 
     CHashZeile();
     // Deletes the crossings, the row curve and the marks.
@@ -113,7 +121,7 @@ public:
 
     // ---- Fields ----
     // Owned; kept sorted by distance along the row (InsertSorted).
-    CTypedObList<CHashElement> m_Elemente{10};
+    CTypedObList<CHashElement> m_Elemente{kListenBlock};
     // -1: the crossings are read in reverse.
     int32_t m_nListe = 0;
     // The reference point of a straight row; its distances count from here.
@@ -131,5 +139,5 @@ public:
     // Null for a straight row.
     std::unique_ptr<CSpline> m_pKurve;
     // Owned.
-    CTypedObList<CHashMarke> m_Marken{10};
+    CTypedObList<CHashMarke> m_Marken{kListenBlock};
 };

@@ -3,14 +3,19 @@
 // object is deleted, and come from it for the next object. The scan rows of a
 // fill and their crossings are made and deleted by the thousand, and the
 // general heap is slow at that; what one fill gives back serves the next.
-// The chain keeps at most kMaxBlocks blocks; beyond that, and for objects of
+// The chain keeps at most MaxBlocks blocks; beyond that, and for objects of
 // another size (a derived class), the general heap serves.
+//
+// The node blocks of the rows' lists come from such a chain as well, through
+// the node-block source kScanNodeBlocks.
 //
 // Under the address sanitizer every object comes from the general heap, so
 // that a use after deletion is still seen.
 
 #include <cstddef>
 #include <new>
+
+#include "platform/core/NodeList.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUILLET_SCAN_POOL_OFF 1
@@ -20,10 +25,10 @@
 #endif
 #endif
 
-template <std::size_t Size>
+template <std::size_t Size, std::size_t MaxBlocks = (1 << 16)>
 class CScanBlockPool {
 public:
-    static constexpr std::size_t kMaxBlocks = 1 << 16;
+    static constexpr std::size_t kMaxBlocks = MaxBlocks;
 
     static void* Allocate(std::size_t size) {
 #if !defined(QUILLET_SCAN_POOL_OFF)
@@ -89,3 +94,10 @@ private:
         return chain;
     }
 };
+
+// The node blocks of `Bytes` bytes of lists that live and die with scan rows
+// (CNodeList::UseBlockSource): a row's crossing list takes one when its first
+// crossing comes, and gives it back with the row.
+template <std::size_t Bytes, std::size_t MaxBlocks>
+inline constexpr CNodeBlockSource kScanNodeBlocks{&CScanBlockPool<Bytes, MaxBlocks>::Allocate,
+                                                  &CScanBlockPool<Bytes, MaxBlocks>::Release};

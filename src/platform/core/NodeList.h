@@ -3,6 +3,9 @@
 // taken from blocks of `blockSize` nodes and go back to a free-node chain when
 // their element is removed, so a list that grows and shrinks reuses its memory;
 // the blocks themselves are released only by RemoveAll and the destructor.
+// The blocks come from the general heap, unless the list is told to take them
+// from a block source (UseBlockSource), as lists made and deleted by the
+// thousand do.
 //
 // Positions stay valid until their own element is removed: adding or removing
 // other elements never moves a node.
@@ -11,12 +14,23 @@
 // and RemoveHead/RemoveTail need a non-empty list; a position passed in must
 // be a live position of this list (nullptr only where stated).
 
+#include <cstddef>
+#include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/Object.h"
 #include "platform/core/Position.h"
 #include "platform/core/Types.h"
+
+// Where a list's node blocks come from and go back to, instead of the general
+// heap. Every block of one list has the same size, passed to both calls; the
+// memory must be aligned as ::operator new aligns it.
+struct CNodeBlockSource {
+    void* (*allocate)(std::size_t bytes);
+    void (*release)(void* block, std::size_t bytes);
+};
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CNodeList : public CObject {
@@ -91,10 +105,28 @@ public:
         while (m_pBlocks != nullptr) {
             CNode* block = m_pBlocks;
             m_pBlocks = block->pNext;
-            delete[] block;
+            ReleaseBlock(block);
         }
         m_pHead = m_pTail = m_pFree = nullptr;
         m_nCount = 0;
+    }
+
+    // The bytes of one node block of a list of `blockSize` nodes a block.
+    static constexpr std::size_t BlockBytes(INT_PTR blockSize) {
+        return sizeof(CNode) * std::size_t((blockSize > 0 ? blockSize : 1) + 1);
+    }
+
+    // From now on the node blocks come from `source` (null: the general heap)
+    // and go back to it. Only a list that holds no block yet (new, or after
+    // RemoveAll) can change its source; otherwise nothing changes and the
+    // answer is false. The source must serve until the list's last block is
+    // released. Which memory the nodes use changes nothing of the list's order.
+    bool UseBlockSource(const CNodeBlockSource* source) {
+        static_assert(alignof(CNode) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        if (m_pBlocks != nullptr)
+            return false;
+        m_pBlockSource = source;
+        return true;
     }
 
     // The first element equal to `value` after `startAfter` (from the head
@@ -152,7 +184,13 @@ private:
     }
 
     void AddBlock() {
-        CNode* block = new CNode[m_nBlockSize + 1];
+        CNode* block = nullptr;
+        if (m_pBlockSource == nullptr) {
+            block = new CNode[m_nBlockSize + 1];
+        } else {
+            block = static_cast<CNode*>(m_pBlockSource->allocate(BlockBytes(m_nBlockSize)));
+            std::uninitialized_default_construct_n(block, m_nBlockSize + 1);
+        }
         block->pNext = m_pBlocks;
         m_pBlocks = block;
         // Chained in address order, so that a fresh block is used front to back.
@@ -160,6 +198,15 @@ private:
             block[i].pNext = m_pFree;
             m_pFree = &block[i];
         }
+    }
+
+    // Nodes are trivially destructible: a block from a source only goes back.
+    void ReleaseBlock(CNode* block) {
+        static_assert(std::is_trivially_destructible_v<CNode>);
+        if (m_pBlockSource == nullptr)
+            delete[] block;
+        else
+            m_pBlockSource->release(block, BlockBytes(m_nBlockSize));
     }
 
     void FreeNode(CNode* node) {
@@ -208,4 +255,5 @@ private:
     CNode* m_pBlocks = nullptr;
     INT_PTR m_nCount = 0;
     INT_PTR m_nBlockSize;
+    const CNodeBlockSource* m_pBlockSource = nullptr;
 };

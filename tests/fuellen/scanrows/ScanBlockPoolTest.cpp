@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/HashZeile.h"
 #include "fuellen/scanrows/ScanBlockPool.h"
 
@@ -49,6 +50,33 @@ TEST(ScanBlockPool, CrossingsInReusedBlocksStartAfresh) {
         EXPECT_EQ(row->GetFirstElement()->m_fAbstand, 10.0f);
         EXPECT_EQ(row->GetLastElement()->m_fAbstand, 40.0f);
     }
+}
+
+// A deleted row gives its crossing list's node block back: the next row's
+// crossings, and the next row list of the rows' block size, are kept in the
+// same nodes.
+TEST(ScanBlockPool, ARowsListBlockServesTheNextRowsList) {
+#if defined(QUILLET_SCAN_POOL_OFF)
+    GTEST_SKIP() << "the address sanitizer build takes every block from the general heap";
+#else
+    auto makeRow = [] {
+        auto row = std::make_unique<CHashZeile>();
+        auto* crossing = new CHashElement;
+        crossing->m_fAbstand = 1.0f;
+        row->InsertSorted(crossing);
+        return row;
+    };
+    auto row = makeRow();
+    const POSITION firstNode = row->m_Elemente.GetHeadPosition();
+    row.reset();
+    row = makeRow();
+    EXPECT_EQ(row->m_Elemente.GetHeadPosition(), firstNode);
+    row.reset();
+
+    CHashList rows;
+    rows.AddTail(new CHashZeile);
+    EXPECT_EQ(rows.GetHeadPosition(), firstNode);
+#endif
 }
 
 }  // namespace
