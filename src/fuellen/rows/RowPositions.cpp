@@ -218,8 +218,9 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
     if (inserted == 0) {
         return;
     }
-    if (!positions.SetSize(count + inserted)) {
-        throw CMemoryException();
+    // Every position is written anew: the grown ones need no zeroing.
+    if (positions.AppendForOverwrite(inserted) == nullptr) {
+        return;  // a list that takes no floats
     }
     std::memcpy(&positions.ElementAt(0), out, written * sizeof(float));
 }
