@@ -89,7 +89,7 @@ void RowPlacementLeeren(Array& array) {
     }
 }
 
-CIntVect RowPlacementGerundet(const CFloatVect& v) {
+inline CIntVect RowPlacementGerundet(const CFloatVect& v) {
     const double x = v.x;
     const double y = v.y;
     if (std::fabs(x) < kRowPlacementSchnellRunden && std::fabs(y) < kRowPlacementSchnellRunden) {
@@ -565,17 +565,17 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     if (stitches == nullptr) {
         return;  // no positions, or a list that takes no points
     }
-    int added = 0;
+    CSFloatVect* out = stitches;
     CFloatVect d = m_AktPunkt;
     for (int i = from; i <= to; ++i) {
         d = base + way * (double(positions[i]) - offset);
         const CIntVect rounded = RowPlacementGerundet(d);
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
-            stitches[added++] = CSFloatVect(d, 0);
+            *out++ = CSFloatVect(d, 0);
             roundedCurrent = rounded;
         }
     }
-    m_Stiche.RemoveFrom(first + added);
+    m_Stiche.RemoveFrom(first + int(out - stitches));
     m_AktPunkt = d;
     m_ArbeitsPos = kKeinePos;
 }
