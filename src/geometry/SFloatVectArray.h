@@ -58,6 +58,31 @@ public:
     // The integer points become float points with their kinds.
     void InsertSVectArrayAt(int index, const CSVectArray& other);
     void Append(const CSFloatVectArray& other) { InsertArrayAt(-1, other); }
+    // n points at the end that the caller then writes whole, the first of
+    // them returned (see CTypedBasisArray::AppendForOverwrite).
+    CSFloatVect* AppendForOverwrite(int n) {
+        m_nOrientation = 0;
+        return CTypedBasisArray::AppendForOverwrite(n);
+    }
+    // Empties this list and takes source's points with their block, leaving
+    // source empty: Append without the copy for an output that holds nothing
+    // of its own. Each list keeps its closed flag.
+    void TakeElements(CSFloatVectArray& source) {
+        if (&source == this) {
+            return;
+        }
+        RemoveAll();
+        if (m_nElementSize == sizeof(CSFloatVect) && source.m_nElementSize == sizeof(CSFloatVect)) {
+            SwapElements(source);
+        } else {
+            // A buffer gave one of them another element size: the points
+            // are copied as Append copies them.
+            Append(source);
+            source.RemoveAll();
+        }
+        m_nOrientation = 0;
+        source.m_nOrientation = 0;
+    }
     void RemoveAt(int index, int n = 1) {
         m_nOrientation = 0;
         CBasisArray::RemoveAt(index, n);

@@ -17,6 +17,7 @@ class CFloatArray : public CTypedBasisArray<float, CZeroOutside<float>> {
 public:
     CFloatArray() = default;
 
+    using CTypedBasisArray::AppendForOverwrite;
     using CTypedBasisArray::ElementAt;
     using CTypedBasisArray::GetAt;
     using CTypedBasisArray::InsertAt;

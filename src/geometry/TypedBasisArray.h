@@ -20,6 +20,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "geometry/BasisArray.h"
@@ -136,6 +137,30 @@ protected:
         std::memcpy(TypedBytes(index), source, bytes);
     }
     void Append(const CTypedBasisArray& other) { InsertArrayAt(m_nSize, other); }
+    // Grows the array by n elements that the caller then writes whole, and
+    // gives the first of them: what SetSize(GetSize() + n) and writing them
+    // would leave, without zeroing them first. Null, changing nothing, for
+    // n <= 0 or an array that reads as empty to its typed accessors.
+    T* AppendForOverwrite(int n) {
+        if (n <= 0 || !HasTypedView()) {
+            return nullptr;
+        }
+        const int index = m_nSize;
+        if (m_nElementSize == sizeof(T) && n <= m_nMaxSize - index) {
+            m_nSize = index + n;  // within the block, the frequent case
+        } else {
+            GrowOrThrow(OpenTypedGap(index, n));
+        }
+        return reinterpret_cast<T*>(TypedBytes(index));
+    }
+    // Gives this array other's elements with their block and other this
+    // array's; the growth steps stay with their arrays.
+    void SwapElements(CTypedBasisArray& other) {
+        std::swap(m_pData, other.m_pData);
+        std::swap(m_nElementSize, other.m_nElementSize);
+        std::swap(m_nSize, other.m_nSize);
+        std::swap(m_nMaxSize, other.m_nMaxSize);
+    }
     // Empties destination and appends this array to it.
     void CopyTo(CTypedBasisArray& destination) const {
         if (&destination != this) {

@@ -129,6 +129,44 @@ TEST(BasisArrayGrowth, InsertEmptyInsideAndBehindTheEnd) {
     EXPECT_EQ(inside.GetSize(), 6);
 }
 
+// The elements appended for overwriting are the caller's to write: they are
+// the array's at once, in a block grown by the rule SetSize follows.
+TEST(BasisArrayGrowth, AppendForOverwriteGrowsLikeSetSize) {
+    Probe<CFloatArray> array;
+    Probe<CFloatArray> twin;
+    for (int i = 0; i < 3; ++i) {
+        array.SetAtGrow(i, float(i + 1));
+        twin.SetAtGrow(i, float(i + 1));
+    }
+    EXPECT_EQ(array.AppendForOverwrite(0), nullptr);
+    EXPECT_EQ(array.AppendForOverwrite(-2), nullptr);
+    EXPECT_EQ(array.GetSize(), 3);
+
+    // Past the block, then within it.
+    for (const int n : {20, 2}) {
+        const int before = array.GetSize();
+        const float lastBefore = array.GetAt(before - 1);
+        float* const written = array.AppendForOverwrite(n);
+        ASSERT_NE(written, nullptr);
+        ASSERT_EQ(array.GetSize(), before + n);
+        EXPECT_EQ(written, &array.ElementAt(before));
+        for (int k = 0; k < n; ++k) {
+            written[k] = float(100 + k);
+        }
+        ASSERT_TRUE(twin.SetSize(before + n));
+        EXPECT_EQ(array.Capacity(), twin.Capacity()) << n;
+        EXPECT_EQ(array.GetAt(before - 1), lastBefore) << "the elements before stay";
+        EXPECT_EQ(array.GetAt(before + n - 1), float(100 + n - 1));
+    }
+
+    // A record of narrower elements leaves no float to write.
+    CFloatArray narrow;
+    const Bytes record = Join({Header(2, 2), Le16(1), Le16(2)});
+    ASSERT_EQ(narrow.LoadFromBuffer(record.data(), record.size()), record.size());
+    EXPECT_EQ(narrow.AppendForOverwrite(3), nullptr);
+    EXPECT_EQ(narrow.GetSize(), 2);
+}
+
 TEST(BasisArrayGrowth, RemoveAtClipsToTheArray) {
     struct Case {
         const char* name;
@@ -337,6 +375,11 @@ TEST(SFloatVectArrayCache, EveryPointChangeClearsTheOrientation) {
         {"RemoveAt", [](auto& a) { a.RemoveAt(0); }},
         {"RemoveFrom", [](auto& a) { a.RemoveFrom(1); }},
         {"RemoveAll", [](auto& a) { a.RemoveAll(); }},
+        {"AppendForOverwrite", [](auto& a) { *a.AppendForOverwrite(1) = CSFloatVect(0, 0, 0); }},
+        {"TakeElements", [](auto& a) {
+             CSFloatVectArray source;
+             a.TakeElements(source);
+         }},
     };
     for (const auto& [name, op] : ops) {
         CSFloatVectArray points;
@@ -375,6 +418,51 @@ TEST(SFloatVectArrayCache, CopiesCarryOrientationAndClosedFlag) {
     target.RemoveAll();
     EXPECT_TRUE(target.HasClosedFlag());
     EXPECT_EQ(target.GetSize(), 0);
+}
+
+// The output of a fill takes the working list's block: the same points as
+// an Append to the emptied output, the source left empty, each list with its
+// own closed flag and both caches cleared; a list of other element size is
+// copied instead.
+TEST(SFloatVectArrayCache, TakeElementsHandsOverThePoints) {
+    CSFloatVectArray source;
+    source.Add(CSFloatVect(1, 2, 3));
+    source.Add(CSFloatVect(4, 5, 6));
+    source.SetOrientation(1);
+    CSFloatVectArray output;
+    output.Add(CSFloatVect(9, 9, 9));
+    output.SetClosed(true);
+    output.SetOrientation(-1);
+    const CSFloatVect* const block = source.GetData();
+
+    output.TakeElements(source);
+    EXPECT_EQ(output.GetData(), block);
+    ASSERT_EQ(output.GetSize(), 2);
+    EXPECT_EQ(output.GetAt(1).y, 5.0f);
+    EXPECT_EQ(output.GetAt(1).kind, 6);
+    EXPECT_TRUE(output.HasClosedFlag());
+    EXPECT_EQ(output.GetOrientationCache(), 0);
+    EXPECT_EQ(source.GetSize(), 0);
+    EXPECT_FALSE(source.HasClosedFlag());
+    EXPECT_EQ(source.GetOrientationCache(), 0);
+    source.Add(CSFloatVect(7, 7, 0));
+    EXPECT_EQ(source.GetSize(), 1);
+    EXPECT_EQ(output.GetSize(), 2);
+
+    output.TakeElements(output);
+    EXPECT_EQ(output.GetSize(), 2);
+
+    // A buffer gave the source wider elements: its points, as the typed
+    // accessors read them, are copied as Append copies them.
+    CSFloatVectArray wide;
+    const Bytes record = Join({Header(1, 12), F32(1.5f), F32(-2), Le16(4), Le16(0xFFFF)});
+    ASSERT_EQ(wide.LoadFromBuffer(record.data(), record.size()), record.size());
+    CSFloatVectArray copied;
+    copied.TakeElements(wide);
+    ASSERT_EQ(copied.GetSize(), 1);
+    EXPECT_EQ(copied.GetAt(0).x, 1.5f);
+    EXPECT_EQ(copied.GetAt(0).kind, 4);
+    EXPECT_EQ(wide.GetSize(), 0);
 }
 
 TEST(XPointArrayOrder, FirstSmallestWinsAndSelectionSortSwaps) {

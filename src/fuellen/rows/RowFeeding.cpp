@@ -48,16 +48,36 @@ double Konvergenz(const CRasterZeile& x, const CRasterZeile& y) {
     return line.GetDistanceToLine(y.m_Line.B) / start;
 }
 
+// Points whose coordinates all lie below this size have a finite foot on
+// the line through two of them, and a finite offset from it: the foot lies
+// no farther from the point than the line's points do, and the rounding of
+// its computation stays far below the float range.
+constexpr float kRowFeedingEndlicheGroesse = 1e15f;
+
+// False also for a coordinate that is not a number.
+bool RowFeedingKlein(const CFloatVect& v) {
+    return std::fabs(v.x) < kRowFeedingEndlicheGroesse &&
+           std::fabs(v.y) < kRowFeedingEndlicheGroesse;
+}
+
+bool RowFeedingEndlich(const CFloatVect& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 // Whether Konvergenz(x, y) is surely above 0, told without the two lengths:
 // with every coordinate of the offsets from the two feet finite, the start
 // distance is finite, and the ratio is above 0 exactly when y's end lies off
-// x's line. False also where this does not tell (an offset not finite).
+// x's line. False also where this does not tell (an offset not finite). For
+// rows of ordinary size the start offset is finite without computing it.
 bool RowFeedingKonvergenzPositiv(const CRasterZeile& x, const CRasterZeile& y) {
     const CFloatLine line(x.m_Line.A, x.m_Line.B);
-    const CFloatVect start = line.GetFoot(y.m_Line.A) - y.m_Line.A;
+    const bool klein = RowFeedingKlein(x.m_Line.A) && RowFeedingKlein(x.m_Line.B) &&
+                       RowFeedingKlein(y.m_Line.A) && RowFeedingKlein(y.m_Line.B);
+    if (!klein && !RowFeedingEndlich(line.GetFoot(y.m_Line.A) - y.m_Line.A)) {
+        return false;
+    }
     const CFloatVect end = line.GetFoot(y.m_Line.B) - y.m_Line.B;
-    if (!std::isfinite(start.x) || !std::isfinite(start.y) || !std::isfinite(end.x) ||
-        !std::isfinite(end.y)) {
+    if (!RowFeedingEndlich(end)) {
         return false;
     }
     return end.x != 0.0f || end.y != 0.0f;

@@ -89,7 +89,7 @@ void RowPlacementLeeren(Array& array) {
     }
 }
 
-CIntVect RowPlacementGerundet(const CFloatVect& v) {
+inline CIntVect RowPlacementGerundet(const CFloatVect& v) {
     const double x = v.x;
     const double y = v.y;
     if (std::fabs(x) < kRowPlacementSchnellRunden && std::fabs(y) < kRowPlacementSchnellRunden) {
@@ -196,8 +196,9 @@ void CFlaechenParameter::RemoveLastStich() {
 }
 
 int32_t CFlaechenParameter::OutputStiche(const CFloatVect& point, CSFloatVectArray& output) {
-    output.RemoveAll();
-    output.Append(m_Stiche);
+    // The output holds nothing of its own: it takes the stitches' block
+    // instead of a copy of it, which ClearStiche would free right after.
+    output.TakeElements(m_Stiche);
     output.FreeExtra();
     ClearStiche();
     m_AktPunkt = point;
@@ -557,24 +558,24 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     const CFloatVect way = projected ? lauf.m_WegProPosition : lauf.m_Richtung;
     const double offset = projected ? lauf.m_PositionAmStichStart : 0.0;
     const float* const positions = &m_Positionen.ElementAt(0);
-    // Room for a stitch at every position, taken once; what stays unused
-    // is given back at the end.
+    // Room for a stitch at every position, taken once and written as the
+    // stitches come; what stays unused is given back at the end.
     const int first = m_Stiche.GetSize();
-    if (!m_Stiche.SetSize(first + (to - from + 1))) {
-        throw CMemoryException();
+    CSFloatVect* const stitches = m_Stiche.AppendForOverwrite(to - from + 1);
+    if (stitches == nullptr) {
+        return;  // no positions, or a list that takes no points
     }
-    CSFloatVect* const stitches = &m_Stiche.ElementAt(first);
-    int added = 0;
+    CSFloatVect* out = stitches;
     CFloatVect d = m_AktPunkt;
     for (int i = from; i <= to; ++i) {
         d = base + way * (double(positions[i]) - offset);
         const CIntVect rounded = RowPlacementGerundet(d);
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
-            stitches[added++] = CSFloatVect(d, 0);
+            *out++ = CSFloatVect(d, 0);
             roundedCurrent = rounded;
         }
     }
-    m_Stiche.SetSize(first + added);
+    m_Stiche.RemoveFrom(first + int(out - stitches));
     m_AktPunkt = d;
     m_ArbeitsPos = kKeinePos;
 }
@@ -590,12 +591,9 @@ void CFlaechenParameter::ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf) {
     const int count = m_Stiche.GetSize() - first;
     const CSFloatVect* stitches = m_Stiche.GetData();
     if (count > 0 && stitches != nullptr) {
-        const int base = m_Verbindung.GetSize();
-        if (!m_Verbindung.SetSize(base + count)) {
-            throw CMemoryException();
-        }
-        if (m_Verbindung.GetData() != nullptr) {
-            std::memcpy(static_cast<void*>(&m_Verbindung.ElementAt(base)), stitches + first,
+        CSFloatVect* const linked = m_Verbindung.AppendForOverwrite(count);
+        if (linked != nullptr) {
+            std::memcpy(static_cast<void*>(linked), stitches + first,
                         size_t(count) * sizeof(CSFloatVect));
         }
     }

@@ -173,16 +173,16 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
     if (buffer.size() < size_t(count) + kRasterVorrat) {
         buffer.resize(size_t(count) + kRasterVorrat);
     }
-    float* out = buffer.data();
-    size_t room = buffer.size();
-    size_t written = 0;
+    float* next = buffer.data();
+    float* limit = next + buffer.size();
     const auto put = [&](float value) {
-        if (written == room) {
-            buffer.resize(room * 2);
-            out = buffer.data();
-            room = buffer.size();
+        if (next == limit) {
+            const size_t written = size_t(next - buffer.data());
+            buffer.resize(buffer.size() * 2);
+            next = buffer.data() + written;
+            limit = buffer.data() + buffer.size();
         }
-        out[written++] = value;
+        *next++ = value;
     };
 
     put(original[0]);
@@ -218,10 +218,12 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
     if (inserted == 0) {
         return;
     }
-    if (!positions.SetSize(count + inserted)) {
-        throw CMemoryException();
+    // Every position is written anew: the grown ones need no zeroing.
+    if (positions.AppendForOverwrite(inserted) == nullptr) {
+        return;  // a list that takes no floats
     }
-    std::memcpy(&positions.ElementAt(0), out, written * sizeof(float));
+    std::memcpy(&positions.ElementAt(0), buffer.data(),
+                size_t(next - buffer.data()) * sizeof(float));
 }
 
 // Whether x lies on the row from first to last (ends included).
