@@ -1147,7 +1147,10 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
     }
 }
 
-double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
+// The stitch lengths ask this many times per stitch, each time for a walk or
+// two of a step or three: the calls into the walk and the sample search cost
+// about as much as their work, so everything they call here is inlined.
+[[gnu::flatten]] double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
                                                  int segB, double tA, double tB,
                                                  CSplineSampleMemo* memo, bool fixedIsA) const {
     double largest = 0.0;
