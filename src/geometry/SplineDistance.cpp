@@ -531,7 +531,9 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
     return false;
 }
 
-double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
+// Out of line: the deviation query inlines what it calls, and needs this only
+// at corners.
+[[gnu::noinline]] double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
                                  int last, double tolerance, bool wantDistance) const {
     return RefineWalk(segment, t, point, first, last, tolerance, wantDistance, nullptr, -1.0,
                       nullptr, nullptr, nullptr, nullptr);
@@ -791,7 +793,9 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
     return distance;
 }
 
-void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
+// Out of line: the deviation query inlines what it calls, and needs this only
+// where its memo cannot serve.
+[[gnu::noinline]] void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
                               CSplinePos* kept, bool* keptPassedSeam,
                               CFloatVect* keptVector) const {
     // The walk for a group of N points, each sample measured against all of
