@@ -492,17 +492,30 @@ void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int se
     }
 }
 
-SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB, double tB) {
-    const int last = curve.GetSegmentCount() - 1;
+namespace {
+
+// ClampInterval on a curve of n segments whose lengths lengthOf(i) gives.
+template <class LengthOf>
+SplineInterval ClampIntervalOver(int n, LengthOf lengthOf, int segA, double tA, int segB,
+                                 double tB) {
+    const int last = n - 1;
     SplineInterval interval;
     interval.segA = std::clamp(segA, 0, last);
     interval.segB = segB < 0 || segB > last ? last : segB;
-    const double lengthA = curve.GetSegmentLength(interval.segA);
-    const double lengthB = curve.GetSegmentLength(interval.segB);
+    const double lengthA = lengthOf(interval.segA);
+    const double lengthB = lengthOf(interval.segB);
     interval.tA = std::isnan(tA) || tA < 0.0 ? 0.0 : std::min(tA, lengthA);
     interval.tB = std::isnan(tB) || tB < 0.0 ? lengthB : std::min(tB, lengthB);
     interval.wraps = interval.End() < interval.Start();
     return interval;
+}
+
+}  // namespace
+
+SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB, double tB) {
+    return ClampIntervalOver(
+        curve.GetSegmentCount(), [&](int i) { return curve.GetSegmentLength(i); }, segA, tA, segB,
+        tB);
 }
 
 bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double distance) const {
@@ -1161,7 +1174,9 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
     if (IsArc() || m_nSegments == 0) {
         return largest;
     }
-    const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+    // The curve has segments and is no arc: its lengths are read in place.
+    const SplineInterval in = ClampIntervalOver(
+        m_nSegments, [&](int k) { return m_pLengths[size_t(k)]; }, segA, tA, segB, tB);
     const double noSampleSquare = SquareOfFloatVect(CFloatVect(kFar, 0.0));
     // GetKeptStretch, with the corner turns of the nodes remembered in the
     // memo: they depend on the curve alone.
