@@ -552,7 +552,9 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
                       nullptr, nullptr, nullptr, nullptr);
 }
 
-bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
+// Out of line: the deviation query inlines what it calls, and asks this only
+// for the pieces a clamp would move.
+[[gnu::noinline]] bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
                                  double distance) const {
     if (!(distance >= 0.0) || !(t0 <= t1)) {
         return false;
