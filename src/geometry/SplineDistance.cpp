@@ -342,10 +342,10 @@ double KeptSampleStep(const SplineInterval& in, double length, bool onA, bool on
 // The samples WalkInterval gives FindKeptSamples on one segment of an
 // interval that does not pass the seam, in its order: from tA on A's segment
 // (else from 0), up to tB inclusive on B's (else below the segment's end).
+// length is the segment's own.
 template <class Sample>
-void WalkKeptSegmentSamples(const CSpline& curve, const SplineInterval& in, int segment, bool onA,
-                            bool onB, Sample sample) {
-    const double length = curve.GetSegmentLength(segment);
+void WalkKeptSegmentSamples(const SplineInterval& in, double length, bool onA, bool onB,
+                            Sample sample) {
     const double end = onB ? in.tB : length;
     double t = onA ? in.tA : 0.0;
     double step = BoundedSampleStep(KeptSampleStep(in, length, onA, onB), t, end);
@@ -396,15 +396,25 @@ struct KeptStretchNodes {
     int node;
 };
 
-KeptStretchNodes KeptStretchNodesOf(const CSpline& curve, const SplineInterval& in,
+// CSpline::PrevSegment and NextSegment of a curve of n segments, here where
+// the walks step from segment to segment.
+int SplineDistancePrevSegment(int i, int n) {
+    return i - 1 < 0 ? n - 1 : i - 1;
+}
+int SplineDistanceNextSegment(int i, int n) {
+    return i + 1 >= n ? i + 1 - n : i + 1;
+}
+
+// lengths are the curve's segment lengths, n its segment count.
+KeptStretchNodes KeptStretchNodesOf(const double* lengths, int n, const SplineInterval& in,
                                     const CSplinePos& kept) {
     const int segment = kept.segment;
     KeptStretchNodes nodes{segment, segment, segment};
     if (kept.t == 0.0 && segment != in.segA) {
-        nodes.before = curve.PrevSegment(segment);
+        nodes.before = SplineDistancePrevSegment(segment, n);
     }
-    if (curve.GetSegmentLength(segment) - kept.t < kNodeReach && segment != in.segB) {
-        nodes.after = curve.NextSegment(segment);
+    if (lengths[segment] - kept.t < kNodeReach && segment != in.segB) {
+        nodes.after = SplineDistanceNextSegment(segment, n);
     }
     nodes.node = nodes.before != segment ? segment : nodes.after;
     return nodes;
@@ -482,17 +492,30 @@ void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int se
     }
 }
 
-SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB, double tB) {
-    const int last = curve.GetSegmentCount() - 1;
+namespace {
+
+// ClampInterval on a curve of n segments whose lengths lengthOf(i) gives.
+template <class LengthOf>
+SplineInterval ClampIntervalOver(int n, LengthOf lengthOf, int segA, double tA, int segB,
+                                 double tB) {
+    const int last = n - 1;
     SplineInterval interval;
     interval.segA = std::clamp(segA, 0, last);
     interval.segB = segB < 0 || segB > last ? last : segB;
-    const double lengthA = curve.GetSegmentLength(interval.segA);
-    const double lengthB = curve.GetSegmentLength(interval.segB);
+    const double lengthA = lengthOf(interval.segA);
+    const double lengthB = lengthOf(interval.segB);
     interval.tA = std::isnan(tA) || tA < 0.0 ? 0.0 : std::min(tA, lengthA);
     interval.tB = std::isnan(tB) || tB < 0.0 ? lengthB : std::min(tB, lengthB);
     interval.wraps = interval.End() < interval.Start();
     return interval;
+}
+
+}  // namespace
+
+SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB, double tB) {
+    return ClampIntervalOver(
+        curve.GetSegmentCount(), [&](int i) { return curve.GetSegmentLength(i); }, segA, tA, segB,
+        tB);
 }
 
 bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double distance) const {
@@ -521,13 +544,17 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
     return false;
 }
 
-double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
+// Out of line: the deviation query inlines what it calls, and needs this only
+// at corners.
+[[gnu::noinline]] double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
                                  int last, double tolerance, bool wantDistance) const {
     return RefineWalk(segment, t, point, first, last, tolerance, wantDistance, nullptr, -1.0,
                       nullptr, nullptr, nullptr, nullptr);
 }
 
-bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
+// Out of line: the deviation query inlines what it calls, and asks this only
+// for the pieces a clamp would move.
+[[gnu::noinline]] bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
                                  double distance) const {
     if (!(distance >= 0.0) || !(t0 <= t1)) {
         return false;
@@ -605,8 +632,8 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
     // The early stop serves a walk over the start segment and at most its
     // two neighbours, which reaches no other segment.
     const int start = k;
-    const bool shortStretch = (first == start || PrevSegment(start) == first) &&
-                              (last == start || NextSegment(start) == last);
+    const bool shortStretch = (first == start || SplineDistancePrevSegment(start, n) == first) &&
+                              (last == start || SplineDistanceNextSegment(start, n) == last);
     const auto clampsNothingWithin = [&](double reach) {
         return ClampsNothingWithin(*in, first, last, start, m_pLengths[in->segB],
                                    [&](int k, double t0, double t1) {
@@ -648,7 +675,7 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
             if (k == first) {
                 return stopAtEnd(0.0);
             }
-            k = PrevSegment(k);
+            k = SplineDistancePrevSegment(k, n);
             u += m_pLengths[k];
         }
         while (u > m_pLengths[k]) {
@@ -656,7 +683,7 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
                 return stopAtEnd(m_pLengths[k]);
             }
             u -= m_pLengths[k];
-            k = NextSegment(k);
+            k = SplineDistanceNextSegment(k, n);
         }
     }
     return finish(bestK, bestU, best);
@@ -781,7 +808,9 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
     return distance;
 }
 
-void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
+// Out of line: the deviation query inlines what it calls, and needs this only
+// where its memo cannot serve.
+[[gnu::noinline]] void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
                               CSplinePos* kept, bool* keptPassedSeam,
                               CFloatVect* keptVector) const {
     // The walk for a group of N points, each sample measured against all of
@@ -1003,12 +1032,12 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     if (fixedIsA) {
         offerFixed();
         if (!passAll) {
-            WalkKeptSegmentSamples(*this, in, in.segB, false, true, offerMoving(in.segB));
+            WalkKeptSegmentSamples(in, m_pLengths[in.segB], false, true, offerMoving(in.segB));
             offerMoving(in.segB)(in.tB);
         }
     } else {
         if (!passAll) {
-            WalkKeptSegmentSamples(*this, in, in.segA, true, false, offerMoving(in.segA));
+            WalkKeptSegmentSamples(in, m_pLengths[in.segA], true, false, offerMoving(in.segA));
         }
         offerFixed();
     }
@@ -1048,11 +1077,11 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
     };
     if (fixedIsA) {
         for (int segment = in.segA; segment < in.segB; ++segment) {
-            WalkKeptSegmentSamples(*this, in, segment, segment == in.segA, false, add(segment));
+            WalkKeptSegmentSamples(in, m_pLengths[segment], segment == in.segA, false, add(segment));
         }
     } else {
         for (int segment = in.segA + 1; segment <= in.segB; ++segment) {
-            WalkKeptSegmentSamples(*this, in, segment, false, segment == in.segB, add(segment));
+            WalkKeptSegmentSamples(in, m_pLengths[segment], false, segment == in.segB, add(segment));
         }
         // B itself, measured after the walk.
         add(in.segB)(in.tB);
@@ -1137,14 +1166,19 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
     }
 }
 
-double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
+// The stitch lengths ask this many times per stitch, each time for a walk or
+// two of a step or three: the calls into the walk and the sample search cost
+// about as much as their work, so everything they call here is inlined.
+[[gnu::flatten]] double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
                                                  int segB, double tA, double tB,
                                                  CSplineSampleMemo* memo, bool fixedIsA) const {
     double largest = 0.0;
     if (IsArc() || m_nSegments == 0) {
         return largest;
     }
-    const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+    // The curve has segments and is no arc: its lengths are read in place.
+    const SplineInterval in = ClampIntervalOver(
+        m_nSegments, [&](int k) { return m_pLengths[size_t(k)]; }, segA, tA, segB, tB);
     const double noSampleSquare = SquareOfFloatVect(CFloatVect(kFar, 0.0));
     // GetKeptStretch, with the corner turns of the nodes remembered in the
     // memo: they depend on the curve alone.
@@ -1156,7 +1190,7 @@ double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int c
         if (memo == nullptr) {
             return GetKeptStretch(in, k);
         }
-        const KeptStretchNodes nodes = KeptStretchNodesOf(*this, in, k);
+        const KeptStretchNodes nodes = KeptStretchNodesOf(m_pLengths.get(), m_nSegments, in, k);
         if (nodes.before == nodes.after) {
             return KeptStretch{nodes.before, nodes.after, false};
         }
@@ -1258,7 +1292,7 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
 
 CSpline::KeptStretch CSpline::GetKeptStretch(const SplineInterval& in,
                                              const CSplinePos& kept) const {
-    const KeptStretchNodes nodes = KeptStretchNodesOf(*this, in, kept);
+    const KeptStretchNodes nodes = KeptStretchNodesOf(m_pLengths.get(), m_nSegments, in, kept);
     return KeptStretch{nodes.before, nodes.after,
                        nodes.before != nodes.after &&
                            GetCornerTurn(nodes.node, kCornerTolerance) != 0};
