@@ -49,10 +49,8 @@ void CZeilenVerbindung::Reset() {
 }
 
 void CZeilenVerbindung::TauschePunkte(CZeilenVerbindung& other) {
-    std::swap(m_pData, other.m_pData);
-    std::swap(m_nElementSize, other.m_nElementSize);
-    std::swap(m_nSize, other.m_nSize);
-    std::swap(m_nMaxSize, other.m_nMaxSize);
+    SwapElements(other);
+    // Unlike a plain element swap, the growth step goes with the points.
     std::swap(m_nGrowBy, other.m_nGrowBy);
     std::swap(m_nOrientation, other.m_nOrientation);
     std::swap(m_bClosed, other.m_bClosed);
