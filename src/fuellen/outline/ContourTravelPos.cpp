@@ -1,6 +1,8 @@
 // Where a travel along a contour leaves or enters an area's row end: on the
 // travel rail, which runs inside the edge, not on the contour itself.
 
+#include <array>
+#include <memory>
 #include <utility>
 
 #include "fuellen/areas/AreaList.h"
@@ -38,6 +40,62 @@ private:
     double m_best = kFarAway;
 };
 
+// The line-cut boxes of the rails the searches cut, kept between calls: the
+// searches of a fill cut the same few rails over and over, and with the
+// boxes each cut passes by the segments far from its line. An entry keeps a
+// copy of its rail and serves only a rail bit-identical to that copy, so a
+// rail changed since, or another curve made at a freed one's address, is
+// never cut with boxes of a different curve.
+class ReiseSchienenBoxen {
+public:
+    // The boxes of rail, made now unless an entry holds them; null for a
+    // curve the boxes pass by nothing of (an arc, no segments).
+    const CSpline::LineCutBoxes* Fuer(const CSpline& rail) {
+        if (rail.IsArc() || rail.GetSegmentCount() == 0) {
+            return nullptr;
+        }
+        for (const std::unique_ptr<Eintrag>& entry : m_Eintraege) {
+            if (entry != nullptr && entry->m_pSchiene == &rail &&
+                entry->m_Kopie.IsBitIdentical(rail)) {
+                return &entry->m_Boxen;
+            }
+        }
+        // The oldest entry makes room: a rail left behind is cut no more.
+        std::unique_ptr<Eintrag>& slot = m_Eintraege[m_Naechster];
+        m_Naechster = (m_Naechster + 1) % m_Eintraege.size();
+        slot = std::make_unique<Eintrag>(rail);
+        if (!slot->m_Kopie.IsBitIdentical(rail)) {
+            slot.reset();
+            return nullptr;
+        }
+        return &slot->m_Boxen;
+    }
+
+private:
+    struct Eintrag {
+        explicit Eintrag(const CSpline& rail) : m_pSchiene(&rail), m_Boxen(rail) {
+            m_Kopie.CopySegments(rail, 0, -1);
+        }
+        const CSpline* m_pSchiene;
+        CSpline m_Kopie;
+        CSpline::LineCutBoxes m_Boxen;
+    };
+    // More than the contours of a large fill: its searches hit every entry.
+    std::array<std::unique_ptr<Eintrag>, 32> m_Eintraege;
+    size_t m_Naechster = 0;
+};
+
+// The hits of line with rail in mode 1: IntersectLine's
+// over the whole rail, with the rail's boxes where it has them.
+void ReiseSchienenSchnitt(const CSpline& rail, const CFloatLine& line, CXSplineLineArray& hits) {
+    thread_local ReiseSchienenBoxen boxes;
+    if (const CSpline::LineCutBoxes* known = boxes.Fuer(rail)) {
+        rail.IntersectLine(line, 1, hits, *known);
+    } else {
+        rail.IntersectLine(line, 1, hits, -1, -1);
+    }
+}
+
 }  // namespace
 
 bool COutlineParameter::SucheReiseKonturPosZwischen(const CCurveElement& curve,
@@ -69,7 +127,7 @@ bool COutlineParameter::SucheReiseKonturPosZwischen(const CCurveElement& curve,
     } else {
         // Mode 1 keeps the hits between the two crossings.
         CXSplineLineArray hits;
-        rail.IntersectLine(CFloatLine(crossing.m_Punkt, other.m_Punkt), 1, hits, -1, -1);
+        ReiseSchienenSchnitt(rail, CFloatLine(crossing.m_Punkt, other.m_Punkt), hits);
         for (int i = 0; i < hits.GetSize(); ++i) {
             nearest.Biete(hits.GetAt(i).GetPos());
         }
