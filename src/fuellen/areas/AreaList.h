@@ -73,6 +73,9 @@ public:
     // by one per row above the first. False unless the row and both exist.
     bool GetRowCrossings(const CAreaElement& area, int row, CHashElement*& left,
                          CHashElement*& right) const;
+    // GetRowCrossings with the row numbered row already found.
+    static bool GetRowCrossingsIn(const CHashZeile& hashRow, const CAreaElement& area, int row,
+                                  CHashElement*& left, CHashElement*& right);
     // The crossing of row on contour with that ordinal, or null.
     static CHashElement* CrossingOf(const CHashZeile& row, uint32_t contour, int ordinal);
     // The distance of point from area's piece of row number row: to the row

@@ -68,7 +68,7 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
         CHashElement* left = nullptr;
         CHashElement* right = nullptr;
         CHashZeile* row = IndexedRow(r);
-        if (row == nullptr || !GetRowCrossings(area, r, left, right)) {
+        if (row == nullptr || !GetRowCrossingsIn(*row, area, r, left, right)) {
             break;
         }
         const CHashElement* start = left;

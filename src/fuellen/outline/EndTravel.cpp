@@ -44,15 +44,12 @@ CFloatVect EndTravelPoint(const CSFloatVect* points, int i) {
     return v;
 }
 
-// Which sides of the square of half width reach around p a point lies
-// beyond: bit 0 left, 1 below, 4 right, 5 above. A segment whose two ends
-// share a bit lies beyond that side as a whole, its box more than reach
-// from p on that axis. The sides are floats rounded outward, so a point
-// beyond one is beyond the exact side too.
+// Which sides of the square of half width reach around p the points of a
+// list lie beyond. A segment whose two ends lie beyond one side lies beyond
+// it as a whole, its box more than reach from p on that axis. The sides are
+// floats rounded outward, so a point beyond one is beyond the exact side too.
 class EndTravelSides {
 public:
-    static constexpr unsigned kCodeBits = 0x33u;
-
     EndTravelSides(const CFloatVect& p, double reach) { Set(p, reach); }
 
     void Set(const CFloatVect& p, double reach) {
@@ -63,34 +60,49 @@ public:
         m_Right = EndTravelSides::Outward(px + reach, std::fabs(px) + reach, 1.0);
         m_Above = EndTravelSides::Outward(py + reach, std::fabs(py) + reach, 1.0);
 #if defined(__SSE2__)
-        m_Low = _mm_setr_ps(m_Left, m_Below, m_Left, m_Below);
-        m_High = _mm_setr_ps(m_Right, m_Above, m_Right, m_Above);
+        m_Low = _mm_set1_ps(m_Left);
+        m_LowY = _mm_set1_ps(m_Below);
+        m_High = _mm_set1_ps(m_Right);
+        m_HighY = _mm_set1_ps(m_Above);
 #endif
     }
 
-    // The codes of points i and i + 1 of a list's packed, unaligned points
-    // in one: point i's in the code bits, point i + 1's two bits above
-    // them (bits 2, 3, 6, 7).
-    unsigned OfPair(const CSFloatVect* points, int i) const {
+    // The segments between points 0..count) of a list's packed, unaligned
+    // points (count at most kBlock) that lie beyond one side as a whole:
+    // bit k for the segment from point k to point k + 1.
+    static constexpr int kBlock = 32;
+    uint32_t SegmentsBeyond(const CSFloatVect* points, int count) const {
+        // Per side one bit a point.
+        uint32_t left = 0;
+        uint32_t below = 0;
+        uint32_t right = 0;
+        uint32_t above = 0;
+        int j = 0;
 #if defined(__SSE2__)
-        return Codes(_mm_unpacklo_epi64(EndTravelSides::Load(points, i),
-                                        EndTravelSides::Load(points, i + 1)));
-#else
-        return Of(points, i) | Of(points, i + 1) << 2;
+        // Four points at a time, their x and y gathered in one lane each.
+        for (; j + 4 <= count; j += 4) {
+            const __m128 first = _mm_castsi128_ps(
+                _mm_unpacklo_epi64(EndTravelSides::Load(points, j), EndTravelSides::Load(points, j + 1)));
+            const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(
+                EndTravelSides::Load(points, j + 2), EndTravelSides::Load(points, j + 3)));
+            const __m128 x = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m128 y = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
+            left |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(x, m_Low))) << j;
+            below |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(y, m_LowY))) << j;
+            right |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(m_High, x))) << j;
+            above |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(m_HighY, y))) << j;
+        }
 #endif
-    }
-
-    // The code of point i alone.
-    unsigned Of(const CSFloatVect* points, int i) const {
-#if defined(__SSE2__)
-        const __m128i q = EndTravelSides::Load(points, i);
-        return Codes(_mm_unpacklo_epi64(q, q)) & kCodeBits;
-#else
-        float q[2];
-        std::memcpy(q, reinterpret_cast<const unsigned char*>(points + i), sizeof(q));
-        return unsigned(q[0] < m_Left) | unsigned(q[1] < m_Below) << 1 |
-               unsigned(q[0] > m_Right) << 4 | unsigned(q[1] > m_Above) << 5;
-#endif
+        for (; j < count; ++j) {
+            float q[2];
+            std::memcpy(q, reinterpret_cast<const unsigned char*>(points + j), sizeof(q));
+            left |= uint32_t(q[0] < m_Left) << j;
+            below |= uint32_t(q[1] < m_Below) << j;
+            right |= uint32_t(q[0] > m_Right) << j;
+            above |= uint32_t(q[1] > m_Above) << j;
+        }
+        return (left & left >> 1) | (below & below >> 1) | (right & right >> 1) |
+               (above & above >> 1);
     }
 
 private:
@@ -106,21 +118,16 @@ private:
     float m_Right = 0.0f;
     float m_Above = 0.0f;
 #if defined(__SSE2__)
+    // The sides in every lane.
     __m128 m_Low;
+    __m128 m_LowY;
     __m128 m_High;
+    __m128 m_HighY;
 
     // x and y of point i in the two low lanes.
     static __m128i Load(const CSFloatVect* points, int i) {
         return _mm_loadl_epi64(
             reinterpret_cast<const __m128i*>(reinterpret_cast<const unsigned char*>(points + i)));
-    }
-
-    // The lanes (x, y, x', y') against the sides: bits 0-3 the low sides,
-    // 4-7 the high ones.
-    unsigned Codes(__m128i lanes) const {
-        const __m128 v = _mm_castsi128_ps(lanes);
-        return unsigned(_mm_movemask_ps(_mm_cmplt_ps(v, m_Low))) |
-               unsigned(_mm_movemask_ps(_mm_cmplt_ps(m_High, v))) << 4;
     }
 #endif
 };
@@ -160,21 +167,17 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
             sides.Set(p, EndTravelSideReach(best));
         }
     };
-    // The ends two at a time: segments i and i + 1 share the middle one.
-    unsigned sideA = count > 0 ? sides.Of(points, 0) : 0;
-    int i = 0;
-    for (; i + 2 < count; i += 2) {
-        const unsigned pair = sides.OfPair(points, i + 1);
-        if ((sideA & pair) == 0) {
-            measure(i);
+    // The points a block at a time, the blocks overlapping by one point so
+    // that every segment lies in one; the segments the block's codes let
+    // through are measured in order. Codes taken before the bound shrank
+    // within the block let through more, which the box test then drops.
+    for (int base = 0; base + 1 < count; base += EndTravelSides::kBlock - 1) {
+        const int n = std::min(EndTravelSides::kBlock, count - base);
+        uint32_t open = ~sides.SegmentsBeyond(points + base, n) & ((1u << (n - 1)) - 1u);
+        while (open != 0) {
+            measure(base + std::countr_zero(open));
+            open &= open - 1u;
         }
-        if ((pair & (pair >> 2) & EndTravelSides::kCodeBits) == 0) {
-            measure(i + 1);
-        }
-        sideA = (pair >> 2) & EndTravelSides::kCodeBits;
-    }
-    if (i + 1 < count && (sideA & sides.Of(points, i + 1)) == 0) {
-        measure(i);
     }
     if (distance != nullptr) {
         *distance = best;
