@@ -60,49 +60,46 @@ public:
         m_Right = EndTravelSides::Outward(px + reach, std::fabs(px) + reach, 1.0);
         m_Above = EndTravelSides::Outward(py + reach, std::fabs(py) + reach, 1.0);
 #if defined(__SSE2__)
-        m_Low = _mm_set1_ps(m_Left);
-        m_LowY = _mm_set1_ps(m_Below);
-        m_High = _mm_set1_ps(m_Right);
-        m_HighY = _mm_set1_ps(m_Above);
+        m_Low = _mm_setr_ps(m_Left, m_Below, m_Left, m_Below);
+        m_High = _mm_setr_ps(m_Right, m_Above, m_Right, m_Above);
 #endif
     }
 
-    // The segments between points 0..count) of a list's packed, unaligned
-    // points (count at most kBlock) that lie beyond one side as a whole:
-    // bit k for the segment from point k to point k + 1.
+    // Which of the segments between points 0..count) of a list's packed,
+    // unaligned points (count at most kBlock) may come near p: bit 2k for
+    // the segment from point k to point k + 1 unless both its ends lie
+    // beyond one side.
     static constexpr int kBlock = 32;
-    uint32_t SegmentsBeyond(const CSFloatVect* points, int count) const {
-        // Per side one bit a point.
-        uint32_t left = 0;
-        uint32_t below = 0;
-        uint32_t right = 0;
-        uint32_t above = 0;
-        int j = 0;
+    uint64_t OpenSegments(const CSFloatVect* points, int count) const {
+        // Two bits a point, x then y: below the low sides, above the high ones.
+        uint64_t low = 0;
+        uint64_t high = 0;
 #if defined(__SSE2__)
-        // Four points at a time, their x and y gathered in one lane each.
-        for (; j + 4 <= count; j += 4) {
-            const __m128 first = _mm_castsi128_ps(
-                _mm_unpacklo_epi64(EndTravelSides::Load(points, j), EndTravelSides::Load(points, j + 1)));
-            const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(
-                EndTravelSides::Load(points, j + 2), EndTravelSides::Load(points, j + 3)));
-            const __m128 x = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
-            const __m128 y = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
-            left |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(x, m_Low))) << j;
-            below |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(y, m_LowY))) << j;
-            right |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(m_High, x))) << j;
-            above |= uint32_t(_mm_movemask_ps(_mm_cmplt_ps(m_HighY, y))) << j;
+        // Eight points at a time, the compares packed to a byte each; the
+        // last eight repeat the last point where the list ends, which only
+        // adds segments beyond the last that are never asked for.
+        int j = 0;
+        for (; j + 8 <= count; j += 8) {
+            Eight(points, j, j + 1, j + 2, j + 3, j + 4, j + 5, j + 6, j + 7, low, high);
         }
-#endif
-        for (; j < count; ++j) {
+        if (j < count) {
+            const int last = count - 1;
+            auto at = [last](int k) { return std::min(k, last); };
+            Eight(points, j, at(j + 1), at(j + 2), at(j + 3), at(j + 4), at(j + 5), at(j + 6),
+                  at(j + 7), low, high);
+        }
+#else
+        for (int j = 0; j < count; ++j) {
             float q[2];
             std::memcpy(q, reinterpret_cast<const unsigned char*>(points + j), sizeof(q));
-            left |= uint32_t(q[0] < m_Left) << j;
-            below |= uint32_t(q[1] < m_Below) << j;
-            right |= uint32_t(q[0] > m_Right) << j;
-            above |= uint32_t(q[1] > m_Above) << j;
+            low |= (uint64_t(q[0] < m_Left) | uint64_t(q[1] < m_Below) << 1) << (2 * j);
+            high |= (uint64_t(q[0] > m_Right) | uint64_t(q[1] > m_Above) << 1) << (2 * j);
         }
-        return (left & left >> 1) | (below & below >> 1) | (right & right >> 1) |
-               (above & above >> 1);
+#endif
+        // A side both ends of segment k lie beyond: a bit set at 2k or 2k + 1.
+        const uint64_t shared = (low & low >> 2) | (high & high >> 2);
+        const uint64_t segments = count > 1 ? (uint64_t(1) << (2 * (count - 1))) - 1 : 0;
+        return ~(shared | shared >> 1) & segments & 0x5555555555555555ull;
     }
 
 private:
@@ -118,11 +115,37 @@ private:
     float m_Right = 0.0f;
     float m_Above = 0.0f;
 #if defined(__SSE2__)
-    // The sides in every lane.
+    // The sides as the lanes of two points hold them: x, y, x, y.
     __m128 m_Low;
-    __m128 m_LowY;
     __m128 m_High;
-    __m128 m_HighY;
+
+    // The codes of points i0..i7 (the lanes of points j..j + 7) into bits
+    // 2j on of low and high.
+    void Eight(const CSFloatVect* points, int j, int i1, int i2, int i3, int i4, int i5, int i6,
+               int i7, uint64_t& low, uint64_t& high) const {
+        const __m128 p0 = Pair(points, j, i1);
+        const __m128 p1 = Pair(points, i2, i3);
+        const __m128 p2 = Pair(points, i4, i5);
+        const __m128 p3 = Pair(points, i6, i7);
+        const __m128i lowBytes = _mm_packs_epi16(
+            _mm_packs_epi32(_mm_castps_si128(_mm_cmplt_ps(p0, m_Low)),
+                            _mm_castps_si128(_mm_cmplt_ps(p1, m_Low))),
+            _mm_packs_epi32(_mm_castps_si128(_mm_cmplt_ps(p2, m_Low)),
+                            _mm_castps_si128(_mm_cmplt_ps(p3, m_Low))));
+        const __m128i highBytes = _mm_packs_epi16(
+            _mm_packs_epi32(_mm_castps_si128(_mm_cmplt_ps(m_High, p0)),
+                            _mm_castps_si128(_mm_cmplt_ps(m_High, p1))),
+            _mm_packs_epi32(_mm_castps_si128(_mm_cmplt_ps(m_High, p2)),
+                            _mm_castps_si128(_mm_cmplt_ps(m_High, p3))));
+        low |= uint64_t(uint32_t(_mm_movemask_epi8(lowBytes))) << (2 * j);
+        high |= uint64_t(uint32_t(_mm_movemask_epi8(highBytes))) << (2 * j);
+    }
+
+    // Points a and b as the lanes x, y, x, y.
+    static __m128 Pair(const CSFloatVect* points, int a, int b) {
+        return _mm_castsi128_ps(
+            _mm_unpacklo_epi64(EndTravelSides::Load(points, a), EndTravelSides::Load(points, b)));
+    }
 
     // x and y of point i in the two low lanes.
     static __m128i Load(const CSFloatVect* points, int i) {
@@ -173,10 +196,8 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
     // within the block let through more, which the box test then drops.
     for (int base = 0; base + 1 < count; base += EndTravelSides::kBlock - 1) {
         const int n = std::min(EndTravelSides::kBlock, count - base);
-        uint32_t open = ~sides.SegmentsBeyond(points + base, n) & ((1u << (n - 1)) - 1u);
-        while (open != 0) {
-            measure(base + std::countr_zero(open));
-            open &= open - 1u;
+        for (uint64_t open = sides.OpenSegments(points + base, n); open != 0; open &= open - 1) {
+            measure(base + std::countr_zero(open) / 2);
         }
     }
     if (distance != nullptr) {
