@@ -176,28 +176,35 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
     // square shrinks as the bound does: a code of a wider square still
     // tells a side beyond the narrower one.
     EndTravelSides sides(p, EndTravelSideReach(best));
-    // Segment i, which the side test let through.
+    // Segment i, which the side test let through; true when it is the
+    // nearest so far.
     auto measure = [&](int i) {
         const CFloatVect a = EndTravelPoint(points, i);
         const CFloatVect b = EndTravelPoint(points, i + 1);
         if (IsSegmentBoxFartherThan(a, b, p, best)) {
-            return;
+            return false;
         }
         const double d = CFloatLine(a, b).GetDistanceToSegment(p);
         if (d < best) {
             best = d;
             nearest = i;
-            sides.Set(p, EndTravelSideReach(best));
+            return true;
         }
+        return false;
     };
     // The points a block at a time, the blocks overlapping by one point so
     // that every segment lies in one; the segments the block's codes let
     // through are measured in order. Codes taken before the bound shrank
-    // within the block let through more, which the box test then drops.
+    // within the block let through more, which the box test then drops; the
+    // square shrinks for the next block.
     for (int base = 0; base + 1 < count; base += EndTravelSides::kBlock - 1) {
         const int n = std::min(EndTravelSides::kBlock, count - base);
+        bool nearer = false;
         for (uint64_t open = sides.OpenSegments(points + base, n); open != 0; open &= open - 1) {
-            measure(base + std::countr_zero(open) / 2);
+            nearer = measure(base + std::countr_zero(open) / 2) || nearer;
+        }
+        if (nearer) {
+            sides.Set(p, EndTravelSideReach(best));
         }
     }
     if (distance != nullptr) {

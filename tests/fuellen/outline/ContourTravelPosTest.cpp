@@ -144,6 +144,40 @@ TEST_F(MittlereZeile, ASpanThatDoesNotReachTheRailFindsNothing) {
     EXPECT_EQ(found.segment, -1);
 }
 
+// The search keeps what it learnt of a rail between calls: a rail changed
+// in place since must be cut as it is now. Moved up, the rail meets the
+// row's span on another side, which the rail as it was lay well clear of.
+TEST_F(MittlereZeile, ARailChangedInPlaceIsCutAsItIsNow) {
+    const CHashElement* other = m_row->GetPartner(m_crossing);
+    ASSERT_NE(other, nullptr);
+    CCurveElement& curve = *m_fill->parameter.m_Kurven.FindByNr(m_crossing->m_nKurve, false);
+    CSpline& rail = *curve.m_pSecondRail;
+    CSplinePos before;
+    ASSERT_TRUE(COutlineParameter::SucheReiseKonturPosZwischen(curve, *m_row, *m_crossing, *other,
+                                                               kRunAbst, before));
+
+    CSpline original;
+    original.CopySegments(rail, 0, -1);
+    rail.Move(CFloatVect(0.0, 100.0));
+    CSplinePos moved;
+    const bool foundMoved = COutlineParameter::SucheReiseKonturPosZwischen(
+        curve, *m_row, *m_crossing, *other, kRunAbst, moved);
+    // The same curve at an address the search has not seen.
+    CSpline fresh;
+    fresh.CopySegments(rail, 0, -1);
+    curve.m_pSecondRail = &fresh;
+    CSplinePos expected;
+    const bool foundFresh = COutlineParameter::SucheReiseKonturPosZwischen(
+        curve, *m_row, *m_crossing, *other, kRunAbst, expected);
+    curve.m_pSecondRail = &rail;
+    rail = std::move(original);
+
+    ASSERT_TRUE(foundFresh);
+    EXPECT_FALSE(expected.IsEqual(before)) << "the moved rail must meet the span elsewhere";
+    EXPECT_TRUE(foundMoved);
+    EXPECT_TRUE(moved.IsEqual(expected));
+}
+
 namespace {
 
 // An area over five middle rows of the rectangle with a hole, between the

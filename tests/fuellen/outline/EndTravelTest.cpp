@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "SectionFixture.h"
 #include "fuellen/curves/CurveList.h"
@@ -124,9 +125,9 @@ int NaechstesSegmentJedesGemessen(const CSFloatVectArray& line, const CFloatVect
 
 // The search leaves segments out by their ends' sides of a square around p
 // and by their boxes: it must still find what measuring every segment
-// finds, for lines of every length (the ends are taken two at a time),
-// bounds at, just above and just below the true distance, repeated
-// segments (the first wins) and coordinates far from the origin.
+// finds, for lines of every length (the ends are taken eight at a time, in
+// blocks of 32), bounds at, just above and just below the true distance,
+// repeated segments (the first wins) and coordinates far from the origin.
 TEST(NaechstesSegment, FindsWhatMeasuringEverySegmentFinds) {
     uint32_t state = 12345u;
     auto zufall = [&state](double low, double high) {
@@ -138,7 +139,10 @@ TEST(NaechstesSegment, FindsWhatMeasuringEverySegmentFinds) {
         const double mitte = fall % 3 == 0 ? 0.0 : (fall % 3 == 1 ? 250.0 : -30000.0);
         const double weite = fall % 5 == 0 ? 0.5 : 40.0;
         CSFloatVectArray line;
-        const int count = fall % 9;
+        // Short lines, and lines about the lengths where the search's
+        // blocks of points and groups of eight end.
+        constexpr int kLaengen[] = {9, 15, 16, 17, 31, 32, 33, 40, 61, 62, 63, 64, 65, 100};
+        const int count = fall % 2 == 0 ? fall % 9 : kLaengen[(fall / 2) % std::size(kLaengen)];
         for (int i = 0; i < count; ++i) {
             line.Add(CSFloatVect(mitte + zufall(-weite, weite), mitte + zufall(-weite, weite), 0));
         }
