@@ -45,13 +45,16 @@ private:
 // boxes each cut passes by the segments far from its line. An entry keeps a
 // copy of its rail and serves only a rail bit-identical to that copy, so a
 // rail changed since, or another curve made at a freed one's address, is
-// never cut with boxes of a different curve.
+// never cut with boxes of a different curve. What the entries hold stays
+// within a budget of segments (some 130 bytes each, copy and box).
 class ReiseSchienenBoxen {
 public:
     // The boxes of rail, made now unless an entry holds them; null for a
-    // curve the boxes pass by nothing of (an arc, no segments).
+    // curve the boxes pass by nothing of (an arc, no segments) and for a
+    // rail beyond the whole budget.
     const CSpline::LineCutBoxes* Fuer(const CSpline& rail) {
-        if (rail.IsArc() || rail.GetSegmentCount() == 0) {
+        const size_t segments = rail.GetSegmentCount();
+        if (rail.IsArc() || segments == 0 || segments > kSegmentBudget) {
             return nullptr;
         }
         for (const std::unique_ptr<Eintrag>& entry : m_Eintraege) {
@@ -60,18 +63,26 @@ public:
                 return &entry->m_Boxen;
             }
         }
-        // The oldest entry makes room: a rail left behind is cut no more.
-        std::unique_ptr<Eintrag>& slot = m_Eintraege[m_Naechster];
+        // The oldest entries make room: a rail left behind is cut no more.
+        std::unique_ptr<Eintrag>* slot = &m_Eintraege[m_Naechster];
+        Raeume(*slot);
+        while (m_Segmente + segments > kSegmentBudget) {
+            m_Naechster = (m_Naechster + 1) % m_Eintraege.size();
+            Raeume(m_Eintraege[m_Naechster]);
+        }
         m_Naechster = (m_Naechster + 1) % m_Eintraege.size();
-        slot = std::make_unique<Eintrag>(rail);
-        if (!slot->m_Kopie.IsBitIdentical(rail)) {
-            slot.reset();
+        *slot = std::make_unique<Eintrag>(rail);
+        if (!(*slot)->m_Kopie.IsBitIdentical(rail)) {
+            slot->reset();
             return nullptr;
         }
-        return &slot->m_Boxen;
+        m_Segmente += segments;
+        return &(*slot)->m_Boxen;
     }
 
 private:
+    static constexpr size_t kSegmentBudget = 65536;
+
     struct Eintrag {
         explicit Eintrag(const CSpline& rail) : m_pSchiene(&rail), m_Boxen(rail) {
             m_Kopie.CopySegments(rail, 0, -1);
@@ -80,9 +91,18 @@ private:
         CSpline m_Kopie;
         CSpline::LineCutBoxes m_Boxen;
     };
+
+    void Raeume(std::unique_ptr<Eintrag>& entry) {
+        if (entry != nullptr) {
+            m_Segmente -= entry->m_Kopie.GetSegmentCount();
+            entry.reset();
+        }
+    }
+
     // More than the contours of a large fill: its searches hit every entry.
     std::array<std::unique_ptr<Eintrag>, 32> m_Eintraege;
     size_t m_Naechster = 0;
+    size_t m_Segmente = 0;  // held by the entries
 };
 
 // The hits of line with rail in mode 1: IntersectLine's
