@@ -58,6 +58,7 @@ int32_t COutlineParameter::Berechnen(CSFloatVectArray& out, int flags, void* hoo
 
     bool ok = false;
     {
+        const ReiseSchienenScope reiseSchienen;
         CHashList rows(10);
         ok = BerechneFlaeche(rows, flags, hookContext, hook, band);
         rows.DeleteAll();

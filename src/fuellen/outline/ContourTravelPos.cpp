@@ -40,13 +40,14 @@ private:
     double m_best = kFarAway;
 };
 
-// The line-cut boxes of the rails the searches cut, kept between calls: the
-// searches of a fill cut the same few rails over and over, and with the
-// boxes each cut passes by the segments far from its line. An entry keeps a
-// copy of its rail and serves only a rail bit-identical to that copy, so a
-// rail changed since, or another curve made at a freed one's address, is
-// never cut with boxes of a different curve. What the entries hold stays
-// within a budget of segments (some 130 bytes each, copy and box).
+// The line-cut boxes of the rails the searches cut, kept between calls while
+// a ReiseSchienenScope is open: the searches of a fill cut the same few rails
+// over and over, and with the boxes each cut passes by the segments far from
+// its line. An entry keeps a copy of its rail and serves only a rail
+// bit-identical to that copy, so a rail changed since, or another curve made
+// at a freed one's address, is never cut with boxes of a different curve.
+// What the entries hold stays within a budget of segments (some 130 bytes
+// each, copy and box).
 class ReiseSchienenBoxen {
 public:
     // The boxes of rail, made now unless an entry holds them; null for a
@@ -105,11 +106,16 @@ private:
     size_t m_Segmente = 0;  // held by the entries
 };
 
+// The boxes kept for the open scopes of this thread, and how many are open.
+thread_local std::unique_ptr<ReiseSchienenBoxen> t_pReiseSchienenBoxen;
+thread_local int t_nReiseSchienenScopes = 0;
+
 // The hits of line with rail in mode 1: IntersectLine's
 // over the whole rail, with the rail's boxes where it has them.
 void ReiseSchienenSchnitt(const CSpline& rail, const CFloatLine& line, CXSplineLineArray& hits) {
-    thread_local ReiseSchienenBoxen boxes;
-    if (const CSpline::LineCutBoxes* known = boxes.Fuer(rail)) {
+    const CSpline::LineCutBoxes* known =
+        t_pReiseSchienenBoxen != nullptr ? t_pReiseSchienenBoxen->Fuer(rail) : nullptr;
+    if (known != nullptr) {
         rail.IntersectLine(line, 1, hits, *known);
     } else {
         rail.IntersectLine(line, 1, hits, -1, -1);
@@ -117,6 +123,18 @@ void ReiseSchienenSchnitt(const CSpline& rail, const CFloatLine& line, CXSplineL
 }
 
 }  // namespace
+
+COutlineParameter::ReiseSchienenScope::ReiseSchienenScope() {
+    if (t_nReiseSchienenScopes++ == 0) {
+        t_pReiseSchienenBoxen = std::make_unique<ReiseSchienenBoxen>();
+    }
+}
+
+COutlineParameter::ReiseSchienenScope::~ReiseSchienenScope() {
+    if (--t_nReiseSchienenScopes == 0) {
+        t_pReiseSchienenBoxen.reset();
+    }
+}
 
 bool COutlineParameter::SucheReiseKonturPosZwischen(const CCurveElement& curve,
                                                     const CHashZeile& row,

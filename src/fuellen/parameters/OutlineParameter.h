@@ -497,6 +497,18 @@ public:
     static bool SucheReiseKonturPosZwischen(const CCurveElement& curve, const CHashZeile& row,
                                             const CHashElement& crossing, const CHashElement& other,
                                             double runDistance, CSplinePos& out);
+    // While one lives on this thread, the searches above keep the line-cut
+    // boxes of the rails they cut, so that each later cut of the same rail
+    // passes by its far segments; the outermost one forgets them. Without one
+    // every cut takes the whole rail, with the same hits. Meant to span one
+    // fill.
+    class ReiseSchienenScope {
+    public:
+        ReiseSchienenScope();
+        ~ReiseSchienenScope();
+        ReiseSchienenScope(const ReiseSchienenScope&) = delete;
+        ReiseSchienenScope& operator=(const ReiseSchienenScope&) = delete;
+    };
     // The travel position at area's end of row number row on one side:
     // lowSide picks the contour of corners 0 and 3, otherwise that of
     // corners 1 and 2. The area's span on that row runs between its two

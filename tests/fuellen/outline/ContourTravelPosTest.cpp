@@ -152,6 +152,8 @@ TEST_F(MittlereZeile, ARailChangedInPlaceIsCutAsItIsNow) {
     ASSERT_NE(other, nullptr);
     CCurveElement& curve = *m_fill->parameter.m_Kurven.FindByNr(m_crossing->m_nKurve, false);
     CSpline& rail = *curve.m_pSecondRail;
+    // The rails' boxes are kept only within a scope, as in a fill.
+    const COutlineParameter::ReiseSchienenScope scope;
     CSplinePos before;
     ASSERT_TRUE(COutlineParameter::SucheReiseKonturPosZwischen(curve, *m_row, *m_crossing, *other,
                                                                kRunAbst, before));
