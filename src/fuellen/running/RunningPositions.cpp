@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/SFloatVect.h"
@@ -363,26 +366,7 @@ void SpreadEvenly(std::vector<double>& steps, double v, double m, int g) {
     steps.back() = m;
 }
 
-// The step list of one piece from length v to the end length m.
-std::vector<double> WalkPiece(const CSpline& spline, int stichLaenge, int verkuerzt, double v,
-                              double m, int g, bool irregular) {
-    std::vector<double> steps;
-    double current = v;
-    do {
-        const double step = DrawStep(stichLaenge, verkuerzt, irregular);
-        const double previous = current;
-        NextStichLaenge(spline, v, m, current, step, verkuerzt, g);
-        if (!Reached(current, m, g) && (current - previous) * g < kMinStepAdvance) {
-            current = previous + kMinStepAdvance * g;
-            // No progress left in floating point: the piece ends here.
-            if (Reached(current, m, g) || current == previous) {
-                current = m;
-            }
-        }
-        steps.push_back(current);
-    } while (!Reached(current, m, g));
-    return steps;
-}
+
 
 // The corner-search bound: the first segment from u on (stepping by g) whose
 // walk ends on a corner node, at most d.
@@ -454,8 +438,21 @@ bool IsEckKnoten(const CSpline& spline, int a, int direction) {
            (IsStraight(spline, a) && IsCurved(spline, p) && pp >= 0 && IsStraight(spline, pp));
 }
 
-double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endLength,
-                       double& current, double step, double verkuerzt, int direction) {
+namespace {
+
+// What the end length did to one NextStichLaenge: whether the walk ran into
+// it (the result is then the end length itself, or follows from it), and
+// otherwise the farthest probe it compared with it. Nothing else of the walk
+// or the pull-back reads the end length.
+struct StichLaengenSpur {
+    bool endReached = false;
+    bool probed = false;
+    double lastProbe = 0.0;
+};
+
+double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& current,
+                              double step, double verkuerzt, int direction,
+                              StichLaengenSpur& spur) {
     const int g = NormalDirection(direction);
     const CFloatVect p0 = spline.GetPoint(current, -1);
     double candidate = current;
@@ -479,7 +476,10 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         const double straightReach = StraightProbeReach(spline, current, step, g);
         for (;;) {
             const double probe = candidate + kWalkStep * g;
+            spur.probed = true;
+            spur.lastProbe = probe;
             if (Reached(probe, endLength, g) || probe == candidate) {
+                spur.endReached = true;
                 candidate = endLength;
                 candidatePointKnown = false;
                 break;
@@ -567,6 +567,158 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     return candidate;
 }
 
+// The per-thread memo of CStichLaengenMemoScope. The lengths are found along
+// a private copy of each curve walked; a curve of the same content, bit for
+// bit, shares them, whatever object holds it.
+class StichLaengenMemo {
+public:
+    // One NextStichLaenge already done from a start length.
+    struct Eintrag {
+        double step;
+        double verkuerzt;
+        int g;
+        StichLaengenSpur spur;
+        double endLength;
+        double result;
+    };
+    struct Kurve {
+        CSpline copy;
+        // By the bits of the start length.
+        std::unordered_multimap<uint64_t, Eintrag> eintraege;
+    };
+
+    // Curves beyond this many in one scope are walked without the memo: a
+    // fill walks a few contours and their rails.
+    static constexpr size_t kMaxKurven = 256;
+    // Entries per curve beyond this many are not kept.
+    static constexpr size_t kMaxEintraege = 1u << 14;
+
+    int m_depth = 0;
+    std::vector<std::unique_ptr<Kurve>> m_kurven;
+
+    // The memo's curve of spline's content; null outside a scope, for an arc
+    // (a copy of an arc is no arc) and when the memo is full.
+    Kurve* Find(const CSpline& spline) {
+        if (m_depth <= 0 || spline.IsArc() || spline.GetSegmentCount() == 0) {
+            return nullptr;
+        }
+        for (const auto& kurve : m_kurven) {
+            if (kurve->copy.GetSegmentCount() == spline.GetSegmentCount() &&
+                kurve->copy.IsBitIdentical(spline)) {
+                return kurve.get();
+            }
+        }
+        if (m_kurven.size() >= kMaxKurven) {
+            return nullptr;
+        }
+        auto kurve = std::make_unique<Kurve>();
+        if (kurve->copy.CopySegments(spline, 0, -1) != 1 || !kurve->copy.IsBitIdentical(spline)) {
+            return nullptr;
+        }
+        m_kurven.push_back(std::move(kurve));
+        return m_kurven.back().get();
+    }
+};
+
+StichLaengenMemo& TheStichLaengenMemo() {
+    thread_local StichLaengenMemo memo;
+    return memo;
+}
+
+uint64_t StichLaengenBits(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof(bits));
+    return bits;
+}
+
+bool SameStichLaengenBits(double a, double b) {
+    return StichLaengenBits(a) == StichLaengenBits(b);
+}
+
+// NextStichLaenge, answered from the memo where a call with the same start,
+// step, shortened length and direction on the same curve content ran the same
+// course: it did not meet its end length, and never compared a probe that has
+// reached this end length (the probes only move towards it); or it met an end
+// length of the same bits.
+double MemoNextStichLaenge(StichLaengenMemo::Kurve* kurve, const CSpline& spline,
+                           double endLength, double& current, double step, double verkuerzt,
+                           int g) {
+    if (kurve == nullptr) {
+        StichLaengenSpur spur;
+        return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
+    }
+    const uint64_t key = StichLaengenBits(current);
+    const auto range = kurve->eintraege.equal_range(key);
+    for (auto it = range.first; it != range.second; ++it) {
+        const StichLaengenMemo::Eintrag& e = it->second;
+        if (e.g != g || !SameStichLaengenBits(e.step, step) ||
+            !SameStichLaengenBits(e.verkuerzt, verkuerzt)) {
+            continue;
+        }
+        const bool sameCourse = e.spur.endReached
+                                    ? SameStichLaengenBits(e.endLength, endLength)
+                                    : !e.spur.probed || !Reached(e.spur.lastProbe, endLength, g);
+        if (sameCourse) {
+            current = e.result;
+            return e.result;
+        }
+    }
+    StichLaengenSpur spur;
+    const double result =
+        NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
+    if (kurve->eintraege.size() < StichLaengenMemo::kMaxEintraege) {
+        kurve->eintraege.emplace(key,
+                                 StichLaengenMemo::Eintrag{step, verkuerzt, g, spur, endLength,
+                                                           result});
+    }
+    return result;
+}
+
+}  // namespace
+
+CStichLaengenMemoScope::CStichLaengenMemoScope() {
+    ++TheStichLaengenMemo().m_depth;
+}
+
+CStichLaengenMemoScope::~CStichLaengenMemoScope() {
+    StichLaengenMemo& memo = TheStichLaengenMemo();
+    if (--memo.m_depth <= 0) {
+        memo.m_depth = 0;
+        memo.m_kurven.clear();
+    }
+}
+
+double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endLength,
+                       double& current, double step, double verkuerzt, int direction) {
+    StichLaengenSpur spur;
+    return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, direction, spur);
+}
+
+namespace {
+
+// The step list of one piece from length v to the end length m, into steps.
+void WalkPiece(const CSpline& spline, StichLaengenMemo::Kurve* memo, int stichLaenge,
+               int verkuerzt, double v, double m, int g, bool irregular,
+               std::vector<double>& steps) {
+    steps.clear();
+    double current = v;
+    do {
+        const double step = DrawStep(stichLaenge, verkuerzt, irregular);
+        const double previous = current;
+        MemoNextStichLaenge(memo, spline, m, current, step, verkuerzt, g);
+        if (!Reached(current, m, g) && (current - previous) * g < kMinStepAdvance) {
+            current = previous + kMinStepAdvance * g;
+            // No progress left in floating point: the piece ends here.
+            if (Reached(current, m, g) || current == previous) {
+                current = m;
+            }
+        }
+        steps.push_back(current);
+    } while (!Reached(current, m, g));
+}
+
+}  // namespace
+
 void CalcStichPositionenStueck(const CSpline& spline, int stichLaenge, int verkuerzt,
                                CSPArray& positions, int fromSegment, int toSegment, double fromT,
                                double toT, int direction, bool irregular) {
@@ -586,6 +738,8 @@ void CalcStichPositionenStueck(const CSpline& spline, int stichLaenge, int verku
     }
 
     bool appended = false;
+    StichLaengenMemo::Kurve* memo = TheStichLaengenMemo().Find(spline);
+    std::vector<double> steps;
     int u = in.c;
     for (;;) {
         const int l = NextCornerSegment(spline, u, in.d, g);
@@ -602,7 +756,7 @@ void CalcStichPositionenStueck(const CSpline& spline, int stichLaenge, int verku
             v = spline.GetLengthAt(g == 1 ? 0.0 : spline.GetSegmentLength(u), u);
         }
 
-        std::vector<double> steps = WalkPiece(spline, stichLaenge, verkuerzt, v, m, g, irregular);
+        WalkPiece(spline, memo, stichLaenge, verkuerzt, v, m, g, irregular, steps);
         SpreadEvenly(steps, v, m, g);
 
         for (const double s : steps) {
