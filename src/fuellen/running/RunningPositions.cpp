@@ -188,6 +188,54 @@ double StraightProbeReach(const CSpline& spline, double current, double step, in
     return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
 }
 
+// Whether length s has reached the end length m in the walking direction.
+bool Reached(double s, double m, int g) {
+    return g == 1 ? s >= m : s <= m;
+}
+
+// The last probe that the walk in half units from current passes over within
+// the straight reach, found at once where the walk's sums are exact: when
+// every length from current to the probe after the last one passed is a
+// multiple of the same power of two, no larger than a half unit, that the
+// largest of them can hold, probe i is current + i half units, and the test
+// of the reach sees (i + 1) half units. current where none is passed over,
+// where the sums might round, or where a passed probe would reach the end
+// length (the walk itself ends there).
+double LastPassedStraightProbe(double current, double reach, double endLength, int g) {
+    if (!(reach > 2.0 * kWalkStep) || !std::isfinite(current) || !(reach < 1e9)) {
+        return current;
+    }
+    // The largest count k with (k + 1) half units within the reach.
+    double k = std::ceil(reach / kWalkStep) - 2.0;
+    while (k >= 1.0 && !((k + 1.0) * kWalkStep < reach)) {
+        k -= 1.0;
+    }
+    while ((k + 2.0) * kWalkStep < reach) {
+        k += 1.0;
+    }
+    if (k < 1.0) {
+        return current;
+    }
+    const double h = kWalkStep * g;
+    const double last = current + k * h;
+    const double beyond = current + (k + 1.0) * h;
+    const double magnitude = std::max(std::fabs(current), std::fabs(beyond));
+    if (!(magnitude > 0.0) || !std::isfinite(magnitude)) {
+        return current;
+    }
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    // The spacing of doubles at the largest length: every multiple of it up to
+    // that length is a double.
+    const double spacing = std::ldexp(1.0, exponent - 53);
+    const double units = current / spacing;
+    if (!(spacing <= kWalkStep) || std::trunc(units) != units ||
+        Reached(last, endLength, g)) {
+        return current;
+    }
+    return last;
+}
+
 // CSpline::SplitLength(s, segment), looked for at the segment hint and the
 // one after it first: a pull-back moves only a little. A length inside the
 // curve belongs to the first segment whose end reaches it, the one
@@ -261,11 +309,6 @@ private:
     double m_start = 0.0;
     double m_end = 0.0;
 };
-
-// Whether length s has reached the end length m in the walking direction.
-bool Reached(double s, double m, int g) {
-    return g == 1 ? s >= m : s <= m;
-}
 
 int NormalDirection(int direction) {
     return direction == 1 ? 1 : -1;
@@ -474,6 +517,12 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // chord of the probe after it is measured against a shorter one either
         // way.
         const double straightReach = StraightProbeReach(spline, current, step, g);
+        const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
+        if (lastPassed != current) {
+            spur.probed = true;
+            spur.lastProbe = lastPassed;
+            candidate = lastPassed;
+        }
         for (;;) {
             const double probe = candidate + kWalkStep * g;
             spur.probed = true;
