@@ -616,44 +616,63 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
     return candidate;
 }
 
-// The per-thread memo of CStichLaengenMemoScope. The lengths are found along
-// a private copy of each curve walked; a curve of the same content, bit for
-// bit, shares them, whatever object holds it.
+// The per-thread memo of CStichLaengenMemoScope. The stitch ends are kept
+// along a private copy of each curve walked; a curve of the same content, bit
+// for bit, shares them, whatever object holds it. They are kept as the chains
+// the walks of the pieces made: a walk from the same start length, with the
+// same shortened length and direction, follows the chain as long as its own
+// stitches start where the chain's did with the same length and run the same
+// course, and replaces the rest of the chain with its own where it leaves it.
 class StichLaengenMemo {
 public:
-    // One NextStichLaenge already done from a start length.
-    struct Eintrag {
+
+    // One NextStichLaenge of a chain.
+    struct Glied {
+        double start;
         double step;
-        double verkuerzt;
-        int g;
-        StichLaengenSpur spur;
         double endLength;
+        StichLaengenSpur spur;
         double result;
     };
+    struct KettenSchluessel {
+        uint64_t start;
+        uint64_t verkuerzt;
+        int g;
+        bool operator==(const KettenSchluessel&) const = default;
+    };
+    struct KettenHash {
+        size_t operator()(const KettenSchluessel& k) const {
+            const uint64_t h = (k.start * 0x9E3779B97F4A7C15ull) ^
+                               (k.verkuerzt * 0xC2B2AE3D27D4EB4Full) ^ uint64_t(k.g + 1);
+            return size_t(h ^ (h >> 29));
+        }
+    };
+    using Kette = std::vector<Glied>;
     struct Kurve {
         CSpline copy;
-        // By the bits of the start length.
-        std::unordered_multimap<uint64_t, Eintrag> eintraege;
+        std::unordered_map<KettenSchluessel, Kette, KettenHash> ketten;
+        size_t glieder = 0;
     };
 
     // Curves beyond this many in one scope are walked without the memo: a
     // fill walks a few contours and their rails.
     static constexpr size_t kMaxKurven = 256;
-    // Entries per curve beyond this many are not kept.
-    static constexpr size_t kMaxEintraege = 1u << 14;
+    // Stitch ends per curve beyond this many are not kept.
+    static constexpr size_t kMaxGlieder = size_t(1) << 16;
 
     int m_depth = 0;
     std::vector<std::unique_ptr<Kurve>> m_kurven;
 
     // The memo's curve of spline's content; null outside a scope, for an arc
-    // (a copy of an arc is no arc) and when the memo is full.
+    // (a copy of an arc is no arc), for a single segment (the straight lines
+    // of the travels, each made for one run: a copy would cost more than it
+    // could save) and when the memo is full.
     Kurve* Find(const CSpline& spline) {
-        if (m_depth <= 0 || spline.IsArc() || spline.GetSegmentCount() == 0) {
+        if (m_depth <= 0 || spline.IsArc() || spline.GetSegmentCount() < 2) {
             return nullptr;
         }
         for (const auto& kurve : m_kurven) {
-            if (kurve->copy.GetSegmentCount() == spline.GetSegmentCount() &&
-                kurve->copy.IsBitIdentical(spline)) {
+            if (kurve->copy.IsBitIdentical(spline)) {
                 return kurve.get();
             }
         }
@@ -684,44 +703,59 @@ bool SameStichLaengenBits(double a, double b) {
     return StichLaengenBits(a) == StichLaengenBits(b);
 }
 
-// NextStichLaenge, answered from the memo where a call with the same start,
-// step, shortened length and direction on the same curve content ran the same
-// course: it did not meet its end length, and never compared a probe that has
-// reached this end length (the probes only move towards it); or it met an end
-// length of the same bits.
-double MemoNextStichLaenge(StichLaengenMemo::Kurve* kurve, const CSpline& spline,
-                           double endLength, double& current, double step, double verkuerzt,
-                           int g) {
-    if (kurve == nullptr) {
+// NextStichLaenge along a chain of the memo (none: nothing kept). The chain's
+// link `index` answers where it started at current with the same step and
+// ran the same course as this call would: it did not meet its end length and
+// never compared a probe that has reached this end length (the probes only
+// move towards it), or it met an end length of the same bits. Otherwise the
+// length is found anew and becomes that link, the links after it dropped.
+class StichLaengenKettenLauf {
+public:
+    StichLaengenKettenLauf(StichLaengenMemo::Kurve* kurve, double v, double verkuerzt, int g) {
+        if (kurve != nullptr) {
+            m_kurve = kurve;
+            m_kette = &kurve->ketten[StichLaengenMemo::KettenSchluessel{
+                StichLaengenBits(v), StichLaengenBits(verkuerzt), g}];
+        }
+    }
+
+    double Next(const CSpline& spline, double endLength, double& current, double step,
+                double verkuerzt, int g) {
+        if (m_kette != nullptr && m_index < m_kette->size()) {
+            const StichLaengenMemo::Glied& glied = (*m_kette)[m_index];
+            const bool sameCourse =
+                glied.spur.endReached
+                    ? SameStichLaengenBits(glied.endLength, endLength)
+                    : !glied.spur.probed || !Reached(glied.spur.lastProbe, endLength, g);
+            if (sameCourse && SameStichLaengenBits(glied.start, current) &&
+                SameStichLaengenBits(glied.step, step)) {
+                ++m_index;
+                current = glied.result;
+                return glied.result;
+            }
+            m_kurve->glieder -= m_kette->size() - m_index;
+            m_kette->resize(m_index);
+        }
+        const double start = current;
         StichLaengenSpur spur;
-        return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
-    }
-    const uint64_t key = StichLaengenBits(current);
-    const auto range = kurve->eintraege.equal_range(key);
-    for (auto it = range.first; it != range.second; ++it) {
-        const StichLaengenMemo::Eintrag& e = it->second;
-        if (e.g != g || !SameStichLaengenBits(e.step, step) ||
-            !SameStichLaengenBits(e.verkuerzt, verkuerzt)) {
-            continue;
+        const double result =
+            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
+        if (m_kette != nullptr && m_kurve->glieder < StichLaengenMemo::kMaxGlieder) {
+            m_kette->push_back(StichLaengenMemo::Glied{start, step, endLength, spur, result});
+            ++m_kurve->glieder;
+            ++m_index;
+        } else {
+            // A chain with a gap could not be followed past it.
+            m_kette = nullptr;
         }
-        const bool sameCourse = e.spur.endReached
-                                    ? SameStichLaengenBits(e.endLength, endLength)
-                                    : !e.spur.probed || !Reached(e.spur.lastProbe, endLength, g);
-        if (sameCourse) {
-            current = e.result;
-            return e.result;
-        }
+        return result;
     }
-    StichLaengenSpur spur;
-    const double result =
-        NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
-    if (kurve->eintraege.size() < StichLaengenMemo::kMaxEintraege) {
-        kurve->eintraege.emplace(key,
-                                 StichLaengenMemo::Eintrag{step, verkuerzt, g, spur, endLength,
-                                                           result});
-    }
-    return result;
-}
+
+private:
+    StichLaengenMemo::Kurve* m_kurve = nullptr;
+    StichLaengenMemo::Kette* m_kette = nullptr;
+    size_t m_index = 0;
+};
 
 }  // namespace
 
@@ -750,11 +784,12 @@ void WalkPiece(const CSpline& spline, StichLaengenMemo::Kurve* memo, int stichLa
                int verkuerzt, double v, double m, int g, bool irregular,
                std::vector<double>& steps) {
     steps.clear();
+    StichLaengenKettenLauf lauf(memo, v, double(verkuerzt), g);
     double current = v;
     do {
         const double step = DrawStep(stichLaenge, verkuerzt, irregular);
         const double previous = current;
-        MemoNextStichLaenge(memo, spline, m, current, step, verkuerzt, g);
+        lauf.Next(spline, m, current, step, verkuerzt, g);
         if (!Reached(current, m, g) && (current - previous) * g < kMinStepAdvance) {
             current = previous + kMinStepAdvance * g;
             // No progress left in floating point: the piece ends here.
