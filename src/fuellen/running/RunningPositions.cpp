@@ -101,32 +101,53 @@ public:
         m_square = dx * dx + dy * dy;
     }
 
+    // A limit with the squares its comparisons are decided on, worked out
+    // once for the many chords a walk compares with it.
+    class Limit {
+    public:
+        explicit Limit(double limit)
+            : m_limit(limit), m_banded(limit > 0.0 && std::isfinite(limit)) {
+            if (m_banded) {
+                const double square = limit * limit;
+                m_low = square * (1.0 - kSquareBand);
+                m_high = square * (1.0 + kSquareBand);
+            }
+        }
+
+    private:
+        friend class Chord;
+        double m_limit;
+        bool m_banded;
+        double m_low = 0.0;
+        double m_high = 0.0;
+    };
+
     // Distance(a, b) < limit.
-    bool IsBelow(double limit) const {
-        if (limit > 0.0 && std::isfinite(limit)) {
-            const double square = limit * limit;
-            if (m_square < square * (1.0 - kSquareBand)) {
+    bool IsBelow(const Limit& limit) const {
+        if (limit.m_banded) {
+            if (m_square < limit.m_low) {
                 return true;
             }
-            if (m_square > square * (1.0 + kSquareBand)) {
+            if (m_square > limit.m_high) {
                 return false;
             }
         }
-        return Length() < limit;
+        return Length() < limit.m_limit;
     }
+
     // Distance(a, b) > limit.
-    bool IsAbove(double limit) const {
-        if (limit > 0.0 && std::isfinite(limit)) {
-            const double square = limit * limit;
-            if (m_square > square * (1.0 + kSquareBand)) {
+    bool IsAbove(const Limit& limit) const {
+        if (limit.m_banded) {
+            if (m_square > limit.m_high) {
                 return true;
             }
-            if (m_square < square * (1.0 - kSquareBand)) {
+            if (m_square < limit.m_low) {
                 return false;
             }
         }
-        return Length() > limit;
+        return Length() > limit.m_limit;
     }
+
     // Distance of this chord < Distance of other.
     bool IsShorterThan(const Chord& other) const {
         if (m_square < other.m_square * (1.0 - kSquareBand)) {
@@ -506,6 +527,7 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
     bool candidatePointKnown = false;
     // The probes' points, each found from the segment of the one before.
     RunningWalkCursor probes(spline, -1);
+    const Chord::Limit shortestLimit(verkuerzt);
 
     // Walk in half units until the chord is long enough; each probe moves
     // towards the end length, so the walk ends there at the latest.
@@ -523,6 +545,7 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
             spur.lastProbe = lastPassed;
             candidate = lastPassed;
         }
+        const Chord::Limit stepLimit(step);
         for (;;) {
             const double probe = candidate + kWalkStep * g;
             spur.probed = true;
@@ -533,14 +556,16 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
                 candidatePointKnown = false;
                 break;
             }
-            if (std::fabs(probe + kWalkStep * g - current) < straightReach) {
+            // The reach is never negative nor NaN: at 0 no probe is passed.
+            if (straightReach > 0.0 &&
+                std::fabs(probe + kWalkStep * g - current) < straightReach) {
                 candidate = probe;
                 continue;
             }
             const CFloatVect probePoint = probes.PointAt(probe);
             const Chord chord(probePoint, p0);
             // The curve turns back towards the stitch's start.
-            if (chord.IsShorterThan(previousChord) && previousChord.IsAbove(verkuerzt)) {
+            if (chord.IsShorterThan(previousChord) && previousChord.IsAbove(shortestLimit)) {
                 candidatePoint = previousPoint;
                 break;
             }
@@ -549,7 +574,7 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
             candidate = probe;
             candidatePoint = probePoint;
             candidatePointKnown = true;
-            if (!chord.IsBelow(step)) {
+            if (!chord.IsBelow(stepLimit)) {
                 break;
             }
         }
@@ -602,7 +627,7 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         }
         const double shorter = candidate - g * deviation * 0.5;
         const CFloatVect shorterPoint = pulled.PointAt(shorter);
-        if (Chord(shorterPoint, p0).IsBelow(verkuerzt)) {
+        if (Chord(shorterPoint, p0).IsBelow(shortestLimit)) {
             break;
         }
         candidate = shorter;
