@@ -250,8 +250,7 @@ double LastPassedStraightProbe(double current, double reach, double endLength, i
     // that length is a double.
     const double spacing = std::ldexp(1.0, exponent - 53);
     const double units = current / spacing;
-    if (!(spacing <= kWalkStep) || std::trunc(units) != units ||
-        Reached(last, endLength, g)) {
+    if (!(spacing <= kWalkStep) || std::trunc(units) != units || Reached(last, endLength, g)) {
         return current;
     }
     return last;
@@ -430,8 +429,6 @@ void SpreadEvenly(std::vector<double>& steps, double v, double m, int g) {
     steps.back() = m;
 }
 
-
-
 // The corner-search bound: the first segment from u on (stepping by g) whose
 // walk ends on a corner node, at most d.
 int NextCornerSegment(const CSpline& spline, int u, int d, int g) {
@@ -514,9 +511,8 @@ struct StichLaengenSpur {
     double lastProbe = 0.0;
 };
 
-double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& current,
-                              double step, double verkuerzt, int direction,
-                              StichLaengenSpur& spur) {
+double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& current, double step,
+                              double verkuerzt, int direction, StichLaengenSpur& spur) {
     const int g = NormalDirection(direction);
     const CFloatVect p0 = spline.GetPoint(current, -1);
     double candidate = current;
@@ -557,8 +553,7 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
                 break;
             }
             // The reach is never negative nor NaN: at 0 no probe is passed.
-            if (straightReach > 0.0 &&
-                std::fabs(probe + kWalkStep * g - current) < straightReach) {
+            if (straightReach > 0.0 && std::fabs(probe + kWalkStep * g - current) < straightReach) {
                 candidate = probe;
                 continue;
             }
@@ -650,7 +645,6 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
 // course, and replaces the rest of the chain with its own where it leaves it.
 class StichLaengenMemo {
 public:
-
     // One NextStichLaenge of a chain.
     struct Glied {
         double start;
@@ -805,9 +799,8 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
 namespace {
 
 // The step list of one piece from length v to the end length m, into steps.
-void WalkPiece(const CSpline& spline, StichLaengenMemo::Kurve* memo, int stichLaenge,
-               int verkuerzt, double v, double m, int g, bool irregular,
-               std::vector<double>& steps) {
+void WalkPiece(const CSpline& spline, StichLaengenMemo::Kurve* memo, int stichLaenge, int verkuerzt,
+               double v, double m, int g, bool irregular, std::vector<double>& steps) {
     steps.clear();
     StichLaengenKettenLauf lauf(memo, v, double(verkuerzt), g);
     double current = v;
