@@ -8,6 +8,7 @@
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/PlenmoraExports.h"
 #include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/running/RunningPositions.h"
 #include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/HashZeile.h"
 #include "fuellen/scanrows/RasterZeile.h"
@@ -58,6 +59,9 @@ int32_t COutlineParameter::Berechnen(CSFloatVectArray& out, int flags, void* hoo
 
     bool ok = false;
     {
+        // The underlay and the travels walk the same contours from the same
+        // places: their stitch ends are found once.
+        const CStichLaengenMemoScope stichLaengen;
         const ReiseSchienenScope reiseSchienen;
         CHashList rows(10);
         ok = BerechneFlaeche(rows, flags, hookContext, hook, band);

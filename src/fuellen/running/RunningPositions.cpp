@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/SFloatVect.h"
@@ -98,32 +101,53 @@ public:
         m_square = dx * dx + dy * dy;
     }
 
+    // A limit with the squares its comparisons are decided on, worked out
+    // once for the many chords a walk compares with it.
+    class Limit {
+    public:
+        explicit Limit(double limit)
+            : m_limit(limit), m_banded(limit > 0.0 && std::isfinite(limit)) {
+            if (m_banded) {
+                const double square = limit * limit;
+                m_low = square * (1.0 - kSquareBand);
+                m_high = square * (1.0 + kSquareBand);
+            }
+        }
+
+    private:
+        friend class Chord;
+        double m_limit;
+        bool m_banded;
+        double m_low = 0.0;
+        double m_high = 0.0;
+    };
+
     // Distance(a, b) < limit.
-    bool IsBelow(double limit) const {
-        if (limit > 0.0 && std::isfinite(limit)) {
-            const double square = limit * limit;
-            if (m_square < square * (1.0 - kSquareBand)) {
+    bool IsBelow(const Limit& limit) const {
+        if (limit.m_banded) {
+            if (m_square < limit.m_low) {
                 return true;
             }
-            if (m_square > square * (1.0 + kSquareBand)) {
+            if (m_square > limit.m_high) {
                 return false;
             }
         }
-        return Length() < limit;
+        return Length() < limit.m_limit;
     }
+
     // Distance(a, b) > limit.
-    bool IsAbove(double limit) const {
-        if (limit > 0.0 && std::isfinite(limit)) {
-            const double square = limit * limit;
-            if (m_square > square * (1.0 + kSquareBand)) {
+    bool IsAbove(const Limit& limit) const {
+        if (limit.m_banded) {
+            if (m_square > limit.m_high) {
                 return true;
             }
-            if (m_square < square * (1.0 - kSquareBand)) {
+            if (m_square < limit.m_low) {
                 return false;
             }
         }
-        return Length() > limit;
+        return Length() > limit.m_limit;
     }
+
     // Distance of this chord < Distance of other.
     bool IsShorterThan(const Chord& other) const {
         if (m_square < other.m_square * (1.0 - kSquareBand)) {
@@ -183,6 +207,53 @@ double StraightProbeReach(const CSpline& spline, double current, double step, in
     const double room = (g == 1 ? length - t : t) - kStraightNodeMargin;
     const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
     return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+}
+
+// Whether length s has reached the end length m in the walking direction.
+bool Reached(double s, double m, int g) {
+    return g == 1 ? s >= m : s <= m;
+}
+
+// The last probe that the walk in half units from current passes over within
+// the straight reach, found at once where the walk's sums are exact: when
+// every length from current to the probe after the last one passed is a
+// multiple of the same power of two, no larger than a half unit, that the
+// largest of them can hold, probe i is current + i half units, and the test
+// of the reach sees (i + 1) half units. current where none is passed over,
+// where the sums might round, or where a passed probe would reach the end
+// length (the walk itself ends there).
+double LastPassedStraightProbe(double current, double reach, double endLength, int g) {
+    if (!(reach > 2.0 * kWalkStep) || !std::isfinite(current) || !(reach < 1e9)) {
+        return current;
+    }
+    // The largest count k with (k + 1) half units within the reach.
+    double k = std::ceil(reach / kWalkStep) - 2.0;
+    while (k >= 1.0 && !((k + 1.0) * kWalkStep < reach)) {
+        k -= 1.0;
+    }
+    while ((k + 2.0) * kWalkStep < reach) {
+        k += 1.0;
+    }
+    if (k < 1.0) {
+        return current;
+    }
+    const double h = kWalkStep * g;
+    const double last = current + k * h;
+    const double beyond = current + (k + 1.0) * h;
+    const double magnitude = std::max(std::fabs(current), std::fabs(beyond));
+    if (!(magnitude > 0.0) || !std::isfinite(magnitude)) {
+        return current;
+    }
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    // The spacing of doubles at the largest length: every multiple of it up to
+    // that length is a double.
+    const double spacing = std::ldexp(1.0, exponent - 53);
+    const double units = current / spacing;
+    if (!(spacing <= kWalkStep) || std::trunc(units) != units || Reached(last, endLength, g)) {
+        return current;
+    }
+    return last;
 }
 
 // CSpline::SplitLength(s, segment), looked for at the segment hint and the
@@ -258,11 +329,6 @@ private:
     double m_start = 0.0;
     double m_end = 0.0;
 };
-
-// Whether length s has reached the end length m in the walking direction.
-bool Reached(double s, double m, int g) {
-    return g == 1 ? s >= m : s <= m;
-}
 
 int NormalDirection(int direction) {
     return direction == 1 ? 1 : -1;
@@ -363,27 +429,6 @@ void SpreadEvenly(std::vector<double>& steps, double v, double m, int g) {
     steps.back() = m;
 }
 
-// The step list of one piece from length v to the end length m.
-std::vector<double> WalkPiece(const CSpline& spline, int stichLaenge, int verkuerzt, double v,
-                              double m, int g, bool irregular) {
-    std::vector<double> steps;
-    double current = v;
-    do {
-        const double step = DrawStep(stichLaenge, verkuerzt, irregular);
-        const double previous = current;
-        NextStichLaenge(spline, v, m, current, step, verkuerzt, g);
-        if (!Reached(current, m, g) && (current - previous) * g < kMinStepAdvance) {
-            current = previous + kMinStepAdvance * g;
-            // No progress left in floating point: the piece ends here.
-            if (Reached(current, m, g) || current == previous) {
-                current = m;
-            }
-        }
-        steps.push_back(current);
-    } while (!Reached(current, m, g));
-    return steps;
-}
-
 // The corner-search bound: the first segment from u on (stepping by g) whose
 // walk ends on a corner node, at most d.
 int NextCornerSegment(const CSpline& spline, int u, int d, int g) {
@@ -454,8 +499,20 @@ bool IsEckKnoten(const CSpline& spline, int a, int direction) {
            (IsStraight(spline, a) && IsCurved(spline, p) && pp >= 0 && IsStraight(spline, pp));
 }
 
-double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endLength,
-                       double& current, double step, double verkuerzt, int direction) {
+namespace {
+
+// What the end length did to one NextStichLaenge: whether the walk ran into
+// it (the result is then the end length itself, or follows from it), and
+// otherwise the farthest probe it compared with it. Nothing else of the walk
+// or the pull-back reads the end length.
+struct StichLaengenSpur {
+    bool endReached = false;
+    bool probed = false;
+    double lastProbe = 0.0;
+};
+
+double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& current, double step,
+                              double verkuerzt, int direction, StichLaengenSpur& spur) {
     const int g = NormalDirection(direction);
     const CFloatVect p0 = spline.GetPoint(current, -1);
     double candidate = current;
@@ -466,6 +523,7 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     bool candidatePointKnown = false;
     // The probes' points, each found from the segment of the one before.
     RunningWalkCursor probes(spline, -1);
+    const Chord::Limit shortestLimit(verkuerzt);
 
     // Walk in half units until the chord is long enough; each probe moves
     // towards the end length, so the walk ends there at the latest.
@@ -477,21 +535,32 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         // chord of the probe after it is measured against a shorter one either
         // way.
         const double straightReach = StraightProbeReach(spline, current, step, g);
+        const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
+        if (lastPassed != current) {
+            spur.probed = true;
+            spur.lastProbe = lastPassed;
+            candidate = lastPassed;
+        }
+        const Chord::Limit stepLimit(step);
         for (;;) {
             const double probe = candidate + kWalkStep * g;
+            spur.probed = true;
+            spur.lastProbe = probe;
             if (Reached(probe, endLength, g) || probe == candidate) {
+                spur.endReached = true;
                 candidate = endLength;
                 candidatePointKnown = false;
                 break;
             }
-            if (std::fabs(probe + kWalkStep * g - current) < straightReach) {
+            // The reach is never negative nor NaN: at 0 no probe is passed.
+            if (straightReach > 0.0 && std::fabs(probe + kWalkStep * g - current) < straightReach) {
                 candidate = probe;
                 continue;
             }
             const CFloatVect probePoint = probes.PointAt(probe);
             const Chord chord(probePoint, p0);
             // The curve turns back towards the stitch's start.
-            if (chord.IsShorterThan(previousChord) && previousChord.IsAbove(verkuerzt)) {
+            if (chord.IsShorterThan(previousChord) && previousChord.IsAbove(shortestLimit)) {
                 candidatePoint = previousPoint;
                 break;
             }
@@ -500,7 +569,7 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
             candidate = probe;
             candidatePoint = probePoint;
             candidatePointKnown = true;
-            if (!chord.IsBelow(step)) {
+            if (!chord.IsBelow(stepLimit)) {
                 break;
             }
         }
@@ -553,7 +622,7 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         }
         const double shorter = candidate - g * deviation * 0.5;
         const CFloatVect shorterPoint = pulled.PointAt(shorter);
-        if (Chord(shorterPoint, p0).IsBelow(verkuerzt)) {
+        if (Chord(shorterPoint, p0).IsBelow(shortestLimit)) {
             break;
         }
         candidate = shorter;
@@ -566,6 +635,191 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     current = candidate;
     return candidate;
 }
+
+// The per-thread memo of CStichLaengenMemoScope. The stitch ends are kept
+// along a private copy of each curve walked; a curve of the same content, bit
+// for bit, shares them, whatever object holds it. They are kept as the chains
+// the walks of the pieces made: a walk from the same start length, with the
+// same shortened length and direction, follows the chain as long as its own
+// stitches start where the chain's did with the same length and run the same
+// course, and replaces the rest of the chain with its own where it leaves it.
+class StichLaengenMemo {
+public:
+    // One NextStichLaenge of a chain.
+    struct Glied {
+        double start;
+        double step;
+        double endLength;
+        StichLaengenSpur spur;
+        double result;
+    };
+    struct KettenSchluessel {
+        uint64_t start;
+        uint64_t verkuerzt;
+        int g;
+        bool operator==(const KettenSchluessel&) const = default;
+    };
+    struct KettenHash {
+        size_t operator()(const KettenSchluessel& k) const {
+            const uint64_t h = (k.start * 0x9E3779B97F4A7C15ull) ^
+                               (k.verkuerzt * 0xC2B2AE3D27D4EB4Full) ^ uint64_t(k.g + 1);
+            return size_t(h ^ (h >> 29));
+        }
+    };
+    using Kette = std::vector<Glied>;
+    struct Kurve {
+        CSpline copy;
+        std::unordered_map<KettenSchluessel, Kette, KettenHash> ketten;
+        size_t glieder = 0;
+    };
+
+    // Curves beyond this many in one scope are walked without the memo: a
+    // fill walks a few contours and their rails.
+    static constexpr size_t kMaxKurven = 256;
+    // Stitch ends per curve beyond this many are not kept.
+    static constexpr size_t kMaxGlieder = size_t(1) << 16;
+
+    int m_depth = 0;
+    std::vector<std::unique_ptr<Kurve>> m_kurven;
+
+    // The memo's curve of spline's content; null outside a scope, for an arc
+    // (a copy of an arc is no arc), for a single segment (the straight lines
+    // of the travels, each made for one run: a copy would cost more than it
+    // could save) and when the memo is full.
+    Kurve* Find(const CSpline& spline) {
+        if (m_depth <= 0 || spline.IsArc() || spline.GetSegmentCount() < 2) {
+            return nullptr;
+        }
+        for (const auto& kurve : m_kurven) {
+            if (kurve->copy.IsBitIdentical(spline)) {
+                return kurve.get();
+            }
+        }
+        if (m_kurven.size() >= kMaxKurven) {
+            return nullptr;
+        }
+        auto kurve = std::make_unique<Kurve>();
+        if (kurve->copy.CopySegments(spline, 0, -1) != 1 || !kurve->copy.IsBitIdentical(spline)) {
+            return nullptr;
+        }
+        m_kurven.push_back(std::move(kurve));
+        return m_kurven.back().get();
+    }
+};
+
+StichLaengenMemo& TheStichLaengenMemo() {
+    thread_local StichLaengenMemo memo;
+    return memo;
+}
+
+uint64_t StichLaengenBits(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof(bits));
+    return bits;
+}
+
+bool SameStichLaengenBits(double a, double b) {
+    return StichLaengenBits(a) == StichLaengenBits(b);
+}
+
+// NextStichLaenge along a chain of the memo (none: nothing kept). The chain's
+// link `index` answers where it started at current with the same step and
+// ran the same course as this call would: it did not meet its end length and
+// never compared a probe that has reached this end length (the probes only
+// move towards it), or it met an end length of the same bits. Otherwise the
+// length is found anew and becomes that link, the links after it dropped.
+class StichLaengenKettenLauf {
+public:
+    StichLaengenKettenLauf(StichLaengenMemo::Kurve* kurve, double v, double verkuerzt, int g) {
+        if (kurve != nullptr) {
+            m_kurve = kurve;
+            m_kette = &kurve->ketten[StichLaengenMemo::KettenSchluessel{
+                StichLaengenBits(v), StichLaengenBits(verkuerzt), g}];
+        }
+    }
+
+    double Next(const CSpline& spline, double endLength, double& current, double step,
+                double verkuerzt, int g) {
+        if (m_kette != nullptr && m_index < m_kette->size()) {
+            const StichLaengenMemo::Glied& glied = (*m_kette)[m_index];
+            const bool sameCourse =
+                glied.spur.endReached
+                    ? SameStichLaengenBits(glied.endLength, endLength)
+                    : !glied.spur.probed || !Reached(glied.spur.lastProbe, endLength, g);
+            if (sameCourse && SameStichLaengenBits(glied.start, current) &&
+                SameStichLaengenBits(glied.step, step)) {
+                ++m_index;
+                current = glied.result;
+                return glied.result;
+            }
+            m_kurve->glieder -= m_kette->size() - m_index;
+            m_kette->resize(m_index);
+        }
+        const double start = current;
+        StichLaengenSpur spur;
+        const double result =
+            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
+        if (m_kette != nullptr && m_kurve->glieder < StichLaengenMemo::kMaxGlieder) {
+            m_kette->push_back(StichLaengenMemo::Glied{start, step, endLength, spur, result});
+            ++m_kurve->glieder;
+            ++m_index;
+        } else {
+            // A chain with a gap could not be followed past it.
+            m_kette = nullptr;
+        }
+        return result;
+    }
+
+private:
+    StichLaengenMemo::Kurve* m_kurve = nullptr;
+    StichLaengenMemo::Kette* m_kette = nullptr;
+    size_t m_index = 0;
+};
+
+}  // namespace
+
+CStichLaengenMemoScope::CStichLaengenMemoScope() {
+    ++TheStichLaengenMemo().m_depth;
+}
+
+CStichLaengenMemoScope::~CStichLaengenMemoScope() {
+    StichLaengenMemo& memo = TheStichLaengenMemo();
+    if (--memo.m_depth <= 0) {
+        memo.m_depth = 0;
+        memo.m_kurven.clear();
+    }
+}
+
+double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endLength,
+                       double& current, double step, double verkuerzt, int direction) {
+    StichLaengenSpur spur;
+    return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, direction, spur);
+}
+
+namespace {
+
+// The step list of one piece from length v to the end length m, into steps.
+void WalkPiece(const CSpline& spline, StichLaengenMemo::Kurve* memo, int stichLaenge, int verkuerzt,
+               double v, double m, int g, bool irregular, std::vector<double>& steps) {
+    steps.clear();
+    StichLaengenKettenLauf lauf(memo, v, double(verkuerzt), g);
+    double current = v;
+    do {
+        const double step = DrawStep(stichLaenge, verkuerzt, irregular);
+        const double previous = current;
+        lauf.Next(spline, m, current, step, verkuerzt, g);
+        if (!Reached(current, m, g) && (current - previous) * g < kMinStepAdvance) {
+            current = previous + kMinStepAdvance * g;
+            // No progress left in floating point: the piece ends here.
+            if (Reached(current, m, g) || current == previous) {
+                current = m;
+            }
+        }
+        steps.push_back(current);
+    } while (!Reached(current, m, g));
+}
+
+}  // namespace
 
 void CalcStichPositionenStueck(const CSpline& spline, int stichLaenge, int verkuerzt,
                                CSPArray& positions, int fromSegment, int toSegment, double fromT,
@@ -586,6 +840,8 @@ void CalcStichPositionenStueck(const CSpline& spline, int stichLaenge, int verku
     }
 
     bool appended = false;
+    StichLaengenMemo::Kurve* memo = TheStichLaengenMemo().Find(spline);
+    std::vector<double> steps;
     int u = in.c;
     for (;;) {
         const int l = NextCornerSegment(spline, u, in.d, g);
@@ -602,7 +858,7 @@ void CalcStichPositionenStueck(const CSpline& spline, int stichLaenge, int verku
             v = spline.GetLengthAt(g == 1 ? 0.0 : spline.GetSegmentLength(u), u);
         }
 
-        std::vector<double> steps = WalkPiece(spline, stichLaenge, verkuerzt, v, m, g, irregular);
+        WalkPiece(spline, memo, stichLaenge, verkuerzt, v, m, g, irregular, steps);
         SpreadEvenly(steps, v, m, g);
 
         for (const double s : steps) {

@@ -47,6 +47,22 @@ bool IsEckKnoten(const CSpline& spline, int segment, int direction = 1);
 double NextStichLaenge(const CSpline& spline, double pieceStart, double endLength, double& current,
                        double step, double verkuerzt, int direction);
 
+// While a scope lives on this thread, NextStichLaenge's answers along the
+// walks of CalcStichPositionen are remembered per curve content: a later walk
+// that starts where an earlier one started on a curve of the same content,
+// bit for bit (the travel along a hole after the contour underlay went round
+// it, both from the hole's start), takes the earlier stitch ends instead of
+// pulling each back again. The answers are those the walk would find, so the
+// stitches stay the same. Scopes nest; the outermost one forgets everything
+// when it ends. Meant to span one fill.
+class CStichLaengenMemoScope {
+public:
+    CStichLaengenMemoScope();
+    ~CStichLaengenMemoScope();
+    CStichLaengenMemoScope(const CStichLaengenMemoScope&) = delete;
+    CStichLaengenMemoScope& operator=(const CStichLaengenMemoScope&) = delete;
+};
+
 // The running-stitch walker of the contour runs and underlays: the same walk as
 // CalcStichPositionen (maximum = stitch length, minimum = shortened length,
 // direction 1 forward, otherwise backward; a non-zero flag makes the lengths

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -434,4 +436,84 @@ TEST(RunningPositions, SammleKurvenStueckIsTheSameWalk) {
     CSPArray actual;
     SammleKurvenStueck(&path, 35, 18, actual, 0, 2, 0.0, 40.0, 1, 1);
     EXPECT_EQ(Lengths(path, actual), Lengths(path, expected));
+}
+
+// Within a memo scope every walk gives the positions it gives without one, bit
+// for bit: walks that share a start but end sooner or later than an earlier
+// one (where the end length cuts the stitch short), the other direction,
+// other lengths, another object of the same content and the same object
+// rebuilt to another shape while the scope lives.
+TEST(RunningPositions, MemoScopeKeepsEveryWalk) {
+    CSpline hole;
+    MakeCircle(hole, 160.0, 72);
+    CSpline sameHole;
+    MakeCircle(sameHole, 160.0, 72);
+    ASSERT_TRUE(hole.IsBitIdentical(sameHole));
+    CSpline rebuilt;
+    MakeCircle(rebuilt, 160.0, 72);
+    const int last = hole.GetSegmentCount() - 1;
+    struct Walk {
+        const char* name;
+        int curve;  // 0: hole, 1: its twin, 2: rebuilt (to radius 90 from step 4 on)
+        int a;
+        int b;
+        int c;
+        double e;
+        int d;
+        double f;
+        int direction;
+    };
+    const Walk walks[] = {
+        {"from the start, long", 0, 40, 10, 0, 0.0, 30, 3.0, 1},
+        {"same start, ends sooner", 0, 40, 10, 0, 0.0, 8, 1.0, 1},
+        {"same start, ends later, the twin", 1, 40, 10, 0, 0.0, 50, 2.0, 1},
+        {"same start, other lengths", 0, 30, 15, 0, 0.0, 30, 3.0, 1},
+        {"rebuilt curve", 2, 40, 10, 0, 0.0, 30, 3.0, 1},
+        {"backward from the end", 0, 40, 10, last, -1.0, 40, 1.0, -1},
+        {"backward, ends later", 1, 40, 10, last, -1.0, 20, 1.0, -1},
+        {"over the joint", 0, 40, 10, 60, 1.0, 12, 2.0, 1},
+        {"rebuilt again", 2, 40, 10, 0, 0.0, 8, 1.0, 1},
+    };
+    const auto curveOf = [&](const Walk& w) -> CSpline& {
+        return w.curve == 0 ? hole : (w.curve == 1 ? sameHole : rebuilt);
+    };
+    const auto walk = [&](const Walk& w) {
+        CSPArray positions;
+        CalcStichPositionen(curveOf(w), w.a, w.b, positions, w.c, w.d, w.e, w.f, w.direction,
+                            false);
+        std::vector<CSplinePos> out;
+        for (int k = 0; k < positions.GetSize(); ++k) {
+            out.push_back(positions.GetAt(k));
+        }
+        return out;
+    };
+    const auto rebuild = [&](double radius) {
+        CSpline fresh;
+        MakeCircle(fresh, radius, 72);
+        rebuilt = std::move(fresh);
+    };
+    std::vector<std::vector<CSplinePos>> expected;
+    for (size_t i = 0; i < std::size(walks); ++i) {
+        if (i == 4) {
+            rebuild(90.0);
+        }
+        expected.push_back(walk(walks[i]));
+    }
+    rebuild(160.0);
+    const CStichLaengenMemoScope scope;
+    for (size_t i = 0; i < std::size(walks); ++i) {
+        SCOPED_TRACE(walks[i].name);
+        if (i == 4) {
+            rebuild(90.0);
+        }
+        const std::vector<CSplinePos> actual = walk(walks[i]);
+        ASSERT_EQ(actual.size(), expected[i].size());
+        ASSERT_GT(actual.size(), 2u);
+        for (size_t k = 0; k < actual.size(); ++k) {
+            EXPECT_EQ(actual[k].segment, expected[i][k].segment) << k;
+            const double t = actual[k].t;
+            const double want = expected[i][k].t;
+            EXPECT_EQ(std::memcmp(&t, &want, sizeof(double)), 0) << k << ": " << t << " " << want;
+        }
+    }
 }
