@@ -518,6 +518,19 @@ public:
     // later segment beyond the tolerance), it is not run and out stays empty.
     void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
                                      const std::function<bool(int, CXPointArray&)>& visit) const;
+    // The hull range along x (axis 0) and y (axis 1) of every segment of a
+    // curve, as GetHullRange gives it for that segment alone; none for an
+    // arc. Made once where a curve's segments are tested several times.
+    struct SegmentHullRanges {
+        explicit SegmentHullRanges(const CSpline& curve);
+        std::vector<double> low[2];
+        std::vector<double> high[2];
+    };
+    // The same with the curve's segment hull ranges made already; ranges of
+    // another segment count are made anew.
+    void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
+                                     const std::function<bool(int, CXPointArray&)>& visit,
+                                     const SegmentHullRanges& ranges) const;
     // Whether the two positions of a candidate are a true crossing of the
     // curve with itself (true) or only a touch or a stretch where two parts of
     // the curve run side by side up to an end (false).
