@@ -241,6 +241,10 @@ public:
     // bounds untouched, for a curve without segments or an empty range.
     bool GetHullRange(const CFloatVect& axis, double* low, double* high, int first = 0,
                       int last = -1) const;
+    // GetHullRange of every segment alone in one pass: segment k's bounds
+    // into low[k] and high[k], for as many segments as the curve has. False,
+    // nothing written, for an arc or a curve without segments.
+    bool GetSegmentHullRanges(const CFloatVect& axis, double* low, double* high) const;
 
     // ---- Line intersections and orientation (SplineIntersect.cpp,
     //      SplineOrientation.cpp) ----

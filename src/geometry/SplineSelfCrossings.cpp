@@ -340,9 +340,7 @@ CSpline::SegmentHullRanges::SegmentHullRanges(const CSpline& curve) {
     for (int axis = 0; axis < 2; ++axis) {
         low[axis].resize(size_t(n));
         high[axis].resize(size_t(n));
-        for (int k = 0; k < n; ++k) {
-            curve.GetHullRange(axes[axis], &low[axis][size_t(k)], &high[axis][size_t(k)], k, k);
-        }
+        curve.GetSegmentHullRanges(axes[axis], low[axis].data(), high[axis].data());
     }
 }
 

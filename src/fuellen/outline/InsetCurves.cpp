@@ -153,6 +153,8 @@ struct Huellen {
     // A bound that is not a number: the common box then does not hold
     // every hull box.
     bool unbestimmt = false;
+    // Scratch of HuellBoxen: the segments' lower and upper x, then y bounds.
+    std::vector<double> bereiche[4];
 };
 
 // The box of the control hull of every segment of curve: unlike the sampled
@@ -162,10 +164,28 @@ void HuellBoxen(const CSpline& curve, Huellen& out) {
     out.groesse = 0.0;
     out.ganz = Box{kFarAway, kFarAway, -kFarAway, -kFarAway};
     out.unbestimmt = false;
+    // The ranges of all segments in one pass each, where the curve gives
+    // them so.
+    const size_t n = size_t(curve.GetSegmentCount());
+    for (std::vector<double>& v : out.bereiche) {
+        v.resize(n);
+    }
+    const bool gesammelt =
+        curve.GetSegmentHullRanges(CFloatVect(1.0, 0.0), out.bereiche[0].data(),
+                                   out.bereiche[1].data()) &&
+        curve.GetSegmentHullRanges(CFloatVect(0.0, 1.0), out.bereiche[2].data(),
+                                   out.bereiche[3].data());
     for (int i = 0; i < curve.GetSegmentCount(); ++i) {
         Box& box = out.boxen[size_t(i)];
-        curve.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, i, i);
-        curve.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, i, i);
+        if (gesammelt) {
+            box.minX = out.bereiche[0][size_t(i)];
+            box.maxX = out.bereiche[1][size_t(i)];
+            box.minY = out.bereiche[2][size_t(i)];
+            box.maxY = out.bereiche[3][size_t(i)];
+        } else {
+            curve.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, i, i);
+            curve.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, i, i);
+        }
         out.groesse = std::max({out.groesse, std::fabs(box.minX), std::fabs(box.maxX),
                                 std::fabs(box.minY), std::fabs(box.maxY)});
         out.ganz = Box{std::min(out.ganz.minX, box.minX), std::min(out.ganz.minY, box.minY),
