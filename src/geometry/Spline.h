@@ -241,6 +241,10 @@ public:
     // bounds untouched, for a curve without segments or an empty range.
     bool GetHullRange(const CFloatVect& axis, double* low, double* high, int first = 0,
                       int last = -1) const;
+    // GetHullRange of every segment alone in one pass: segment k's bounds
+    // into low[k] and high[k], for as many segments as the curve has. False,
+    // nothing written, for an arc or a curve without segments.
+    bool GetSegmentHullRanges(const CFloatVect& axis, double* low, double* high) const;
 
     // ---- Line intersections and orientation (SplineIntersect.cpp,
     //      SplineOrientation.cpp) ----
@@ -364,6 +368,13 @@ private:
     // even, -1 when the ray could not be cut.
     int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
                         const LineCutBoxes& boxes) const;
+    // Runs of consecutive segments under one box, which the sample rays of
+    // GetOrientation pass by at once where they run clear of it.
+    struct SampleRayGroups;
+    // GetSampleParity with the rays cut only over the runs they may meet:
+    // the same parity.
+    int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
+                        const LineCutBoxes& boxes, SampleRayGroups& groups) const;
 
 public:
     // ---- Distances and nearest positions (SplineDistance.cpp,
@@ -518,6 +529,19 @@ public:
     // later segment beyond the tolerance), it is not run and out stays empty.
     void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
                                      const std::function<bool(int, CXPointArray&)>& visit) const;
+    // The hull range along x (axis 0) and y (axis 1) of every segment of a
+    // curve, as GetHullRange gives it for that segment alone; none for an
+    // arc. Made once where a curve's segments are tested several times.
+    struct SegmentHullRanges {
+        explicit SegmentHullRanges(const CSpline& curve);
+        std::vector<double> low[2];
+        std::vector<double> high[2];
+    };
+    // The same with the curve's segment hull ranges made already; ranges of
+    // another segment count are made anew.
+    void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
+                                     const std::function<bool(int, CXPointArray&)>& visit,
+                                     const SegmentHullRanges& ranges) const;
     // Whether the two positions of a candidate are a true crossing of the
     // curve with itself (true) or only a touch or a stretch where two parts of
     // the curve run side by side up to an end (false).

@@ -444,6 +444,28 @@ CFloatRect CSpline::GetFloatBoundingRect(int first, int last) const {
     return box;
 }
 
+namespace {
+
+// Folds the hull range along axis of one segment (its cubics x and y, its
+// length) into lo and hi: the projected cubic's Bernstein coefficients over
+// [0, length + slack] bound it on that whole interval.
+template <class CubicOf>
+void SplineEvalFoldHull(const CFloatVect& axis, const CubicOf& x, const CubicOf& y, double length,
+                        double& lo, double& hi) {
+    const double l = length + LineCut::kRootLimitSlack;
+    const double a0 = axis.x * x.c0 + axis.y * y.c0;
+    const double a1 = (axis.x * x.c1 + axis.y * y.c1) * l;
+    const double a2 = (axis.x * x.c2 + axis.y * y.c2) * l * l;
+    const double a3 = (axis.x * x.c3 + axis.y * y.c3) * l * l * l;
+    const double p[4] = {a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3};
+    for (const double v : p) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+}
+
+}  // namespace
+
 bool CSpline::GetHullRange(const CFloatVect& axis, double* low, double* high, int first,
                            int last) const {
     if (IsArc()) {
@@ -463,22 +485,23 @@ bool CSpline::GetHullRange(const CFloatVect& axis, double* low, double* high, in
     double lo = DBL_MAX;
     double hi = -DBL_MAX;
     for (int k = first; k <= last; ++k) {
-        // The projected cubic's Bernstein coefficients over [0, L + slack]
-        // bound it on that whole interval.
-        const double l = m_pLengths[k] + LineCut::kRootLimitSlack;
-        const Cubic& x = m_pX[k];
-        const Cubic& y = m_pY[k];
-        const double a0 = axis.x * x.c0 + axis.y * y.c0;
-        const double a1 = (axis.x * x.c1 + axis.y * y.c1) * l;
-        const double a2 = (axis.x * x.c2 + axis.y * y.c2) * l * l;
-        const double a3 = (axis.x * x.c3 + axis.y * y.c3) * l * l * l;
-        const double p[4] = {a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3};
-        for (const double v : p) {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
+        SplineEvalFoldHull(axis, m_pX[k], m_pY[k], m_pLengths[k], lo, hi);
     }
     *low = lo;
     *high = hi;
+    return true;
+}
+
+bool CSpline::GetSegmentHullRanges(const CFloatVect& axis, double* low, double* high) const {
+    if (IsArc() || m_nSegments == 0) {
+        return false;
+    }
+    for (int k = 0; k < m_nSegments; ++k) {
+        double lo = DBL_MAX;
+        double hi = -DBL_MAX;
+        SplineEvalFoldHull(axis, m_pX[k], m_pY[k], m_pLengths[k], lo, hi);
+        low[k] = lo;
+        high[k] = hi;
+    }
     return true;
 }

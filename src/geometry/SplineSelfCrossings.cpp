@@ -331,9 +331,28 @@ bool SelfCrossingsNodeOnly(const SelfCrossingsSpeedHull& s, double lengthS,
 
 }  // namespace
 
+CSpline::SegmentHullRanges::SegmentHullRanges(const CSpline& curve) {
+    if (curve.IsArc()) {
+        return;
+    }
+    const int n = curve.m_nSegments;
+    const CFloatVect axes[2] = {CFloatVect(1.0, 0.0), CFloatVect(0.0, 1.0)};
+    for (int axis = 0; axis < 2; ++axis) {
+        low[axis].resize(size_t(n));
+        high[axis].resize(size_t(n));
+        curve.GetSegmentHullRanges(axes[axis], low[axis].data(), high[axis].data());
+    }
+}
+
 void CSpline::ForEachSegmentSelfCrossings(
     double tolerance, CXPointArray& out,
     const std::function<bool(int, CXPointArray&)>& visit) const {
+    ForEachSegmentSelfCrossings(tolerance, out, visit, SegmentHullRanges(*this));
+}
+
+void CSpline::ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
+                                          const std::function<bool(int, CXPointArray&)>& visit,
+                                          const SegmentHullRanges& ranges) const {
     const int n = m_nSegments;
     if (n < 3) {
         return;
@@ -347,6 +366,12 @@ void CSpline::ForEachSegmentSelfCrossings(
         }
         return;
     }
+    const auto fits = [n](const std::vector<double>& v) { return v.size() == size_t(n); };
+    if (!fits(ranges.low[0]) || !fits(ranges.low[1]) || !fits(ranges.high[0]) ||
+        !fits(ranges.high[1])) {
+        ForEachSegmentSelfCrossings(tolerance, out, visit, SegmentHullRanges(*this));
+        return;
+    }
     if (!(tolerance >= MinCrossingTolerance)) {
         tolerance = MinCrossingTolerance;
     }
@@ -354,17 +379,11 @@ void CSpline::ForEachSegmentSelfCrossings(
     // ranges of single segments, and those of every tail taken from them (the
     // same minima and maxima of the same values).
     const double gap = tolerance + CrossingHullGapSlack;
-    std::vector<double> low[2];
-    std::vector<double> high[2];
+    const std::vector<double>(&low)[2] = ranges.low;
+    const std::vector<double>(&high)[2] = ranges.high;
     std::vector<double> tailLow[2];
     std::vector<double> tailHigh[2];
-    const CFloatVect axes[2] = {CFloatVect(1.0, 0.0), CFloatVect(0.0, 1.0)};
     for (int axis = 0; axis < 2; ++axis) {
-        low[axis].resize(size_t(n));
-        high[axis].resize(size_t(n));
-        for (int k = 0; k < n; ++k) {
-            GetHullRange(axes[axis], &low[axis][size_t(k)], &high[axis][size_t(k)], k, k);
-        }
         tailLow[axis].assign(size_t(n) + 1, DBL_MAX);
         tailHigh[axis].assign(size_t(n) + 1, -DBL_MAX);
         for (int k = n - 1; k >= 0; --k) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -546,6 +548,168 @@ TEST(SplineSelfCrossings, EachSegmentListsTheSearchsCrossingsBeyondTheNextNode) 
                 EXPECT_GT(passed, 0);
             }
         }
+    }
+}
+
+TEST(SplineSelfCrossings, HullRangesMadeBeforehandGiveTheSameVisits) {
+    std::mt19937 gen(11);
+    std::vector<double> wobbly(60);
+    for (size_t k = 0; k < wobbly.size(); ++k) {
+        wobbly[k] = 150.0 + 4.0 * std::sin(0.9 * double(k));
+    }
+    std::vector<CSpline> curves;
+    curves.push_back(Blob(0.0, 0.0, wobbly, 0.3));
+    curves.push_back(FigureEight(30));
+    curves.push_back(Lissajous(3, 2, 0.4, 120));
+    curves.push_back(Polyline({{0, 0, S}, {100, 0, S}, {100, 50, S}, {50, 50, S}, {50, -50, S}}));
+    curves.push_back(RandomBlob(gen, 0.0, 0.0, 60.0));
+    const CSpline other = Polyline({{0, 0, S}, {10, 0, S}, {10, 10, S}, {0, 0, S}});
+    struct Visit {
+        int i;
+        std::vector<CXPoint> found;
+    };
+    const auto visits = [](const CSpline& curve, const CSpline::SegmentHullRanges* ranges) {
+        std::vector<Visit> out;
+        CXPointArray scratch;
+        const auto record = [&out](int i, CXPointArray& found) {
+            Visit v{i, {}};
+            for (int k = 0; k < found.GetSize(); ++k) {
+                v.found.push_back(found[k]);
+            }
+            out.push_back(v);
+            return true;
+        };
+        if (ranges == nullptr) {
+            curve.ForEachSegmentSelfCrossings(0.2, scratch, record);
+        } else {
+            curve.ForEachSegmentSelfCrossings(0.2, scratch, record, *ranges);
+        }
+        return out;
+    };
+    for (const CSpline& curve : curves) {
+        const CSpline::SegmentHullRanges own(curve);
+        const CSpline::SegmentHullRanges foreign(other);
+        const std::vector<Visit> expected = visits(curve, nullptr);
+        ASSERT_EQ(int(expected.size()), curve.GetSegmentCount() - 2);
+        // Ranges of this curve, and of another whose ranges do not fit.
+        for (const CSpline::SegmentHullRanges* ranges : {&own, &foreign}) {
+            const std::vector<Visit> got = visits(curve, ranges);
+            ASSERT_EQ(got.size(), expected.size());
+            for (size_t v = 0; v < got.size(); ++v) {
+                EXPECT_EQ(got[v].i, expected[v].i);
+                ASSERT_EQ(got[v].found.size(), expected[v].found.size()) << "segment " << v;
+                for (size_t k = 0; k < got[v].found.size(); ++k) {
+                    EXPECT_EQ(got[v].found[k].segment1, expected[v].found[k].segment1);
+                    EXPECT_EQ(got[v].found[k].t1, expected[v].found[k].t1);
+                    EXPECT_EQ(got[v].found[k].segment2, expected[v].found[k].segment2);
+                    EXPECT_EQ(got[v].found[k].t2, expected[v].found[k].t2);
+                }
+            }
+        }
+    }
+}
+
+TEST(SplineHullRanges, AllSegmentsAtOnceMatchEachSegmentAlone) {
+    std::mt19937 gen(5);
+    std::vector<CSpline> curves;
+    curves.push_back(FigureEight(16));
+    curves.push_back(Lissajous(3, 2, 0.4, 40));
+    curves.push_back(RandomBlob(gen, 30.0, -20.0, 60.0));
+    curves.push_back(Polyline({{0, 0, S}, {100, 0, S}, {100, 50, S}}));
+    curves.push_back(Line(-5.0, 2.0, 7.0, -3.0));
+    const CFloatVect axes[] = {CFloatVect(1.0, 0.0), CFloatVect(0.0, 1.0), CFloatVect(0.6, 0.8)};
+    for (const CSpline& curve : curves) {
+        const int n = curve.GetSegmentCount();
+        ASSERT_GT(n, 0);
+        for (const CFloatVect& axis : axes) {
+            std::vector<double> low(size_t(n), 0.0);
+            std::vector<double> high(size_t(n), 0.0);
+            ASSERT_TRUE(curve.GetSegmentHullRanges(axis, low.data(), high.data()));
+            for (int k = 0; k < n; ++k) {
+                double alone[2] = {0.0, 0.0};
+                ASSERT_TRUE(curve.GetHullRange(axis, &alone[0], &alone[1], k, k));
+                // Bit for bit: the tests built on them compare with the ones.
+                EXPECT_EQ(std::bit_cast<uint64_t>(low[size_t(k)]),
+                          std::bit_cast<uint64_t>(alone[0]));
+                EXPECT_EQ(std::bit_cast<uint64_t>(high[size_t(k)]),
+                          std::bit_cast<uint64_t>(alone[1]));
+            }
+        }
+    }
+    // An arc has no segments of its own, an empty curve none at all.
+    CSpline arc;
+    ASSERT_EQ(arc.CreateArc(CFloatVect(0.0, 0.0), 10.0, 0.0, 1.0), 1);
+    ASSERT_TRUE(arc.IsArc());
+    double low = 1.0;
+    double high = 2.0;
+    EXPECT_FALSE(arc.GetSegmentHullRanges(axes[0], &low, &high));
+    EXPECT_FALSE(CSpline().GetSegmentHullRanges(axes[0], &low, &high));
+    EXPECT_EQ(low, 1.0);
+    EXPECT_EQ(high, 2.0);
+}
+
+TEST(SplineOrientation, CurvesOfManySegmentsTurnAsTheirArea) {
+    // A small square is cut segment by segment; curves of many segments
+    // have their sample rays pass by runs of segments. Both must give the
+    // side the area lies on: the sign of the nodes' signed area decides.
+    const CSpline square = Polyline({{0, 0, S}, {50, 0, S}, {50, 50, S}, {0, 50, S}, {0, 0, S}});
+    const int16_t counterClockwise = square.GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(counterClockwise, 0);
+    const auto signedArea = [](const CSpline& curve) {
+        CSFloatVectArray points;
+        curve.GetPoints(points);
+        double area = 0.0;
+        for (int k = 0; k + 1 < points.GetSize(); ++k) {
+            area += double(points[k].x) * points[k + 1].y - double(points[k + 1].x) * points[k].y;
+        }
+        return area;
+    };
+    const auto gon = [](int nodes, double radius, double direction, uint16_t kind) {
+        CSFloatVectArray points;
+        for (int k = 0; k <= nodes; ++k) {
+            const double a = direction * 2.0 * kPi * (k % nodes) / nodes + 0.05;
+            points.Add(CSFloatVect(200.0 + radius * std::cos(a), -100.0 + radius * std::sin(a),
+                                   k == 0 ? uint16_t(kind | CL) : kind));
+        }
+        CSpline curve;
+        EXPECT_EQ(curve.Create(points, kind == S ? CSpline::OptionPolyline : 0, -1, -1), 1);
+        return curve;
+    };
+    std::mt19937 gen(23);
+    // A star of straight sides, whose rays often run through its nodes.
+    const auto star = [](int spikes) {
+        CSFloatVectArray points;
+        for (int k = 0; k <= 2 * spikes; ++k) {
+            const double a = kPi * (k % (2 * spikes)) / spikes;
+            const double r = k % 2 == 0 ? 40.0 : 15.0;
+            points.Add(CSFloatVect(-60.0 + r * std::cos(a), 30.0 + r * std::sin(a), S));
+        }
+        CSpline curve;
+        EXPECT_EQ(curve.Create(points, CSpline::OptionPolyline, -1, -1), 1);
+        return curve;
+    };
+    std::vector<CSpline> curves;
+    for (const double direction : {1.0, -1.0}) {
+        curves.push_back(gon(72, 10.0, direction, C));
+        curves.push_back(gon(72, 150.0, direction, S));
+        curves.push_back(gon(30, 4.0, direction, S));
+    }
+    curves.push_back(star(24));
+    for (int k = 0; k < 6; ++k) {
+        std::vector<double> radii(size_t(30 + 7 * k));
+        std::uniform_real_distribution<double> wobble(0.8, 1.2);
+        for (double& r : radii) {
+            r = 50.0 * wobble(gen);
+        }
+        curves.push_back(Blob(10.0 * k, -5.0 * k, radii, 0.1 * k));
+    }
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const CSpline& curve = curves[c];
+        ASSERT_GE(curve.GetSegmentCount(), 24) << "curve " << c;
+        const int16_t expected =
+            signedArea(curve) > 0.0 ? counterClockwise : int16_t(-counterClockwise);
+        EXPECT_EQ(curve.GetOrientation(nullptr, nullptr, nullptr, nullptr), expected)
+            << "curve " << c;
     }
 }
 

@@ -170,9 +170,10 @@ CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* 
 // The whole-curve box test of the search is this test for one box each.
 class ContourCurvesSegmentBoxes {
 public:
-    explicit ContourCurvesSegmentBoxes(const CSpline& curve) {
+    // From the curve's segment hull ranges (CSpline::SegmentHullRanges).
+    ContourCurvesSegmentBoxes(const CSpline& curve, const CSpline::SegmentHullRanges& ranges) {
         const int n = curve.GetSegmentCount();
-        if (curve.IsArc() || n <= 0) {
+        if (curve.IsArc() || n <= 0 || ranges.low[0].size() != size_t(n)) {
             return;
         }
         // The last entry is the box of the whole curve, the union of the
@@ -185,9 +186,11 @@ public:
         }
         for (int k = 0; k < n; ++k) {
             Box& box = m_Boxes[size_t(k)];
-            if (!curve.GetHullRange(CFloatVect(1.0, 0.0), &box.low[0], &box.high[0], k, k) ||
-                !curve.GetHullRange(CFloatVect(0.0, 1.0), &box.low[1], &box.high[1], k, k) ||
-                !std::isfinite(box.low[0]) || !std::isfinite(box.high[0]) ||
+            for (int axis = 0; axis < 2; ++axis) {
+                box.low[axis] = ranges.low[axis][size_t(k)];
+                box.high[axis] = ranges.high[axis][size_t(k)];
+            }
+            if (!std::isfinite(box.low[0]) || !std::isfinite(box.high[0]) ||
                 !std::isfinite(box.low[1]) || !std::isfinite(box.high[1])) {
                 m_Boxes.clear();
                 return;
@@ -258,16 +261,34 @@ bool Schneiden(const CSpline& a, const CSpline& b, CXPointArray& crossings,
     return crossings.GetSize() > 0;
 }
 
-// The segment boxes of every curve of curves, in list order.
-std::vector<ContourCurvesSegmentBoxes> SegmentBoxesOf(const CCurveList& curves) {
-    std::vector<ContourCurvesSegmentBoxes> boxes;
-    boxes.reserve(size_t(curves.GetCount()));
+// The segment hull ranges of every curve of curves, in list order.
+std::vector<CSpline::SegmentHullRanges> SegmentHullRangesOf(const CCurveList& curves) {
+    std::vector<CSpline::SegmentHullRanges> ranges;
+    ranges.reserve(size_t(curves.GetCount()));
     for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
         const CCurveElement* curve = curves.GetNext(pos);
         if (curve != nullptr) {
-            boxes.emplace_back(*curve->m_pFirstRail);
+            ranges.emplace_back(*curve->m_pFirstRail);
         } else {
-            boxes.emplace_back(CSpline());
+            ranges.emplace_back(CSpline());
+        }
+    }
+    return ranges;
+}
+
+// The segment boxes of every curve of curves, in list order, from their
+// ranges.
+std::vector<ContourCurvesSegmentBoxes> SegmentBoxesOf(
+    const CCurveList& curves, const std::vector<CSpline::SegmentHullRanges>& ranges) {
+    std::vector<ContourCurvesSegmentBoxes> boxes;
+    boxes.reserve(size_t(curves.GetCount()));
+    size_t index = 0;
+    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr; ++index) {
+        const CCurveElement* curve = curves.GetNext(pos);
+        if (curve != nullptr) {
+            boxes.emplace_back(*curve->m_pFirstRail, ranges[index]);
+        } else {
+            boxes.emplace_back(CSpline(), ranges[index]);
         }
     }
     return boxes;
@@ -291,7 +312,10 @@ void COutlineParameter::AddKonturKurven(bool onlyOuterAndHoles) {
 
 bool COutlineParameter::PruefeKurven(CCurveList& curves) {
     CXPointArray crossings;
-    const std::vector<ContourCurvesSegmentBoxes> segmentBoxes = SegmentBoxesOf(curves);
+    // The self-crossing search and the tests between curves read the same
+    // hull ranges of the segments.
+    const std::vector<CSpline::SegmentHullRanges> ranges = SegmentHullRangesOf(curves);
+    const std::vector<ContourCurvesSegmentBoxes> segmentBoxes = SegmentBoxesOf(curves, ranges);
     size_t index = 0;
     for (POSITION pos = curves.GetHeadPosition(); pos != nullptr; ++index) {
         CCurveElement* curve = curves.GetNext(pos);
@@ -323,7 +347,8 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
                     }
                 }
                 return true;
-            });
+            },
+            ranges[index]);
         if (selfCrossing) {
             return false;
         }
@@ -368,7 +393,8 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
         segmentBoxes.emplace_back(*curve->m_pFirstRail);
     }
     const std::vector<ContourCurvesSegmentBoxes> crossingBoxes =
-        rejectIntersecting ? SegmentBoxesOf(m_Kurven) : std::vector<ContourCurvesSegmentBoxes>();
+        rejectIntersecting ? SegmentBoxesOf(m_Kurven, SegmentHullRangesOf(m_Kurven))
+                           : std::vector<ContourCurvesSegmentBoxes>();
     size_t index = 0;
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr; ++index) {
         CCurveElement* curve = m_Kurven.GetNext(pos);

@@ -153,6 +153,8 @@ struct Huellen {
     // A bound that is not a number: the common box then does not hold
     // every hull box.
     bool unbestimmt = false;
+    // Scratch of HuellBoxen: the segments' lower and upper x, then y bounds.
+    std::vector<double> bereiche[4];
 };
 
 // The box of the control hull of every segment of curve: unlike the sampled
@@ -162,10 +164,28 @@ void HuellBoxen(const CSpline& curve, Huellen& out) {
     out.groesse = 0.0;
     out.ganz = Box{kFarAway, kFarAway, -kFarAway, -kFarAway};
     out.unbestimmt = false;
+    // The ranges of all segments in one pass each, where the curve gives
+    // them so.
+    const size_t n = size_t(curve.GetSegmentCount());
+    for (std::vector<double>& v : out.bereiche) {
+        v.resize(n);
+    }
+    const bool gesammelt =
+        curve.GetSegmentHullRanges(CFloatVect(1.0, 0.0), out.bereiche[0].data(),
+                                   out.bereiche[1].data()) &&
+        curve.GetSegmentHullRanges(CFloatVect(0.0, 1.0), out.bereiche[2].data(),
+                                   out.bereiche[3].data());
     for (int i = 0; i < curve.GetSegmentCount(); ++i) {
         Box& box = out.boxen[size_t(i)];
-        curve.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, i, i);
-        curve.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, i, i);
+        if (gesammelt) {
+            box.minX = out.bereiche[0][size_t(i)];
+            box.maxX = out.bereiche[1][size_t(i)];
+            box.minY = out.bereiche[2][size_t(i)];
+            box.maxY = out.bereiche[3][size_t(i)];
+        } else {
+            curve.GetHullRange(CFloatVect(1.0, 0.0), &box.minX, &box.maxX, i, i);
+            curve.GetHullRange(CFloatVect(0.0, 1.0), &box.minY, &box.maxY, i, i);
+        }
         out.groesse = std::max({out.groesse, std::fabs(box.minX), std::fabs(box.maxX),
                                 std::fabs(box.minY), std::fabs(box.maxY)});
         out.ganz = Box{std::min(out.ganz.minX, box.minX), std::min(out.ganz.minY, box.minY),
@@ -209,33 +229,34 @@ bool HuellenGetrennt(const Huellen& a, const Huellen& b, double tolerance) {
 }
 
 // Moves inset point i to 0.9 of the way to the crossing of its ray with a
-// ray at most three places away, where a sharp bend makes them cross.
-void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& innen) {
-    const int n = quelle.GetUpperBound();  // points before the closing one
-    // Reads go through the constant view, which leaves the array's kept
-    // orientation alone; the closing write at the end resets it.
-    const CSFloatVectArray& gelesen = innen;
+// ray at most three places away, where a sharp bend makes them cross. quelle
+// and innen hold n + 1 points each, the last closing the contour; a point
+// moved here is what the rays of the later points see.
+void KuerzeKreuzendeStrahlen(const CSFloatVect* quelle, CSFloatVect* innen, int n) {
     for (int i = 0; i < n; ++i) {
         const CFloatVect si = quelle[i];
         for (int k = -kStrahlNachbarschaft; k <= kStrahlNachbarschaft; ++k) {
-            const int j = ((i + k) % n + n) % n;
+            // More than kStrahlNachbarschaft points (the caller sees to
+            // that), so one wrap brings i + k into the contour.
+            int j = i + k;
+            j = j < 0 ? j + n : (j >= n ? j - n : j);
             if (k == 0 || j == i) {
                 continue;
             }
-            const CFloatLine strahl(si, gelesen[i]);
+            const CFloatLine strahl(si, innen[i]);
             const CFloatVect sj = quelle[j];
-            const CFloatVect ij = gelesen[j];
+            const CFloatVect ij = innen[j];
             if (!strahl.IntersectsSegment(sj, ij)) {
                 continue;
             }
             bool found = false;
             const CFloatVect kreuzung = strahl.IntersectLines(sj, ij, &found);
             if (found) {
-                innen.ElementAt(i).AssignVect(si + (kreuzung - si) * kStrahlKuerzung);
+                innen[i].AssignVect(si + (kreuzung - si) * kStrahlKuerzung);
             }
         }
     }
-    innen.ElementAt(n).AssignVect(innen[0]);
+    innen[n].AssignVect(innen[0]);
 }
 
 // Point i of the inset moved to factor of its distance from its contour
@@ -449,6 +470,10 @@ struct COutlineParameter::InnenkonturNachbarn {
     mutable std::vector<int> naheNachbarn;
     mutable int naheFuer = -1;
     mutable CXSplineLineArray strahlTreffer;
+    // Copies of a contour's points and of its inset points, for lists that
+    // cannot give their points as one run (BerechneInnenpunkte).
+    mutable std::vector<CSFloatVect> quellKopie;
+    mutable std::vector<CSFloatVect> innenKopie;
     mutable CXPointArray kreuzungen;
     mutable std::vector<uint8_t> getroffen;
     // Of the inset curves, kept up to date through an untangling pass.
@@ -509,12 +534,28 @@ void COutlineParameter::BaueInnenkonturen(CCurveList& curves, InnenkonturModus m
 void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& nachbarn,
                                             double& ramp, CSFloatVectArray& innen) const {
     const CCurveElement& element = *nachbarn.elemente[size_t(k)];
-    const CSFloatVectArray& quelle = *element.m_pSourcePoints;
+    const CSFloatVectArray& quellPunkte = *element.m_pSourcePoints;
     const CSpline& kontur = *element.m_pFirstRail;
-    const int n = quelle.GetUpperBound();  // the closing point
+    const int n = quellPunkte.GetUpperBound();  // the closing point
     // Corner tangents need the curve's segment i to start at point i.
     const bool eckenAmKontur = kontur.GetSegmentCount() == n;
     innen.SetSize(n + 1);
+    // Every point is read and written several times: through the arrays'
+    // own runs of points, or, where a list has none to give (it reads as
+    // empty), through copies of what its checked accessors give.
+    const CSFloatVect* quelle = quellPunkte.GetData();
+    if (quelle == nullptr) {
+        nachbarn.quellKopie.resize(size_t(n) + 1);
+        for (int i = 0; i <= n; ++i) {
+            nachbarn.quellKopie[size_t(i)] = quellPunkte.GetAt(i);
+        }
+        quelle = nachbarn.quellKopie.data();
+    }
+    const bool direkt = innen.GetData() != nullptr && innen.GetSize() == n + 1;
+    if (!direkt) {
+        nachbarn.innenKopie.resize(size_t(n) + 1);
+    }
+    CSFloatVect* ziele = direkt ? &innen.ElementAt(0) : nachbarn.innenKopie.data();
     // A point looks for neighbours no farther than its longest ray (the
     // ramp is at most 1, the miter at most kMaxMiterFaktor) and the run
     // distance beyond it.
@@ -544,11 +585,16 @@ void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& na
             ziel = CFloatVect(punkt) + normal * (std::max(distance, kMindestInsetAbstand) * ramp);
             ramp = (ramp + 0.5) * 0.5;
         }
-        innen.SetAt(i, CSFloatVect(ziel, punkt.kind));
+        ziele[i] = CSFloatVect(ziel, punkt.kind);
     }
-    innen.SetAt(n, CSFloatVect(innen[0], quelle[n].kind));
-    if (quelle.GetSize() > 4) {
-        KuerzeKreuzendeStrahlen(quelle, innen);
+    ziele[n] = CSFloatVect(ziele[0], quelle[n].kind);
+    if (quellPunkte.GetSize() > 4) {
+        KuerzeKreuzendeStrahlen(quelle, ziele, n);
+    }
+    if (!direkt) {
+        for (int i = 0; i <= n; ++i) {
+            innen.SetAt(i, ziele[i]);
+        }
     }
 }
 
