@@ -61,9 +61,9 @@ public:
     }
 
     const CHashZeile* Find(int number) const {
-        const auto it = std::lower_bound(
-            m_Rows.begin(), m_Rows.end(), number,
-            [](const Entry& entry, int wanted) { return entry.number < wanted; });
+        const auto it =
+            std::lower_bound(m_Rows.begin(), m_Rows.end(), number,
+                             [](const Entry& entry, int wanted) { return entry.number < wanted; });
         return it != m_Rows.end() && it->number == number ? it->row : nullptr;
     }
 
@@ -191,12 +191,15 @@ int COutlineParameter::ZeilenPassen(std::vector<CHashElement*>& current,
         // contour.
         const bool eineKontur =
             p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
-        if (eineKontur && !IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert) &&
+        // Asked once per pair; again only after a trade changed the numbers.
+        bool fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
+        if (eineKontur && !fortsetzung &&
             IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
             p->Tausche(*r);
+            fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
         }
         if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
-            !IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert)) {
+            !fortsetzung) {
             return 1;
         }
     }
@@ -299,8 +302,8 @@ void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
             }
             const int row = c < 2 ? area.m_nFirstRow : area.m_nLastRow;
             CSplinePos out;
-            if (!SucheReiseKonturPosInZeile(area, IsLowSideCorner(c), row, rows.Find(row),
-                                            m_Kurven, areas, m_RunAbst, out)) {
+            if (!SucheReiseKonturPosInZeile(area, IsLowSideCorner(c), row, rows.Find(row), m_Kurven,
+                                            areas, m_RunAbst, out)) {
                 out = area.GetCornerCurvePos(c);
             }
             out.tag = int16_t(area.m_nContour[c]);
