@@ -92,7 +92,7 @@ struct COutlineParameter::AbschnittBau {
         }
         if (m_Jetzt.empty()) {
             // A row without crossings separates what lies below and above it.
-            m_Offen.clear();
+            SchliesseOffene();
             m_Vorher.clear();
             return true;
         }
@@ -113,7 +113,7 @@ struct COutlineParameter::AbschnittBau {
 
     // An area per pair of counted crossings; -12 for an unnumbered crossing.
     bool NeueAbschnitte(int number) {
-        m_Offen.clear();
+        SchliesseOffene();
         for (size_t i = 0; i + 1 < m_Jetzt.size(); i += 2) {
             CHashElement* left = m_Jetzt[i];
             CHashElement* right = m_Jetzt[i + 1];
@@ -145,13 +145,25 @@ struct COutlineParameter::AbschnittBau {
         return true;
     }
 
+    // The open areas' last-row corners are only noted here, row by row, and
+    // taken from their crossings once the areas close: the crossings of a
+    // row no longer change once the next row is matched against them.
     void Verlaengere(int number) {
         for (size_t j = 0; j < m_Offen.size(); ++j) {
             CAreaElement& area = *m_Offen[j];
-            SetzeEcke(area, 3, m_Jetzt[2 * j]);
-            SetzeEcke(area, 2, m_Jetzt[2 * j + 1]);
+            area.m_pCrossing[3] = m_Jetzt[2 * j];
+            area.m_pCrossing[2] = m_Jetzt[2 * j + 1];
             area.m_nLastRow = area.m_nInitialLastRow = number;
         }
+    }
+
+    // The open areas get their last-row corners in full and are closed.
+    void SchliesseOffene() {
+        for (CAreaElement* area : m_Offen) {
+            SetzeEcke(*area, 3, area->m_pCrossing[3]);
+            SetzeEcke(*area, 2, area->m_pCrossing[2]);
+        }
+        m_Offen.clear();
     }
 
     COutlineParameter& m_Parameter;
@@ -212,9 +224,11 @@ int COutlineParameter::BildeAbschnitte(CHashList& rows, CAreaList& areas) {
     AbschnittBau bau(*this, areas);
     for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
         if (!bau.Zeile(*rows.GetNext(pos))) {
+            bau.SchliesseOffene();
             return 0;
         }
     }
+    bau.SchliesseOffene();
     VerschmelzeAbschnitte(areas);
 
     // Ids are list positions; the area of the entry crossing is the start.
