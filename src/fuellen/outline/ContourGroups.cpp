@@ -2,7 +2,9 @@
 // that join the separate fill curves of one outline fill into one stitch run.
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/outline/KurvenVerbindung.h"
@@ -58,22 +60,37 @@ void COutlineParameter::GetKurvenGruppe(int nr, CTypedObList<CCurveElement>& out
 
 std::vector<CCurveElement*> COutlineParameter::BehalteKurvenMitKreuzung(
     const CHashList& rows) const {
-    // Crossings carry the curve number as a 16-bit value.
-    auto hasCrossing = [&rows](const CCurveElement* curve) {
-        for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
-            const CHashZeile* row = rows.GetNext(pos);
-            for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
-                if (row->m_Elemente.GetNext(p)->m_nKurve == int16_t(curve->m_nNr)) {
-                    return true;
-                }
+    // Crossings carry the curve number as a 16-bit value: the numbers are
+    // marked in a table by that value, and one pass over the crossings,
+    // which ends once every curve has one, finds those that occur.
+    enum : uint8_t { kNichtGesucht = 0, kGesucht = 1, kGefunden = 2 };
+    size_t size = 0;
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        size = std::max(size, size_t(uint16_t(m_Kurven.GetNext(pos)->m_nNr)) + 1);
+    }
+    std::vector<uint8_t> state(size, kNichtGesucht);
+    size_t missing = 0;
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        uint8_t& entry = state[uint16_t(m_Kurven.GetNext(pos)->m_nNr)];
+        if (entry == kNichtGesucht) {
+            entry = kGesucht;
+            ++missing;
+        }
+    }
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr && missing > 0;) {
+        const CHashZeile* row = rows.GetNext(pos);
+        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr && missing > 0;) {
+            const size_t nr = uint16_t(row->m_Elemente.GetNext(p)->m_nKurve);
+            if (nr < size && state[nr] == kGesucht) {
+                state[nr] = kGefunden;
+                --missing;
             }
         }
-        return false;
-    };
+    }
     std::vector<CCurveElement*> out;
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = m_Kurven.GetNext(pos);
-        if (hasCrossing(curve)) {
+        if (state[uint16_t(curve->m_nNr)] == kGefunden) {
             out.push_back(curve);
         }
     }

@@ -140,6 +140,23 @@ TEST(VerbindeFuellKurven, ContourInsideAHoleIsReachedThroughTheHole) {
     EXPECT_NEAR((a - b).GetLength(), 200.0, 1e-3);
 }
 
+// Only curves that some row crosses take part: the contour in the hole,
+// without crossings, is left out, and so no link is made at all.
+TEST(VerbindeFuellKurven, AContourNoRowCrossesGetsNoLink) {
+    Outlinestruct record;
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
+    record.m_Loecher.AddTail(Rechteck(200, 200, 800, 800));
+    record.m_NebenKonturen.AddTail(Rechteck(400, 400, 600, 600));
+    ZeilenFill fill(record);
+    ASSERT_TRUE(fill.ok);
+    ASSERT_NE(fill.parameter.m_Kurven.FindByNr(2, false), nullptr);
+    EntferneKreuzungen(fill.rows, 2);
+
+    fill.parameter.VerbindeFuellKurven(fill.rows);
+    EXPECT_TRUE(Verknuepfte(fill.rows).empty());
+}
+
 // The links join the fill curves into one tree rooted at the entry's curve:
 // every other fill curve is reached by exactly one link, which arrives at
 // its crossing's second record.
