@@ -74,6 +74,15 @@ void ZweiKonturenNebeneinander(Outlinestruct& record) {
     record.m_NebenKonturen.AddTail(Rechteck(600, 0, 1000, 400));
 }
 
+// A 1000 x 1000 outer contour with a 600 x 600 hole, and in the hole a
+// 200 x 200 secondary contour (number 2).
+void KonturImLoch(Outlinestruct& record) {
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
+    record.m_Loecher.AddTail(Rechteck(200, 200, 800, 800));
+    record.m_NebenKonturen.AddTail(Rechteck(400, 400, 600, 600));
+}
+
 constexpr uint8_t kAussen = 0;
 constexpr uint8_t kInsel = 5;
 
@@ -118,10 +127,7 @@ TEST(VerbindeFuellKurven, TwoContoursSideBySideGetOneLinkAtTheirNearestPoints) {
 
 TEST(VerbindeFuellKurven, ContourInsideAHoleIsReachedThroughTheHole) {
     Outlinestruct record;
-    SetzeKopf(record);
-    SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
-    record.m_Loecher.AddTail(Rechteck(200, 200, 800, 800));
-    record.m_NebenKonturen.AddTail(Rechteck(400, 400, 600, 600));
+    KonturImLoch(record);
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
     const CCurveElement* inner = fill.parameter.m_Kurven.FindByNr(2, false);
@@ -144,10 +150,7 @@ TEST(VerbindeFuellKurven, ContourInsideAHoleIsReachedThroughTheHole) {
 // without crossings, is left out, and so no link is made at all.
 TEST(VerbindeFuellKurven, AContourNoRowCrossesGetsNoLink) {
     Outlinestruct record;
-    SetzeKopf(record);
-    SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
-    record.m_Loecher.AddTail(Rechteck(200, 200, 800, 800));
-    record.m_NebenKonturen.AddTail(Rechteck(400, 400, 600, 600));
+    KonturImLoch(record);
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
     ASSERT_NE(fill.parameter.m_Kurven.FindByNr(2, false), nullptr);
