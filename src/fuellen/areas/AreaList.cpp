@@ -19,23 +19,16 @@ int RowParity(int row, int referenceRow) {
 
 }  // namespace
 
-CHashZeile* CAreaList::IndexedRow(int row) const {
-    if (m_pRows == nullptr || row < 0) {
-        return nullptr;
-    }
+void CAreaList::IndexRows() const {
     const CHashList& rows = *m_pRows;
-    if (m_pIndexedRows != &rows || m_RowIndex.size() != size_t(rows.GetCount()) ||
-        m_IndexedHead != rows.GetHeadPosition() || m_IndexedTail != rows.GetTailPosition()) {
-        m_RowIndex.clear();
-        m_RowIndex.reserve(size_t(rows.GetCount()));
-        for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
-            m_RowIndex.push_back(rows.GetNext(pos));
-        }
-        m_pIndexedRows = &rows;
-        m_IndexedHead = rows.GetHeadPosition();
-        m_IndexedTail = rows.GetTailPosition();
+    m_RowIndex.clear();
+    m_RowIndex.reserve(size_t(rows.GetCount()));
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        m_RowIndex.push_back(rows.GetNext(pos));
     }
-    return size_t(row) < m_RowIndex.size() ? m_RowIndex[size_t(row)] : nullptr;
+    m_pIndexedRows = &rows;
+    m_IndexedHead = rows.GetHeadPosition();
+    m_IndexedTail = rows.GetTailPosition();
 }
 
 CAreaList::~CAreaList() {
@@ -104,8 +97,7 @@ bool CAreaList::FindBridgeArea(const CAreaElement& a, int c, const CAreaElement&
     if (d != (c ^ 1) || a.GetSideNeighbour(c) != &b || m_pRows == nullptr) {
         return false;
     }
-    const CHashZeile* row =
-        IndexedRow(c < 2 ? a.m_nInitialFirstRow - 1 : a.m_nInitialLastRow + 1);
+    const CHashZeile* row = IndexedRow(c < 2 ? a.m_nInitialFirstRow - 1 : a.m_nInitialLastRow + 1);
     if (row == nullptr) {
         return false;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuellen/areas/AreaElement.h"
+#include "fuellen/scanrows/HashList.h"
 #include "geometry/TypedObList.h"
 
 class CAreaVisit;
@@ -21,7 +22,6 @@ class CCurveElement;
 class CCurveList;
 class CFlaechenParameter;
 class CHashElement;
-class CHashList;
 class CHashZeile;
 class CRasterZeilenRing;
 class CSFloatVectArray;
@@ -67,7 +67,18 @@ public:
     // are indexed once; the index is made anew whenever m_pRows, its length
     // or its ends differ from those it was made of (the rows are built
     // before the areas and never reordered while the areas are walked).
-    CHashZeile* IndexedRow(int row) const;
+    // Inline: the test that the index still holds is most of each call.
+    CHashZeile* IndexedRow(int row) const {
+        if (m_pRows == nullptr || row < 0) {
+            return nullptr;
+        }
+        const CHashList& rows = *m_pRows;
+        if (m_pIndexedRows != &rows || m_RowIndex.size() != size_t(rows.GetCount()) ||
+            m_IndexedHead != rows.GetHeadPosition() || m_IndexedTail != rows.GetTailPosition()) {
+            IndexRows();
+        }
+        return size_t(row) < m_RowIndex.size() ? m_RowIndex[size_t(row)] : nullptr;
+    }
     // The crossings that bound area's piece of row number row: on the
     // corner-0 contour the ordinal falls and on the corner-1 contour it rises
     // by one per row above the first. False unless the row and both exist.
@@ -313,8 +324,7 @@ public:
     // carry the position across the contour). With run distance 0, pos.
     // Whether a position was found.
     bool NearestRowCrossingPos(const CFlaechenParameter& parameter, const CCurveElement& curve,
-                               const CSplinePos& pos, const CHashZeile& row,
-                               CSplinePos& out) const;
+                               const CSplinePos& pos, const CHashZeile& row, CSplinePos& out) const;
     // Makes area's corner take the crossing of its neighbour's touching
     // corner, in area's end row at corner (one row further in with stepIn,
     // both ordinals stepping along the contour). A neighbour with more than
@@ -405,8 +415,7 @@ private:
     // The two ways of ConnectAcrossGap: the corners made one, and the travel
     // round the gap.
     static bool MergeAcrossGap(const CFlaechenParameter& parameter, const CHashZeile& row,
-                               const CCurveElement& curve, CAreaElement& a, int c,
-                               CAreaElement& n);
+                               const CCurveElement& curve, CAreaElement& a, int c, CAreaElement& n);
     bool TravelAroundGap(CFlaechenParameter& parameter, CAreaVisit& visit, CAreaElement& n);
     // SnapCornerToNeighbour's test for a finished area near area's end row.
     bool HasFinishedAreaNear(const CAreaElement& area, const CAreaElement& n, int d, int corner,
@@ -417,6 +426,9 @@ private:
     // pairs are joined past it, and the area beyond it at corner joins area.
     static void Bypass(CAreaElement& area, int corner, CAreaElement& emptied, int acrossA,
                        int acrossB);
+
+    // IndexedRow's index made anew from m_pRows.
+    void IndexRows() const;
 
     mutable std::vector<CHashZeile*> m_RowIndex;
     mutable const CHashList* m_pIndexedRows = nullptr;

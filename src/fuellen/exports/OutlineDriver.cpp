@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/PlenmoraExports.h"
@@ -126,7 +127,8 @@ bool COutlineParameter::BerechneFlaeche(CHashList& rows, int flags, void* hookCo
         PrepareSchablone(std::trunc(density));
     }
     SetZeilenVerschiebung(ZeilenVerschiebungFuer(density, m_AbstechWinkel));
-    SetzeStartKreuzung(rows);
-    SetzeEintrittsKreuzung(m_EndPunkt, rows);
+    const std::vector<StartKreuzungHuelle> hulls = StartKreuzungHuellen();
+    SetzeStartKreuzung(rows, hulls);
+    SetzeEintrittsKreuzung(m_EndPunkt, rows, hulls);
     return FuelleFlaechen(rows, hookContext, hook, band) != 0;
 }

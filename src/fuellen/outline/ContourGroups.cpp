@@ -2,7 +2,6 @@
 // that join the separate fill curves of one outline fill into one stitch run.
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -61,36 +60,37 @@ void COutlineParameter::GetKurvenGruppe(int nr, CTypedObList<CCurveElement>& out
 
 std::vector<CCurveElement*> COutlineParameter::BehalteKurvenMitKreuzung(
     const CHashList& rows) const {
-    // Crossings carry the curve number as a 16-bit value. One pass over the
-    // rows marks the numbers of the curves met, and ends once all are.
-    constexpr size_t kWortBits = 64;
-    constexpr size_t kWorte = (size_t(UINT16_MAX) + 1) / kWortBits;
-    std::array<uint64_t, kWorte> gesucht{};
-    std::array<uint64_t, kWorte> gekreuzt{};
-    const auto bit = [](uint16_t nr) { return uint64_t(1) << (nr % kWortBits); };
-    int offen = 0;
+    // Crossings carry the curve number as a 16-bit value: the numbers are
+    // marked in a table by that value, and one pass over the crossings,
+    // which ends once every curve has one, finds those that occur.
+    enum : uint8_t { kNichtGesucht = 0, kGesucht = 1, kGefunden = 2 };
+    size_t size = 0;
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
-        const uint16_t nr = uint16_t(int16_t(m_Kurven.GetNext(pos)->m_nNr));
-        if ((gesucht[nr / kWortBits] & bit(nr)) == 0) {
-            gesucht[nr / kWortBits] |= bit(nr);
-            ++offen;
+        size = std::max(size, size_t(uint16_t(m_Kurven.GetNext(pos)->m_nNr)) + 1);
+    }
+    std::vector<uint8_t> state(size, kNichtGesucht);
+    size_t missing = 0;
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        uint8_t& entry = state[uint16_t(m_Kurven.GetNext(pos)->m_nNr)];
+        if (entry == kNichtGesucht) {
+            entry = kGesucht;
+            ++missing;
         }
     }
-    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr && offen > 0;) {
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr && missing > 0;) {
         const CHashZeile* row = rows.GetNext(pos);
-        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr && offen > 0;) {
-            const uint16_t nr = uint16_t(row->m_Elemente.GetNext(p)->m_nKurve);
-            if ((gesucht[nr / kWortBits] & ~gekreuzt[nr / kWortBits] & bit(nr)) != 0) {
-                gekreuzt[nr / kWortBits] |= bit(nr);
-                --offen;
+        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr && missing > 0;) {
+            const size_t nr = uint16_t(row->m_Elemente.GetNext(p)->m_nKurve);
+            if (nr < size && state[nr] == kGesucht) {
+                state[nr] = kGefunden;
+                --missing;
             }
         }
     }
     std::vector<CCurveElement*> out;
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = m_Kurven.GetNext(pos);
-        const uint16_t nr = uint16_t(int16_t(curve->m_nNr));
-        if ((gekreuzt[nr / kWortBits] & bit(nr)) != 0) {
+        if (state[uint16_t(curve->m_nNr)] == kGefunden) {
             out.push_back(curve);
         }
     }

@@ -61,9 +61,9 @@ public:
     }
 
     const CHashZeile* Find(int number) const {
-        const auto it = std::lower_bound(
-            m_Rows.begin(), m_Rows.end(), number,
-            [](const Entry& entry, int wanted) { return entry.number < wanted; });
+        const auto it =
+            std::lower_bound(m_Rows.begin(), m_Rows.end(), number,
+                             [](const Entry& entry, int wanted) { return entry.number < wanted; });
         return it != m_Rows.end() && it->number == number ? it->row : nullptr;
     }
 
@@ -92,7 +92,7 @@ struct COutlineParameter::AbschnittBau {
         }
         if (m_Jetzt.empty()) {
             // A row without crossings separates what lies below and above it.
-            m_Offen.clear();
+            SchliesseOffene();
             m_Vorher.clear();
             return true;
         }
@@ -113,7 +113,7 @@ struct COutlineParameter::AbschnittBau {
 
     // An area per pair of counted crossings; -12 for an unnumbered crossing.
     bool NeueAbschnitte(int number) {
-        m_Offen.clear();
+        SchliesseOffene();
         for (size_t i = 0; i + 1 < m_Jetzt.size(); i += 2) {
             CHashElement* left = m_Jetzt[i];
             CHashElement* right = m_Jetzt[i + 1];
@@ -145,13 +145,25 @@ struct COutlineParameter::AbschnittBau {
         return true;
     }
 
+    // The open areas' last-row corners are only noted here, row by row, and
+    // taken from their crossings once the areas close: the crossings of a
+    // row no longer change once the next row is matched against them.
     void Verlaengere(int number) {
         for (size_t j = 0; j < m_Offen.size(); ++j) {
             CAreaElement& area = *m_Offen[j];
-            SetzeEcke(area, 3, m_Jetzt[2 * j]);
-            SetzeEcke(area, 2, m_Jetzt[2 * j + 1]);
+            area.m_pCrossing[3] = m_Jetzt[2 * j];
+            area.m_pCrossing[2] = m_Jetzt[2 * j + 1];
             area.m_nLastRow = area.m_nInitialLastRow = number;
         }
+    }
+
+    // The open areas get their last-row corners in full and are closed.
+    void SchliesseOffene() {
+        for (CAreaElement* area : m_Offen) {
+            SetzeEcke(*area, 3, area->m_pCrossing[3]);
+            SetzeEcke(*area, 2, area->m_pCrossing[2]);
+        }
+        m_Offen.clear();
     }
 
     COutlineParameter& m_Parameter;
@@ -191,12 +203,15 @@ int COutlineParameter::ZeilenPassen(std::vector<CHashElement*>& current,
         // contour.
         const bool eineKontur =
             p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
-        if (eineKontur && !IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert) &&
+        // Asked once per pair; again only after a trade changed the numbers.
+        bool fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
+        if (eineKontur && !fortsetzung &&
             IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
             p->Tausche(*r);
+            fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
         }
         if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
-            !IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert)) {
+            !fortsetzung) {
             return 1;
         }
     }
@@ -209,9 +224,11 @@ int COutlineParameter::BildeAbschnitte(CHashList& rows, CAreaList& areas) {
     AbschnittBau bau(*this, areas);
     for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
         if (!bau.Zeile(*rows.GetNext(pos))) {
+            bau.SchliesseOffene();
             return 0;
         }
     }
+    bau.SchliesseOffene();
     VerschmelzeAbschnitte(areas);
 
     // Ids are list positions; the area of the entry crossing is the start.
@@ -299,8 +316,8 @@ void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
             }
             const int row = c < 2 ? area.m_nFirstRow : area.m_nLastRow;
             CSplinePos out;
-            if (!SucheReiseKonturPosInZeile(area, IsLowSideCorner(c), row, rows.Find(row),
-                                            m_Kurven, areas, m_RunAbst, out)) {
+            if (!SucheReiseKonturPosInZeile(area, IsLowSideCorner(c), row, rows.Find(row), m_Kurven,
+                                            areas, m_RunAbst, out)) {
                 out = area.GetCornerCurvePos(c);
             }
             out.tag = int16_t(area.m_nContour[c]);

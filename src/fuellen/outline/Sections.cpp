@@ -50,6 +50,129 @@ CHashElement* KreuzungNahe(const std::vector<CHashZeile*>& rows, int& rowIndex, 
     return nullptr;
 }
 
+// A contour the follow checks: its curve, its crossing numbers and where
+// they stand in the index.
+struct KonturfolgeKontur {
+    CCurveElement* m_pKurve = nullptr;
+    int m_nErste = 0;
+    int m_nZahl = 0;
+    size_t m_nAnfang = 0;
+};
+
+// Where each crossing of the checked contours stands, by contour and number,
+// filled in one pass over the rows: the follow looks up every number of
+// every contour, and KreuzungNahe walks up to three whole rows for each. A
+// lookup gives what KreuzungNahe gives as long as no number occurs twice
+// within one contour and no two checked curves share a contour number; where
+// either happens the index stays off and KreuzungNahe answers. Numbers
+// traded by the follow are traded in the index as well.
+class KonturfolgeIndex {
+public:
+    struct Ort {
+        CHashElement* m_pKreuzung = nullptr;
+        int m_nZeile = 0;
+        int m_nRang = 0;
+    };
+
+    KonturfolgeIndex(const std::vector<CHashZeile*>& rows,
+                     const std::vector<KonturfolgeKontur>& contours)
+        : m_Rows(rows), m_Contours(contours) {
+        m_bAn = Fuelle();
+    }
+
+    // KreuzungNahe for the contour in slot.
+    CHashElement* Finde(size_t slot, int& rowIndex, int number, int& rank) const {
+        if (!m_bAn) {
+            return KreuzungNahe(m_Rows, rowIndex, m_Contours[slot].m_pKurve->m_nNr, number, rank);
+        }
+        const Ort* ort = Platz(slot, number);
+        if (ort == nullptr || ort->m_pKreuzung == nullptr || ort->m_nZeile < rowIndex - 1 ||
+            ort->m_nZeile > rowIndex + 1) {
+            return nullptr;
+        }
+        rowIndex = ort->m_nZeile;
+        rank = ort->m_nRang;
+        return ort->m_pKreuzung;
+    }
+
+    // After the numbers of the crossings at a and b were swapped.
+    void Getauscht(size_t slot, const Ort& a, const Ort& b) {
+        if (!m_bAn) {
+            return;
+        }
+        if (Ort* at = Platz(slot, a.m_pKreuzung->m_nWert)) {
+            *at = a;
+        }
+        if (Ort* at = Platz(slot, b.m_pKreuzung->m_nWert)) {
+            *at = b;
+        }
+    }
+
+private:
+    // Contour numbers beyond this leave the index off rather than make its
+    // table of slots large.
+    static constexpr int kMaxKonturNr = 4096;
+
+    Ort* Platz(size_t slot, int number) const {
+        const KonturfolgeKontur& contour = m_Contours[slot];
+        const unsigned offset = unsigned(number - contour.m_nErste);
+        return offset < unsigned(contour.m_nZahl) ? &m_Orte[contour.m_nAnfang + offset] : nullptr;
+    }
+
+    bool Fuelle() {
+        // The slot of each contour number; -1 for contours not checked.
+        std::vector<int> slotOf;
+        size_t total = 0;
+        for (size_t s = 0; s < m_Contours.size(); ++s) {
+            const int nr = uint16_t(m_Contours[s].m_pKurve->m_nNr);
+            if (nr > kMaxKonturNr) {
+                return false;
+            }
+            if (size_t(nr) >= slotOf.size()) {
+                slotOf.resize(size_t(nr) + 1, -1);
+            }
+            if (slotOf[size_t(nr)] >= 0) {
+                return false;
+            }
+            slotOf[size_t(nr)] = int(s);
+            total += size_t(m_Contours[s].m_nZahl);
+        }
+        m_Orte.assign(total, Ort{});
+        // The rank of a crossing counts the crossings of its contour up to it
+        // in its row: a count per slot, valid in the row it was made in.
+        std::vector<int> seen(m_Contours.size(), 0);
+        std::vector<int> seenRow(m_Contours.size(), -1);
+        for (size_t r = 0; r < m_Rows.size(); ++r) {
+            const CHashZeile& row = *m_Rows[r];
+            for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
+                CHashElement* crossing = row.m_Elemente.GetNext(p);
+                const size_t nr = uint16_t(crossing->m_nKurve);
+                if (nr >= slotOf.size() || slotOf[nr] < 0) {
+                    continue;
+                }
+                const size_t slot = size_t(slotOf[nr]);
+                if (seenRow[slot] != int(r)) {
+                    seenRow[slot] = int(r);
+                    seen[slot] = 0;
+                }
+                const int rank = ++seen[slot];
+                if (Ort* at = Platz(slot, crossing->m_nWert)) {
+                    if (at->m_pKreuzung != nullptr) {
+                        return false;
+                    }
+                    *at = Ort{crossing, int(r), rank};
+                }
+            }
+        }
+        return true;
+    }
+
+    const std::vector<CHashZeile*>& m_Rows;
+    const std::vector<KonturfolgeKontur>& m_Contours;
+    mutable std::vector<Ort> m_Orte;
+    bool m_bAn = false;
+};
+
 // One step along a contour from a crossing to the next: to a neighbouring row
 // at the same rank, or along the same row to a neighbouring rank. A step
 // whose rank and row changes have the same parity crossed the contour over.
@@ -58,11 +181,7 @@ bool FolgtKontur(int rankChange, int rowChange) {
 }
 
 // A crossing found in the follow, with where it was found.
-struct Gefunden {
-    CHashElement* m_pKreuzung = nullptr;
-    int m_nZeile = 0;
-    int m_nRang = 0;
-};
+using Gefunden = KonturfolgeIndex::Ort;
 
 }  // namespace
 
@@ -112,37 +231,50 @@ bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
         return false;
     };
 
+    // The contours with crossings, in list order; nothing below changes
+    // their rows or counts.
+    std::vector<KonturfolgeKontur> contours;
+    contours.reserve(size_t(m_Kurven.GetCount()));
+    size_t anfang = 0;
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         CCurveElement& curve = *m_Kurven.GetNext(pos);
-        const int firstRow = ErsteZeileVon(curve);
         const int count = KreuzungsZahlVon(curve);
-        if (firstRow < 0 || count <= 0) {
+        if (ErsteZeileVon(curve) < 0 || count <= 0) {
             continue;
         }
+        contours.push_back(KonturfolgeKontur{&curve, curve.m_nFirstCrossing, count, anfang});
+        anfang += size_t(count);
+    }
+    KonturfolgeIndex index(byIndex, contours);
+
+    for (size_t slot = 0; slot < contours.size(); ++slot) {
+        CCurveElement& curve = *contours[slot].m_pKurve;
+        const int firstRow = ErsteZeileVon(curve);
         const int contour = curve.m_nNr;
-        const int firstNr = curve.m_nFirstCrossing;
-        const int lastNr = firstNr + count - 1;
+        const int firstNr = contours[slot].m_nErste;
+        const int lastNr = firstNr + contours[slot].m_nZahl - 1;
         // Holes and islands run the other way round: their first crossing is
         // the first of its row, that of the other kinds the last.
         const bool gegenlaeufig = (curve.m_nKind & 1) != 0;
 
         Gefunden prev{nullptr, firstRow, 0};
-        prev.m_pKreuzung = KreuzungNahe(byIndex, prev.m_nZeile, contour, firstNr, prev.m_nRang);
+        prev.m_pKreuzung = index.Finde(slot, prev.m_nZeile, firstNr, prev.m_nRang);
         if (prev.m_pKreuzung == nullptr) {
             return fehler(curve, nullptr);
         }
         Gefunden last{nullptr, firstRow, 0};
-        last.m_pKreuzung = KreuzungNahe(byIndex, last.m_nZeile, contour, lastNr, last.m_nRang);
+        last.m_pKreuzung = index.Finde(slot, last.m_nZeile, lastNr, last.m_nRang);
         if (last.m_pKreuzung != nullptr && (prev.m_nRang % 2 != 0) != gegenlaeufig) {
             // Numbered the other way round: the last crossing is the first.
             std::swap(prev.m_pKreuzung->m_nWert, last.m_pKreuzung->m_nWert);
+            index.Getauscht(slot, prev, last);
             prev = last;
         }
 
         bool repaired = false;
         for (int k = firstNr + 1; k <= lastNr - 1;) {
             Gefunden next{nullptr, prev.m_nZeile, 0};
-            next.m_pKreuzung = KreuzungNahe(byIndex, next.m_nZeile, contour, k, next.m_nRang);
+            next.m_pKreuzung = index.Finde(slot, next.m_nZeile, k, next.m_nRang);
             if (next.m_pKreuzung == nullptr) {
                 return fehler(curve, nullptr);
             }
@@ -164,7 +296,7 @@ bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
                 {next.m_nZeile, next.m_nRang - 1},
                 {next.m_nZeile, next.m_nRang + 1},
             };
-            CHashElement* best = nullptr;
+            Gefunden best;
             for (const auto& [row, rank] : kandidaten) {
                 CHashElement* c =
                     rank > 0 ? NteKreuzung(*byIndex[size_t(row)], rank, contour) : nullptr;
@@ -172,14 +304,15 @@ bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
                     c->m_nWert <= k || (c->m_nWert + k) % 2 == 0) {
                     continue;
                 }
-                if (best == nullptr || c->m_nWert < best->m_nWert) {
-                    best = c;
+                if (best.m_pKreuzung == nullptr || c->m_nWert < best.m_pKreuzung->m_nWert) {
+                    best = Gefunden{c, row, rank};
                 }
             }
-            if (best == nullptr) {
+            if (best.m_pKreuzung == nullptr) {
                 return fehler(curve, next.m_pKreuzung);
             }
-            std::swap(best->m_nWert, next.m_pKreuzung->m_nWert);
+            std::swap(best.m_pKreuzung->m_nWert, next.m_pKreuzung->m_nWert);
+            index.Getauscht(slot, best, next);
             repaired = true;
         }
     }

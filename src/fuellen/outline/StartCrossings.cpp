@@ -31,19 +31,20 @@ struct StartKreuzungKontur {
     CSplinePos pos;
 };
 
-// How far the hull of the curve's control polygons lies from point, less
-// what the rounding of a measured nearest position (a float point of the
-// curve, its distance in float differences) could take off: never above
-// the distance GetNearestPos gives. 0 for a curve without segments.
-double StartKreuzungHuellAbstand(const CSpline& curve, const CFloatVect& point) {
-    double left = 0.0;
-    double right = 0.0;
-    double top = 0.0;
-    double bottom = 0.0;
-    if (!curve.GetHullRange(CFloatVect(1.0, 0.0), &left, &right) ||
-        !curve.GetHullRange(CFloatVect(0.0, 1.0), &top, &bottom)) {
+// How far the hull of the curve's control polygons (its box, from the
+// curve's hull ranges along x and y) lies from point, less what the rounding
+// of a measured nearest position (a float point of the curve, its distance
+// in float differences) could take off: never above the distance
+// GetNearestPos gives. 0 for a curve without segments.
+double StartKreuzungHuellAbstand(const COutlineParameter::StartKreuzungHuelle& hull,
+                                 const CFloatVect& point) {
+    if (!hull.known) {
         return 0.0;
     }
+    const double left = hull.left;
+    const double right = hull.right;
+    const double top = hull.top;
+    const double bottom = hull.bottom;
     const double px = point.x;
     const double py = point.y;
     const double gapX = std::max({left - px, px - right, 0.0});
@@ -58,7 +59,29 @@ double StartKreuzungHuellAbstand(const CSpline& curve, const CFloatVect& point) 
 
 }  // namespace
 
+std::vector<COutlineParameter::StartKreuzungHuelle> COutlineParameter::StartKreuzungHuellen()
+    const {
+    std::vector<StartKreuzungHuelle> hulls;
+    hulls.reserve(size_t(m_Kurven.GetCount()));
+    int listed = 0;
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr; ++listed) {
+        const CCurveElement* curve = m_Kurven.GetNext(pos);
+        if (curve->IsKind5()) {
+            continue;
+        }
+        StartKreuzungHuelle hull;
+        hull.curve = curve;
+        hull.listed = listed;
+        const CSpline& rail = *curve->m_pFirstRail;
+        hull.known = rail.GetHullRange(CFloatVect(1.0, 0.0), &hull.left, &hull.right) &&
+                     rail.GetHullRange(CFloatVect(0.0, 1.0), &hull.top, &hull.bottom);
+        hulls.push_back(hull);
+    }
+    return hulls;
+}
+
 bool COutlineParameter::SucheNaechsteKreuzung(const CFloatVect& point, const CHashList& rows,
+                                              const std::vector<StartKreuzungHuelle>& hulls,
                                               CHashElement*& crossing, CHashZeile*& row,
                                               CSplinePos& position) const {
     // Every contour once, with how near its hull lets it come: the nearest
@@ -67,17 +90,13 @@ bool COutlineParameter::SucheNaechsteKreuzung(const CFloatVect& point, const CHa
     // over lies farther than the one taken, so it would not have been taken
     // either; ties go to the contour listed first, as in list order.
     std::vector<StartKreuzungKontur> contours;
-    contours.reserve(size_t(m_Kurven.GetCount()));
-    int listed = 0;
-    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr; ++listed) {
-        const CCurveElement* curve = m_Kurven.GetNext(pos);
-        if (!curve->IsKind5()) {
-            StartKreuzungKontur contour;
-            contour.curve = curve;
-            contour.listed = listed;
-            contour.hullDistance = StartKreuzungHuellAbstand(*curve->m_pFirstRail, point);
-            contours.push_back(contour);
-        }
+    contours.reserve(hulls.size());
+    for (const StartKreuzungHuelle& hull : hulls) {
+        StartKreuzungKontur contour;
+        contour.curve = hull.curve;
+        contour.listed = hull.listed;
+        contour.hullDistance = StartKreuzungHuellAbstand(hull, point);
+        contours.push_back(contour);
     }
     std::stable_sort(contours.begin(), contours.end(),
                      [](const StartKreuzungKontur& a, const StartKreuzungKontur& b) {
@@ -127,11 +146,16 @@ bool COutlineParameter::SucheNaechsteKreuzung(const CFloatVect& point, const CHa
 }
 
 void COutlineParameter::SetzeStartKreuzung(CHashList& rows) {
+    SetzeStartKreuzung(rows, StartKreuzungHuellen());
+}
+
+void COutlineParameter::SetzeStartKreuzung(CHashList& rows,
+                                           const std::vector<StartKreuzungHuelle>& hulls) {
     const CFloatVect start = m_StartAmStartpunkt != 0 ? m_StartPunkt : CFloatVect(0.0, 0.0);
     CHashElement* crossing = nullptr;
     CHashZeile* row = nullptr;
     CSplinePos position;
-    if (!SucheNaechsteKreuzung(start, rows, crossing, row, position)) {
+    if (!SucheNaechsteKreuzung(start, rows, hulls, crossing, row, position)) {
         return;
     }
     crossing->m_nMarke = kMarkeStart;
@@ -141,6 +165,11 @@ void COutlineParameter::SetzeStartKreuzung(CHashList& rows) {
 }
 
 void COutlineParameter::SetzeEintrittsKreuzung(const CFloatVect& point, CHashList& rows) {
+    SetzeEintrittsKreuzung(point, rows, StartKreuzungHuellen());
+}
+
+void COutlineParameter::SetzeEintrittsKreuzung(const CFloatVect& point, CHashList& rows,
+                                               const std::vector<StartKreuzungHuelle>& hulls) {
     rows.m_pEintrittsElement = nullptr;
     rows.m_EintrittsPos = CSplinePos(0.0, -1, -1);
     m_ReferenzZeile = 0;
@@ -156,7 +185,7 @@ void COutlineParameter::SetzeEintrittsKreuzung(const CFloatVect& point, CHashLis
     CHashElement* crossing = nullptr;
     CHashZeile* row = nullptr;
     CSplinePos position;
-    if (!SucheNaechsteKreuzung(point, rows, crossing, row, position)) {
+    if (!SucheNaechsteKreuzung(point, rows, hulls, crossing, row, position)) {
         return;
     }
 

@@ -408,6 +408,20 @@ public:
     // nearest, islands are never used. Nothing changes when no crossing is
     // found.
     void SetzeStartKreuzung(CHashList& rows);
+    // The hull box of a contour the nearest-contour search weighs (islands
+    // never), with its place in the curve list; made once for the start and
+    // the entry search of a fill, whose contours stay as they are between.
+    struct StartKreuzungHuelle {
+        const CCurveElement* curve = nullptr;
+        int listed = 0;
+        bool known = false;
+        double left = 0.0;
+        double right = 0.0;
+        double top = 0.0;
+        double bottom = 0.0;
+    };
+    std::vector<StartKreuzungHuelle> StartKreuzungHuellen() const;
+    void SetzeStartKreuzung(CHashList& rows, const std::vector<StartKreuzungHuelle>& hulls);
     // The crossing nearest to point (the driver passes the end point)
     // becomes the rows' entry crossing with mark kMarkeEintritt; its row
     // number becomes the reference row and whether it ends its pair the
@@ -420,6 +434,8 @@ public:
     // crossing, reference row and row-direction value stay reset (none, 0,
     // 0).
     void SetzeEintrittsKreuzung(const CFloatVect& point, CHashList& rows);
+    void SetzeEintrittsKreuzung(const CFloatVect& point, CHashList& rows,
+                                const std::vector<StartKreuzungHuelle>& hulls);
     // The number of the row nearest to point: distance to the curve of a
     // curved row, to the line through the row point along direction of a
     // straight one; the first of equal distances wins. -1 without rows.
@@ -448,6 +464,7 @@ private:
     // (islands never): the contours are tried by rising distance. False when
     // no contour offers a crossing.
     bool SucheNaechsteKreuzung(const CFloatVect& point, const CHashList& rows,
+                               const std::vector<StartKreuzungHuelle>& hulls,
                                CHashElement*& crossing, CHashZeile*& row,
                                CSplinePos& position) const;
 

@@ -74,6 +74,15 @@ void ZweiKonturenNebeneinander(Outlinestruct& record) {
     record.m_NebenKonturen.AddTail(Rechteck(600, 0, 1000, 400));
 }
 
+// A 1000 x 1000 outer contour with a 600 x 600 hole, and in the hole a
+// 200 x 200 secondary contour (number 2).
+void KonturImLoch(Outlinestruct& record) {
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
+    record.m_Loecher.AddTail(Rechteck(200, 200, 800, 800));
+    record.m_NebenKonturen.AddTail(Rechteck(400, 400, 600, 600));
+}
+
 constexpr uint8_t kAussen = 0;
 constexpr uint8_t kInsel = 5;
 
@@ -118,10 +127,7 @@ TEST(VerbindeFuellKurven, TwoContoursSideBySideGetOneLinkAtTheirNearestPoints) {
 
 TEST(VerbindeFuellKurven, ContourInsideAHoleIsReachedThroughTheHole) {
     Outlinestruct record;
-    SetzeKopf(record);
-    SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
-    record.m_Loecher.AddTail(Rechteck(200, 200, 800, 800));
-    record.m_NebenKonturen.AddTail(Rechteck(400, 400, 600, 600));
+    KonturImLoch(record);
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
     const CCurveElement* inner = fill.parameter.m_Kurven.FindByNr(2, false);
@@ -138,6 +144,20 @@ TEST(VerbindeFuellKurven, ContourInsideAHoleIsReachedThroughTheHole) {
     const CFloatVect a = Kurve(fill, 2).GetPointAtPos(neu->m_Links[1].m_Pos);
     const CFloatVect b = Kurve(fill, 1).GetPointAtPos(neu->m_Links[1].m_FernPos);
     EXPECT_NEAR((a - b).GetLength(), 200.0, 1e-3);
+}
+
+// Only curves that some row crosses take part: the contour in the hole,
+// without crossings, is left out, and so no link is made at all.
+TEST(VerbindeFuellKurven, AContourNoRowCrossesGetsNoLink) {
+    Outlinestruct record;
+    KonturImLoch(record);
+    ZeilenFill fill(record);
+    ASSERT_TRUE(fill.ok);
+    ASSERT_NE(fill.parameter.m_Kurven.FindByNr(2, false), nullptr);
+    EntferneKreuzungen(fill.rows, 2);
+
+    fill.parameter.VerbindeFuellKurven(fill.rows);
+    EXPECT_TRUE(Verknuepfte(fill.rows).empty());
 }
 
 // The links join the fill curves into one tree rooted at the entry's curve:

@@ -200,6 +200,20 @@ TEST(PruefeKonturfolge, PutsCrossingsRunningAgainstTheContourRight) {
     }
 }
 
+// A number that stands twice on one contour: the follow takes the crossing in
+// the rows next to the previous one, and the other is left as it is.
+TEST(PruefeKonturfolge, ANumberTwiceIsSoughtOnlyNextToThePreviousCrossing) {
+    KonturParameter k(8);
+    Zeilen z;
+    const std::vector<std::vector<int>> numbers = {{8, 1}, {7, 2}, {6, 3}, {5, 4}, {3, 9}};
+    for (const auto& row : numbers) {
+        z.Add({{0, row[0]}, {0, row[1]}});
+    }
+    EXPECT_TRUE(k.parameter.PruefeKonturfolge(z.rows));
+    EXPECT_EQ(z.Nummern(), numbers);
+    EXPECT_EQ(k.parameter.GetFehler(), 0);
+}
+
 TEST(PruefeKonturfolge, FailsWithMinus10WhereNoRepairHelps) {
     struct Case {
         const char* name;
