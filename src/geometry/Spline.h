@@ -658,7 +658,14 @@ private:
 // distance and cut query, so they are inline. Each coordinate is rounded to
 // float on the way out, as coordinates are stored; values beyond the float
 // range saturate instead of overflowing the conversion.
+// A finite float is the clamped value's own rounding (a value just beyond the
+// range that rounds to FLT_MAX is clamped to it as well), so only an infinite
+// or NaN rounding takes the clamp.
 inline float SplineCoordinate(double v) {
+    const float rounded = float(v);
+    if (std::fabs(rounded) <= FLT_MAX) [[likely]] {
+        return rounded;
+    }
     if (std::isnan(v)) {
         return 0.0f;
     }
