@@ -37,6 +37,7 @@ class CSPArrayList;
 class CXPointArray;
 class CXSplineLineArray;
 class CSplineSampleMemo;
+struct CSplineTangentSlot;
 class CFloatLine;
 class CSFloatVectArray;
 class CSPArray;
@@ -590,12 +591,14 @@ private:
     // from point to the kept sample as the coarse search measured it. With a
     // positive belowSquare a search that can only end nearer than its root
     // stops early and sets *isBelow; the vector returned is then not the
-    // answer (see RefineWalk).
+    // answer (see RefineWalk). keptTangent, when given, holds the unit
+    // tangent at the kept sample (see RefineWalk).
     CFloatVect RefineKeptSampleVector(const CFloatVect& point, const SplineInterval& in,
                                       const CSplinePos& kept, bool keptPassedSeam,
                                       const KeptStretch& stretch, const CFloatVect* keptVector,
                                       double belowSquare, bool* isBelow, double* outT,
-                                      int16_t* outSegment) const;
+                                      int16_t* outSegment,
+                                      CSplineTangentSlot* keptTangent = nullptr) const;
     // The coarse search of GetNearestPositionsBetween for n points (at most
     // four): the nearest sample of each within the interval, whether it was
     // found after the seam of an interval that passes it and, where asked
@@ -605,10 +608,12 @@ private:
                          CSplinePos* kept, bool* keptPassedSeam, CFloatVect* keptVector) const;
     // The same search for an interval whose fixed end the memo keeps the
     // samples of (SplineDistance.cpp); false, with nothing written, where the
-    // memo cannot serve the interval.
+    // memo cannot serve the interval. keptFixed gets the index of each kept
+    // sample among the memo's samples, -1 for one of the moving end's segment.
     bool FindKeptSamplesShared(const CFloatVect* group, int n, const SplineInterval& in,
                                CSplineSampleMemo& memo, bool fixedIsA, CSplinePos* kept,
-                               bool* keptPassedSeam, CFloatVect* keptVector) const;
+                               bool* keptPassedSeam, CFloatVect* keptVector,
+                               int* keptFixed) const;
     // The samples of the memo's fixed stretch for the interval, taken anew.
     void TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo, bool fixedIsA) const;
     // The index of point i's nearest sample among the memo's samples lo .. hi-1
@@ -624,11 +629,13 @@ private:
     // interval in would move comes that near (the walk's answer can then only
     // be nearer still). outVector, when given, gets the vector from point to
     // the position returned, as EvalPoint gives it, and *vectorKnown whether
-    // the walk measured it.
+    // the walk measured it. firstTangent, when given, holds the unit tangent
+    // at the start position once it is known, and takes it the first time.
     double RefineWalk(int16_t* segment, double* t, const CFloatVect& point, int first, int last,
                       double tolerance, bool wantDistance, const CFloatVect* firstVector,
                       double belowSquare, const SplineInterval* in, bool* isBelow,
-                      CFloatVect* outVector, bool* vectorKnown) const;
+                      CFloatVect* outVector, bool* vectorKnown,
+                      CSplineTangentSlot* firstTangent = nullptr) const;
     // Whether every point of segment k between t0 and t1 lies farther than
     // distance from point, told from the Bezier hull of that piece; false
     // where that cannot be told.

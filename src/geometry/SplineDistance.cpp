@@ -593,7 +593,7 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
                            int last, double tolerance, bool wantDistance,
                            const CFloatVect* firstVector, double belowSquare,
                            const SplineInterval* in, bool* isBelow, CFloatVect* outVector,
-                           bool* vectorKnown) const {
+                           bool* vectorKnown, CSplineTangentSlot* firstTangent) const {
     const int n = m_nSegments;
     if (IsArc() || n == 0 || !IsFinite(point)) {
         return kFar;
@@ -632,7 +632,8 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
     // The early stop serves a walk over the start segment and at most its
     // two neighbours, which reaches no other segment.
     const int start = k;
-    const bool shortStretch = (first == start || SplineDistancePrevSegment(start, n) == first) &&
+    const bool shortStretch = belowSquare > 0.0 &&
+                              (first == start || SplineDistancePrevSegment(start, n) == first) &&
                               (last == start || SplineDistanceNextSegment(start, n) == last);
     const auto clampsNothingWithin = [&](double reach) {
         return ClampsNothingWithin(*in, first, last, start, m_pLengths[in->segB],
@@ -646,23 +647,36 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
         const CFloatVect v =
             step == 0 && firstVector != nullptr ? *firstVector : EvalPoint(k, uEval) - point;
         LazyLength e(v);
-        if (IsFarther(e, best)) {
+        // The first distance is compared with kFar only: a length far within
+        // it is neither farther nor within any gain of it (the gain is at
+        // most kMaxRefineGain).
+        const bool farWithin = step == 0 && e.Close() < 0.5 * kFar;
+        if (!farWithin && IsFarther(e, best)) {
             return finish(bestK, bestU, best);
         }
-        if (IsWithinGain(e, best, stopGain)) {
+        if (!farWithin && IsWithinGain(e, best, stopGain)) {
             return finish(k, u, e);
         }
         best = e;
         bestK = k;
         bestU = u;
         // The walk only comes nearer from here.
-        if (belowSquare > 0.0 && shortStretch &&
+        if (shortStretch &&
             SquareOfFloatVect(v) < belowSquare * (1.0 - kSquareBand) &&
             clampsNothingWithin(std::sqrt(SquareOfFloatVect(v)) * (1.0 + kSquareBand))) {
             *isBelow = true;
             return finish(bestK, bestU, best);
         }
-        const CFloatVect tangent = SplineUnitTangent(EvalTangent(k, uEval));
+        CFloatVect tangent;
+        if (step == 0 && firstTangent != nullptr) {
+            if (!firstTangent->known) {
+                const CFloatVect unit = SplineUnitTangent(EvalTangent(k, uEval));
+                *firstTangent = {true, unit.x, unit.y};
+            }
+            tangent = CFloatVect(firstTangent->x, firstTangent->y);
+        } else {
+            tangent = SplineUnitTangent(EvalTangent(k, uEval));
+        }
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
@@ -930,7 +944,8 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
 
 bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const SplineInterval& in,
                                     CSplineSampleMemo& memo, bool fixedIsA, CSplinePos* kept,
-                                    bool* keptPassedSeam, CFloatVect* keptVector) const {
+                                    bool* keptPassedSeam, CFloatVect* keptVector,
+                                    int* keptFixed) const {
     // The walk's samples split into the fixed stretch (the fixed end's segment
     // and those between) and the moving end's segment. Over the fixed stretch
     // each point's nearest sample is the first of the shortest; every other
@@ -1004,9 +1019,11 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     }
 
     std::array<KeptSampleNearest, CSplineSampleMemo::kMaxPoints> nearest;
+    std::array<int, CSplineSampleMemo::kMaxPoints> nearestFixed;
     for (int i = 0; i < n; ++i) {
         nearest[size_t(i)].t = in.tA;
         nearest[size_t(i)].segment = in.segA;
+        nearestFixed[size_t(i)] = -1;
     }
     const auto offerFixed = [&]() {
         for (int i = 0; i < n; ++i) {
@@ -1014,7 +1031,9 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             if (index >= 0) {
                 const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
                 const CFloatVect& v = toFixed[size_t(i)];
-                nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), sample.t, sample.segment);
+                if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), sample.t, sample.segment)) {
+                    nearestFixed[size_t(i)] = index;
+                }
             }
         }
     };
@@ -1024,7 +1043,9 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             for (int i = 0; i < n; ++i) {
                 if (!passMoving[size_t(i)]) {
                     const CFloatVect v = sample - group[i];
-                    nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment);
+                    if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment)) {
+                        nearestFixed[size_t(i)] = -1;
+                    }
                 }
             }
         };
@@ -1048,6 +1069,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
         if (keptVector != nullptr) {
             keptVector[i] = nearest[size_t(i)].vector;
         }
+        keptFixed[i] = nearestFixed[size_t(i)];
     }
     return true;
 }
@@ -1072,7 +1094,7 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
                 return;
             }
             const CFloatVect point = EvalPoint(segment, t);
-            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y};
+            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y, {false, 0.0f, 0.0f}};
         };
     };
     if (fixedIsA) {
@@ -1219,11 +1241,14 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
         std::array<CSplinePos, kMaxPointsAtOnce> kept;
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
         std::array<CFloatVect, kMaxPointsAtOnce> keptVector;
+        // The memo's sample each kept sample is, where it is one.
+        std::array<int, kMaxPointsAtOnce> keptFixed;
         // The memo serves the points of the first group.
         if (memo == nullptr || first != 0 ||
             !FindKeptSamplesShared(group, n, in, *memo, fixedIsA, kept.data(),
-                                   keptPassedSeam.data(), keptVector.data())) {
+                                   keptPassedSeam.data(), keptVector.data(), keptFixed.data())) {
             FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptVector.data());
+            keptFixed.fill(-1);
         }
         // The vectors to the nearest positions; their lengths are the
         // distances GetNearestPositionsBetween returns. A search that can only
@@ -1260,7 +1285,9 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
             toNearest[size_t(i)] = RefineKeptSampleVector(
                 group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)], stretch,
                 sampleKept ? &keptVector[size_t(i)] : nullptr, mayStop ? largestSquare : -1.0,
-                &below[size_t(i)], nullptr, nullptr);
+                &below[size_t(i)], nullptr, nullptr,
+                keptFixed[size_t(i)] >= 0 ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
+                                          : nullptr);
             if (below[size_t(i)]) {
                 continue;
             }
@@ -1302,8 +1329,8 @@ CFloatVect CSpline::RefineKeptSampleVector(const CFloatVect& point, const Spline
                                            const CSplinePos& kept, bool keptPassedSeam,
                                            const KeptStretch& stretch,
                                            const CFloatVect* keptVector, double belowSquare,
-                                           bool* isBelow, double* outT,
-                                           int16_t* outSegment) const {
+                                           bool* isBelow, double* outT, int16_t* outSegment,
+                                           CSplineTangentSlot* keptTangent) const {
     const int segment = kept.segment;
     const int before = stretch.before;
     const int after = stretch.after;
@@ -1317,7 +1344,7 @@ CFloatVect CSpline::RefineKeptSampleVector(const CFloatVect& point, const Spline
         CFloatVect walked;
         bool walkedKnown = false;
         RefineWalk(&resultSegment, &resultT, point, before, after, kRefineTolerance, false,
-                   keptVector, belowSquare, &in, isBelow, &walked, &walkedKnown);
+                   keptVector, belowSquare, &in, isBelow, &walked, &walkedKnown, keptTangent);
         if (isBelow != nullptr && *isBelow) {
             return CFloatVect(0.0, 0.0);
         }

@@ -22,6 +22,15 @@ CFloatVect SplineUnitTangent(const CFloatVect& raw);
 
 class CSpline;
 
+// The unit tangent at one position of a curve (SplineUnitTangent of the
+// tangent there), taken when a refinement from that position first needs it:
+// the searches of one stitch start from the same samples again and again.
+struct CSplineTangentSlot {
+    bool known;
+    float x;
+    float y;
+};
+
 // What the deviation queries of one stitch share (see
 // CSpline::GetLargestNearestDistanceBetween): the stitch's start stays while
 // its end only moves back towards it, so the coarse samples of the segments
@@ -46,6 +55,7 @@ private:
         int segment;
         float x;
         float y;
+        CSplineTangentSlot tangent;
 
         CFloatVect Point() const { return CFloatVect(x, y); }
     };
