@@ -618,9 +618,10 @@ private:
     void TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo, bool fixedIsA) const;
     // The index of point i's nearest sample among the memo's samples lo .. hi-1
     // (-1 when none comes nearer than kFar), proven from the last one where
-    // that can be done, else measured.
+    // that can be done, else measured; *square gets the square of the vector
+    // from point to it (SquareOfFloatVect).
     int NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
-                           int hi) const;
+                           int hi, double* square) const;
     // RefineNearestPos with two shortcuts that leave its walk unchanged:
     // firstVector, when given, is the vector from point to the start position
     // as EvalPoint gives it; and with a positive belowSquare the walk stops

@@ -973,9 +973,10 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     // the next one may only shrink it further.
     memo.m_movingSegment = movingSegment;
 
-    // The samples of the fixed stretch that lie within this interval.
-    int lo = 0;
-    int hi = memo.m_count;
+    // The samples of the fixed stretch that lie within this interval: those
+    // the last query left out lie beyond this one's moving end as well.
+    int lo = memo.m_inLo;
+    int hi = memo.m_inHi;
     if (fixedIsA) {
         while (hi > lo && memo.m_samples[size_t(hi - 1)].segment >= in.segB) {
             --hi;
@@ -985,11 +986,15 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             ++lo;
         }
     }
+    memo.m_inLo = lo;
+    memo.m_inHi = hi;
 
     std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest{};
     std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed{};
+    std::array<double, CSplineSampleMemo::kMaxPoints> fixedSquare{};
     for (int i = 0; i < n; ++i) {
-        fixedNearest[size_t(i)] = NearestFixedSample(group[i], memo, i, lo, hi);
+        fixedNearest[size_t(i)] =
+            NearestFixedSample(group[i], memo, i, lo, hi, &fixedSquare[size_t(i)]);
         if (fixedNearest[size_t(i)] >= 0) {
             toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].Point() - group[i];
         }
@@ -1014,7 +1019,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             fixedNearest[size_t(i)] >= 0 &&
             IsControlBoxFartherThan(
                 memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
-                std::sqrt(SquareOfFloatVect(toFixed[size_t(i)])) * (1.0 + kSquareBand));
+                std::sqrt(fixedSquare[size_t(i)]) * (1.0 + kSquareBand));
         passAll = passAll && passMoving[size_t(i)];
     }
 
@@ -1031,7 +1036,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             if (index >= 0) {
                 const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
                 const CFloatVect& v = toFixed[size_t(i)];
-                if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), sample.t, sample.segment)) {
+                if (nearest[size_t(i)].Offer(v, fixedSquare[size_t(i)], sample.t, sample.segment)) {
                     nearestFixed[size_t(i)] = index;
                 }
             }
@@ -1108,10 +1113,12 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
         // B itself, measured after the walk.
         add(in.segB)(in.tB);
     }
+    memo.m_inLo = 0;
+    memo.m_inHi = std::max(memo.m_count, 0);
 }
 
 int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
-                                int hi) const {
+                                int hi, double* square) const {
     CSplineSampleMemo::Nearest& known = memo.m_nearest[size_t(i)];
     // The sample found for the point's last position is still the nearest
     // when it lies nearer than the bound on all others, less the way the
@@ -1122,11 +1129,13 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const double moved = std::sqrt(dx * dx + dy * dy) * (1.0 + kMemoMoveBand);
         const double bound = known.othersBound - moved;
         const CFloatVect v = memo.m_samples[size_t(known.index)].Point() - point;
-        const double length = std::sqrt(SquareOfFloatVect(v));
+        const double knownSquare = SquareOfFloatVect(v);
+        const double length = std::sqrt(knownSquare);
         if (std::isfinite(length) && std::isfinite(moved) &&
             bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
             known.from = point;
             known.othersBound = bound;
+            *square = knownSquare;
             return known.index;
         }
     }
@@ -1138,18 +1147,19 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
     bool finite = true;
     for (int j = lo; j < hi; ++j) {
         const CFloatVect v = memo.m_samples[size_t(j)].Point() - point;
-        const double square = SquareOfFloatVect(v);
-        finite = finite && std::isfinite(square);
+        const double sampleSquare = SquareOfFloatVect(v);
+        finite = finite && std::isfinite(sampleSquare);
         const double before = scan.square;
-        if (scan.Offer(v, square, 0.0, j)) {
+        if (scan.Offer(v, sampleSquare, 0.0, j)) {
             if (index >= 0) {
                 others = std::min(others, before);
             }
             index = j;
         } else {
-            others = std::min(others, square);
+            others = std::min(others, sampleSquare);
         }
     }
+    *square = scan.square;
     known.known = finite && index >= 0;
     known.from = point;
     known.index = index;

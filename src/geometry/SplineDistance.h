@@ -76,6 +76,9 @@ private:
     // come nearer the fixed one.
     int m_movingSegment = -1;
     int m_count = 0;
+    // The samples lo .. hi-1 that lay within the last query's interval.
+    int m_inLo = 0;
+    int m_inHi = 0;
     // The arrays are read only as far as they were filled (the box once its
     // segment is set): left unset, so that a stitch that takes one try pays
     // nothing for them.
