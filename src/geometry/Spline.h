@@ -637,6 +637,15 @@ private:
                       double belowSquare, const SplineInterval* in, bool* isBelow,
                       CFloatVect* outVector, bool* vectorKnown,
                       CSplineTangentSlot* firstTangent = nullptr) const;
+    // Whether the second position RefineWalk measures from the kept sample
+    // (the vector to which is keptVector; its unit tangent in keptTangent,
+    // when given) lies within its start segment, has a square below limit,
+    // and clampsNothingNear(square) holds for it: the walk's answer then lies
+    // below the root of limit.
+    template <class ClampsNothingNear>
+    bool IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePos& kept,
+                                   const CFloatVect& keptVector, CSplineTangentSlot* keptTangent,
+                                   double limit, ClampsNothingNear clampsNothingNear) const;
     // Whether every point of segment k between t0 and t1 lies farther than
     // distance from point, told from the Bezier hull of that piece; false
     // where that cannot be told.

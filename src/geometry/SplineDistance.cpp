@@ -494,6 +494,20 @@ void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int se
 
 namespace {
 
+// The unit tangent that tangentAt() gives, through SplineUnitTangent; where a
+// slot is given, taken from it once it is known.
+template <class TangentAt>
+CFloatVect SplineStartTangent(CSplineTangentSlot* slot, TangentAt tangentAt) {
+    if (slot == nullptr) {
+        return SplineUnitTangent(tangentAt());
+    }
+    if (!slot->known) {
+        const CFloatVect unit = SplineUnitTangent(tangentAt());
+        *slot = {true, unit.x, unit.y};
+    }
+    return CFloatVect(slot->x, slot->y);
+}
+
 // ClampInterval on a curve of n segments whose lengths lengthOf(i) gives.
 template <class LengthOf>
 SplineInterval ClampIntervalOver(int n, LengthOf lengthOf, int segA, double tA, int segB,
@@ -667,16 +681,9 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
             *isBelow = true;
             return finish(bestK, bestU, best);
         }
-        CFloatVect tangent;
-        if (step == 0 && firstTangent != nullptr) {
-            if (!firstTangent->known) {
-                const CFloatVect unit = SplineUnitTangent(EvalTangent(k, uEval));
-                *firstTangent = {true, unit.x, unit.y};
-            }
-            tangent = CFloatVect(firstTangent->x, firstTangent->y);
-        } else {
-            tangent = SplineUnitTangent(EvalTangent(k, uEval));
-        }
+        const CFloatVect tangent =
+            SplineStartTangent(step == 0 ? firstTangent : nullptr,
+                               [&]() { return EvalTangent(k, uEval); });
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
@@ -1198,6 +1205,28 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
     }
 }
 
+template <class ClampsNothingNear>
+bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePos& kept,
+                                        const CFloatVect& keptVector,
+                                        CSplineTangentSlot* keptTangent, double limit,
+                                        ClampsNothingNear clampsNothingNear) const {
+    // RefineWalk's first step from the kept sample, as it takes it: along the
+    // unit tangent there, by the vector's share along it. A step that leaves
+    // the segment is left to the walk.
+    const int k = std::clamp(int(kept.segment), 0, m_nSegments - 1);
+    const double u0 = std::isfinite(kept.t) ? std::clamp(kept.t, 0.0, m_pLengths[k]) : 0.0;
+    const CFloatVect tangent =
+        SplineStartTangent(keptTangent, [&]() { return EvalTangent(k, u0); });
+    const double u1 = u0 - keptVector.Dot(tangent);
+    if (!(u1 >= 0.0 && u1 <= m_pLengths[k])) {
+        return false;
+    }
+    // The walk measures that position next; nearer or not than the sample,
+    // its answer is at most as far as the nearer of the two.
+    const double square = SquareOfFloatVect(EvalPoint(k, u1) - point);
+    return square < limit && clampsNothingNear(square);
+}
+
 // The stitch lengths ask this many times per stitch, each time for a walk or
 // two of a step or three: the calls into the walk and the sample search cost
 // about as much as their work, so everything they call here is inlined.
@@ -1275,19 +1304,35 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
-            // The walk from the kept sample would stop on its first step, which
-            // measures that sample alone: it lies clearly nearer than the
-            // largest distance so far (and far within kFar, so that the walk
-            // does not end first), and no clamp moves a position that near.
+            CSplineTangentSlot* keptTangent =
+                keptFixed[size_t(i)] >= 0 ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
+                                          : nullptr;
+            // The walk from the kept sample stops early once a position it
+            // measured lies clearly nearer than the largest distance so far
+            // and no clamp moves a position that near (see RefineWalk): its
+            // answer can only be nearer still. Its first two positions are
+            // told here without the walk; the sample lies far within kFar,
+            // so that the walk does not end on its first step.
             if (mayStop && largestSquare > 0.0 && IsFinite(group[i]) &&
-                keptSquare < 0.25 * noSampleSquare &&
-                keptSquare < largestSquare * (1.0 - kSquareBand)) {
+                keptSquare < 0.25 * noSampleSquare) {
                 const CFloatVect& point = group[i];
-                const double reach = std::sqrt(keptSquare) * (1.0 + kSquareBand);
-                if (ClampsNothingWithin(in, stretch.before, stretch.after, kept[size_t(i)].segment,
-                                        m_pLengths[in.segB], [&](int k, double t0, double t1) {
-                                            return IsPieceFartherThan(k, t0, t1, point, reach);
-                                        })) {
+                const int segment = kept[size_t(i)].segment;
+                const auto clampsNothingNear = [&](double square) {
+                    const double reach = std::sqrt(square) * (1.0 + kSquareBand);
+                    return ClampsNothingWithin(in, stretch.before, stretch.after, segment,
+                                               m_pLengths[in.segB],
+                                               [&](int k, double t0, double t1) {
+                                                   return IsPieceFartherThan(k, t0, t1, point,
+                                                                             reach);
+                                               });
+                };
+                const double limit = largestSquare * (1.0 - kSquareBand);
+                if (keptSquare < limit && clampsNothingNear(keptSquare)) {
+                    below[size_t(i)] = true;
+                    continue;
+                }
+                if (IsSecondWalkPositionBelow(point, kept[size_t(i)], keptVector[size_t(i)],
+                                              keptTangent, limit, clampsNothingNear)) {
                     below[size_t(i)] = true;
                     continue;
                 }
@@ -1295,9 +1340,7 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
             toNearest[size_t(i)] = RefineKeptSampleVector(
                 group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)], stretch,
                 sampleKept ? &keptVector[size_t(i)] : nullptr, mayStop ? largestSquare : -1.0,
-                &below[size_t(i)], nullptr, nullptr,
-                keptFixed[size_t(i)] >= 0 ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
-                                          : nullptr);
+                &below[size_t(i)], nullptr, nullptr, keptTangent);
             if (below[size_t(i)]) {
                 continue;
             }
