@@ -566,6 +566,50 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
                       nullptr, nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+// One axis of the box of the Bezier control points of a segment's cubic c on
+// [t0, t1] (the cubic written over s in [0, 1] lies in it), and the largest
+// magnitude of the terms it was made from.
+template <class Cubic>
+void PieceAxisBox(const Cubic& c, double t0, double t1, double& low, double& high,
+                  double& magnitude) {
+    const double h = t1 - t0;
+    const double a0 = ((c.c3 * t0 + c.c2) * t0 + c.c1) * t0 + c.c0;
+    const double a1 = (c.c1 + (2.0 * c.c2 + 3.0 * c.c3 * t0) * t0) * h;
+    const double a2 = (c.c2 + 3.0 * c.c3 * t0) * h * h;
+    const double a3 = c.c3 * h * h * h;
+    std::tie(low, high) =
+        std::minmax({a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3});
+    // The slack covers the rounding of these terms as well as that of the
+    // points evaluated, whose terms are largest at the piece's far end.
+    magnitude = std::max({std::fabs(low), std::fabs(high), std::fabs(c.c0), std::fabs(c.c1 * t1),
+                          std::fabs(c.c2 * t1 * t1), std::fabs(c.c3 * t1 * t1 * t1),
+                          std::fabs(a1), std::fabs(a2), std::fabs(a3)});
+}
+
+// Whether every point of the piece whose box is given lies farther than
+// distance from point; one axis alone may already put it out of reach.
+bool IsPieceBoxFartherThan(const CSplinePieceBox& box, const CFloatVect& point, double distance) {
+    if (!(distance >= 0.0)) {
+        return false;
+    }
+    double magnitude = std::max(std::fabs(double(point.x)), std::fabs(double(point.y)));
+    double gapSquare = 0.0;
+    const double coordinates[2] = {point.x, point.y};
+    for (size_t axis = 0; axis < 2; ++axis) {
+        magnitude = std::max(magnitude, box.magnitude[axis]);
+        const int reach = SplineBoxAxisReach(box.low[axis], box.high[axis], coordinates[axis],
+                                             magnitude, distance, gapSquare);
+        if (reach != 0) {
+            return reach > 0;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // Out of line: the deviation query inlines what it calls, and asks this only
 // for the pieces a clamp would move.
 [[gnu::noinline]] bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
@@ -573,27 +617,17 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
     if (!(distance >= 0.0) || !(t0 <= t1)) {
         return false;
     }
-    // The cubic on [t0, t1] written over s in [0, 1] lies in the box of its
-    // Bezier control points; one axis alone may already put it out of reach.
-    const double h = t1 - t0;
+    // Each axis's box is made only when the other cannot tell.
     double magnitude = std::max(std::fabs(double(point.x)), std::fabs(double(point.y)));
     double gapSquare = 0.0;
     const Cubic* cubics[2] = {&m_pX[k], &m_pY[k]};
     const double coordinates[2] = {point.x, point.y};
     for (int axis = 0; axis < 2; ++axis) {
-        const Cubic& c = *cubics[axis];
-        const double a0 = ((c.c3 * t0 + c.c2) * t0 + c.c1) * t0 + c.c0;
-        const double a1 = (c.c1 + (2.0 * c.c2 + 3.0 * c.c3 * t0) * t0) * h;
-        const double a2 = (c.c2 + 3.0 * c.c3 * t0) * h * h;
-        const double a3 = c.c3 * h * h * h;
-        const auto [low, high] =
-            std::minmax({a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3});
-        // The slack covers the rounding of these terms as well as that of the
-        // points evaluated, whose terms are largest at the piece's far end.
-        magnitude = std::max({magnitude, std::fabs(low), std::fabs(high), std::fabs(c.c0),
-                              std::fabs(c.c1 * t1), std::fabs(c.c2 * t1 * t1),
-                              std::fabs(c.c3 * t1 * t1 * t1), std::fabs(a1), std::fabs(a2),
-                              std::fabs(a3)});
+        double low;
+        double high;
+        double terms;
+        PieceAxisBox(*cubics[axis], t0, t1, low, high, terms);
+        magnitude = std::max(magnitude, terms);
         const int reach =
             SplineBoxAxisReach(low, high, coordinates[axis], magnitude, distance, gapSquare);
         if (reach != 0) {
@@ -1122,6 +1156,20 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
     }
     memo.m_inLo = 0;
     memo.m_inHi = std::max(memo.m_count, 0);
+    // The piece of the fixed end's segment off which a clamp to the interval
+    // moves positions.
+    memo.m_pieceSegment = memo.m_fixedSegment;
+    memo.m_pieceT0 = fixedIsA ? 0.0 : in.tB;
+    memo.m_pieceT1 = fixedIsA ? in.tA : m_pLengths[in.segB];
+    memo.m_pieceKnown = memo.m_pieceT0 <= memo.m_pieceT1;
+    if (memo.m_pieceKnown) {
+        const int k = memo.m_pieceSegment;
+        CSplinePieceBox& box = memo.m_piece;
+        PieceAxisBox(m_pX[k], memo.m_pieceT0, memo.m_pieceT1, box.low[0], box.high[0],
+                     box.magnitude[0]);
+        PieceAxisBox(m_pY[k], memo.m_pieceT0, memo.m_pieceT1, box.low[1], box.high[1],
+                     box.magnitude[1]);
+    }
 }
 
 int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
@@ -1319,12 +1367,18 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
                 const int segment = kept[size_t(i)].segment;
                 const auto clampsNothingNear = [&](double square) {
                     const double reach = std::sqrt(square) * (1.0 + kSquareBand);
-                    return ClampsNothingWithin(in, stretch.before, stretch.after, segment,
-                                               m_pLengths[in.segB],
-                                               [&](int k, double t0, double t1) {
-                                                   return IsPieceFartherThan(k, t0, t1, point,
-                                                                             reach);
-                                               });
+                    return ClampsNothingWithin(
+                        in, stretch.before, stretch.after, segment, m_pLengths[in.segB],
+                        [&](int k, double t0, double t1) {
+                            // The fixed end's piece is the same for every query
+                            // of the stitch: its box is kept.
+                            if (memo != nullptr && memo->m_curve == this && memo->m_pieceKnown &&
+                                k == memo->m_pieceSegment && t0 == memo->m_pieceT0 &&
+                                t1 == memo->m_pieceT1) {
+                                return IsPieceBoxFartherThan(memo->m_piece, point, reach);
+                            }
+                            return IsPieceFartherThan(k, t0, t1, point, reach);
+                        });
                 };
                 const double limit = largestSquare * (1.0 - kSquareBand);
                 if (keptSquare < limit && clampsNothingNear(keptSquare)) {
