@@ -1261,8 +1261,10 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
     // RefineWalk's first step from the kept sample, as it takes it: along the
     // unit tangent there, by the vector's share along it. A step that leaves
     // the segment is left to the walk.
+    // The position is packed: its t is read into a local first.
     const int k = std::clamp(int(kept.segment), 0, m_nSegments - 1);
-    const double u0 = std::isfinite(kept.t) ? std::clamp(kept.t, 0.0, m_pLengths[k]) : 0.0;
+    const double t = kept.t;
+    const double u0 = std::isfinite(t) ? std::clamp(t, 0.0, m_pLengths[k]) : 0.0;
     const CFloatVect tangent =
         SplineStartTangent(keptTangent, [&]() { return EvalTangent(k, u0); });
     const double u1 = u0 - keptVector.Dot(tangent);
