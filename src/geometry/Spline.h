@@ -37,6 +37,7 @@ class CSPArrayList;
 class CXPointArray;
 class CXSplineLineArray;
 class CSplineSampleMemo;
+struct CSplineTangentSlot;
 class CFloatLine;
 class CSFloatVectArray;
 class CSPArray;
@@ -614,12 +615,14 @@ private:
     // from point to the kept sample as the coarse search measured it. With a
     // positive belowSquare a search that can only end nearer than its root
     // stops early and sets *isBelow; the vector returned is then not the
-    // answer (see RefineWalk).
+    // answer (see RefineWalk). keptTangent, when given, holds the unit
+    // tangent at the kept sample (see RefineWalk).
     CFloatVect RefineKeptSampleVector(const CFloatVect& point, const SplineInterval& in,
                                       const CSplinePos& kept, bool keptPassedSeam,
                                       const KeptStretch& stretch, const CFloatVect* keptVector,
                                       double belowSquare, bool* isBelow, double* outT,
-                                      int16_t* outSegment) const;
+                                      int16_t* outSegment,
+                                      CSplineTangentSlot* keptTangent = nullptr) const;
     // The coarse search of GetNearestPositionsBetween for n points (at most
     // four): the nearest sample of each within the interval, whether it was
     // found after the seam of an interval that passes it and, where asked
@@ -629,17 +632,20 @@ private:
                          CSplinePos* kept, bool* keptPassedSeam, CFloatVect* keptVector) const;
     // The same search for an interval whose fixed end the memo keeps the
     // samples of (SplineDistance.cpp); false, with nothing written, where the
-    // memo cannot serve the interval.
+    // memo cannot serve the interval. keptFixed gets the index of each kept
+    // sample among the memo's samples, -1 for one of the moving end's segment.
     bool FindKeptSamplesShared(const CFloatVect* group, int n, const SplineInterval& in,
                                CSplineSampleMemo& memo, bool fixedIsA, CSplinePos* kept,
-                               bool* keptPassedSeam, CFloatVect* keptVector) const;
+                               bool* keptPassedSeam, CFloatVect* keptVector,
+                               int* keptFixed) const;
     // The samples of the memo's fixed stretch for the interval, taken anew.
     void TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo, bool fixedIsA) const;
     // The index of point i's nearest sample among the memo's samples lo .. hi-1
     // (-1 when none comes nearer than kFar), proven from the last one where
-    // that can be done, else measured.
+    // that can be done, else measured; *square gets the square of the vector
+    // from point to it (SquareOfFloatVect).
     int NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
-                           int hi) const;
+                           int hi, double* square) const;
     // RefineNearestPos with two shortcuts that leave its walk unchanged:
     // firstVector, when given, is the vector from point to the start position
     // as EvalPoint gives it; and with a positive belowSquare the walk stops
@@ -648,11 +654,22 @@ private:
     // interval in would move comes that near (the walk's answer can then only
     // be nearer still). outVector, when given, gets the vector from point to
     // the position returned, as EvalPoint gives it, and *vectorKnown whether
-    // the walk measured it.
+    // the walk measured it. firstTangent, when given, holds the unit tangent
+    // at the start position once it is known, and takes it the first time.
     double RefineWalk(int16_t* segment, double* t, const CFloatVect& point, int first, int last,
                       double tolerance, bool wantDistance, const CFloatVect* firstVector,
                       double belowSquare, const SplineInterval* in, bool* isBelow,
-                      CFloatVect* outVector, bool* vectorKnown) const;
+                      CFloatVect* outVector, bool* vectorKnown,
+                      CSplineTangentSlot* firstTangent = nullptr) const;
+    // Whether the second position RefineWalk measures from the kept sample
+    // (the vector to which is keptVector; its unit tangent in keptTangent,
+    // when given) lies within its start segment, has a square below limit,
+    // and clampsNothingNear(square) holds for it: the walk's answer then lies
+    // below the root of limit.
+    template <class ClampsNothingNear>
+    bool IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePos& kept,
+                                   const CFloatVect& keptVector, CSplineTangentSlot* keptTangent,
+                                   double limit, ClampsNothingNear clampsNothingNear) const;
     // Whether every point of segment k between t0 and t1 lies farther than
     // distance from point, told from the Bezier hull of that piece; false
     // where that cannot be told.
@@ -682,7 +699,14 @@ private:
 // distance and cut query, so they are inline. Each coordinate is rounded to
 // float on the way out, as coordinates are stored; values beyond the float
 // range saturate instead of overflowing the conversion.
+// A finite float is the clamped value's own rounding (a value just beyond the
+// range that rounds to FLT_MAX is clamped to it as well), so only an infinite
+// or NaN rounding takes the clamp.
 inline float SplineCoordinate(double v) {
+    const float rounded = float(v);
+    if (std::fabs(rounded) <= FLT_MAX) [[likely]] {
+        return rounded;
+    }
     if (std::isnan(v)) {
         return 0.0f;
     }

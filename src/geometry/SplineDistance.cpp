@@ -494,6 +494,20 @@ void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int se
 
 namespace {
 
+// The unit tangent that tangentAt() gives, through SplineUnitTangent; where a
+// slot is given, taken from it once it is known.
+template <class TangentAt>
+CFloatVect SplineStartTangent(CSplineTangentSlot* slot, TangentAt tangentAt) {
+    if (slot == nullptr) {
+        return SplineUnitTangent(tangentAt());
+    }
+    if (!slot->known) {
+        const CFloatVect unit = SplineUnitTangent(tangentAt());
+        *slot = {true, unit.x, unit.y};
+    }
+    return CFloatVect(slot->x, slot->y);
+}
+
 // ClampInterval on a curve of n segments whose lengths lengthOf(i) gives.
 template <class LengthOf>
 SplineInterval ClampIntervalOver(int n, LengthOf lengthOf, int segA, double tA, int segB,
@@ -552,6 +566,50 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
                       nullptr, nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+// One axis of the box of the Bezier control points of a segment's cubic c on
+// [t0, t1] (the cubic written over s in [0, 1] lies in it), and the largest
+// magnitude of the terms it was made from.
+template <class Cubic>
+void PieceAxisBox(const Cubic& c, double t0, double t1, double& low, double& high,
+                  double& magnitude) {
+    const double h = t1 - t0;
+    const double a0 = ((c.c3 * t0 + c.c2) * t0 + c.c1) * t0 + c.c0;
+    const double a1 = (c.c1 + (2.0 * c.c2 + 3.0 * c.c3 * t0) * t0) * h;
+    const double a2 = (c.c2 + 3.0 * c.c3 * t0) * h * h;
+    const double a3 = c.c3 * h * h * h;
+    std::tie(low, high) =
+        std::minmax({a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3});
+    // The slack covers the rounding of these terms as well as that of the
+    // points evaluated, whose terms are largest at the piece's far end.
+    magnitude = std::max({std::fabs(low), std::fabs(high), std::fabs(c.c0), std::fabs(c.c1 * t1),
+                          std::fabs(c.c2 * t1 * t1), std::fabs(c.c3 * t1 * t1 * t1),
+                          std::fabs(a1), std::fabs(a2), std::fabs(a3)});
+}
+
+// Whether every point of the piece whose box is given lies farther than
+// distance from point; one axis alone may already put it out of reach.
+bool IsPieceBoxFartherThan(const CSplinePieceBox& box, const CFloatVect& point, double distance) {
+    if (!(distance >= 0.0)) {
+        return false;
+    }
+    double magnitude = std::max(std::fabs(double(point.x)), std::fabs(double(point.y)));
+    double gapSquare = 0.0;
+    const double coordinates[2] = {point.x, point.y};
+    for (size_t axis = 0; axis < 2; ++axis) {
+        magnitude = std::max(magnitude, box.magnitude[axis]);
+        const int reach = SplineBoxAxisReach(box.low[axis], box.high[axis], coordinates[axis],
+                                             magnitude, distance, gapSquare);
+        if (reach != 0) {
+            return reach > 0;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // Out of line: the deviation query inlines what it calls, and asks this only
 // for the pieces a clamp would move.
 [[gnu::noinline]] bool CSpline::IsPieceFartherThan(int k, double t0, double t1, const CFloatVect& point,
@@ -559,27 +617,17 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
     if (!(distance >= 0.0) || !(t0 <= t1)) {
         return false;
     }
-    // The cubic on [t0, t1] written over s in [0, 1] lies in the box of its
-    // Bezier control points; one axis alone may already put it out of reach.
-    const double h = t1 - t0;
+    // Each axis's box is made only when the other cannot tell.
     double magnitude = std::max(std::fabs(double(point.x)), std::fabs(double(point.y)));
     double gapSquare = 0.0;
     const Cubic* cubics[2] = {&m_pX[k], &m_pY[k]};
     const double coordinates[2] = {point.x, point.y};
     for (int axis = 0; axis < 2; ++axis) {
-        const Cubic& c = *cubics[axis];
-        const double a0 = ((c.c3 * t0 + c.c2) * t0 + c.c1) * t0 + c.c0;
-        const double a1 = (c.c1 + (2.0 * c.c2 + 3.0 * c.c3 * t0) * t0) * h;
-        const double a2 = (c.c2 + 3.0 * c.c3 * t0) * h * h;
-        const double a3 = c.c3 * h * h * h;
-        const auto [low, high] =
-            std::minmax({a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3});
-        // The slack covers the rounding of these terms as well as that of the
-        // points evaluated, whose terms are largest at the piece's far end.
-        magnitude = std::max({magnitude, std::fabs(low), std::fabs(high), std::fabs(c.c0),
-                              std::fabs(c.c1 * t1), std::fabs(c.c2 * t1 * t1),
-                              std::fabs(c.c3 * t1 * t1 * t1), std::fabs(a1), std::fabs(a2),
-                              std::fabs(a3)});
+        double low;
+        double high;
+        double terms;
+        PieceAxisBox(*cubics[axis], t0, t1, low, high, terms);
+        magnitude = std::max(magnitude, terms);
         const int reach =
             SplineBoxAxisReach(low, high, coordinates[axis], magnitude, distance, gapSquare);
         if (reach != 0) {
@@ -593,7 +641,7 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
                            int last, double tolerance, bool wantDistance,
                            const CFloatVect* firstVector, double belowSquare,
                            const SplineInterval* in, bool* isBelow, CFloatVect* outVector,
-                           bool* vectorKnown) const {
+                           bool* vectorKnown, CSplineTangentSlot* firstTangent) const {
     const int n = m_nSegments;
     if (IsArc() || n == 0 || !IsFinite(point)) {
         return kFar;
@@ -632,7 +680,8 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
     // The early stop serves a walk over the start segment and at most its
     // two neighbours, which reaches no other segment.
     const int start = k;
-    const bool shortStretch = (first == start || SplineDistancePrevSegment(start, n) == first) &&
+    const bool shortStretch = belowSquare > 0.0 &&
+                              (first == start || SplineDistancePrevSegment(start, n) == first) &&
                               (last == start || SplineDistanceNextSegment(start, n) == last);
     const auto clampsNothingWithin = [&](double reach) {
         return ClampsNothingWithin(*in, first, last, start, m_pLengths[in->segB],
@@ -646,23 +695,29 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
         const CFloatVect v =
             step == 0 && firstVector != nullptr ? *firstVector : EvalPoint(k, uEval) - point;
         LazyLength e(v);
-        if (IsFarther(e, best)) {
+        // The first distance is compared with kFar only: a length far within
+        // it is neither farther nor within any gain of it (the gain is at
+        // most kMaxRefineGain).
+        const bool farWithin = step == 0 && e.Close() < 0.5 * kFar;
+        if (!farWithin && IsFarther(e, best)) {
             return finish(bestK, bestU, best);
         }
-        if (IsWithinGain(e, best, stopGain)) {
+        if (!farWithin && IsWithinGain(e, best, stopGain)) {
             return finish(k, u, e);
         }
         best = e;
         bestK = k;
         bestU = u;
         // The walk only comes nearer from here.
-        if (belowSquare > 0.0 && shortStretch &&
+        if (shortStretch &&
             SquareOfFloatVect(v) < belowSquare * (1.0 - kSquareBand) &&
             clampsNothingWithin(std::sqrt(SquareOfFloatVect(v)) * (1.0 + kSquareBand))) {
             *isBelow = true;
             return finish(bestK, bestU, best);
         }
-        const CFloatVect tangent = SplineUnitTangent(EvalTangent(k, uEval));
+        const CFloatVect tangent =
+            SplineStartTangent(step == 0 ? firstTangent : nullptr,
+                               [&]() { return EvalTangent(k, uEval); });
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
@@ -930,7 +985,8 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
 
 bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const SplineInterval& in,
                                     CSplineSampleMemo& memo, bool fixedIsA, CSplinePos* kept,
-                                    bool* keptPassedSeam, CFloatVect* keptVector) const {
+                                    bool* keptPassedSeam, CFloatVect* keptVector,
+                                    int* keptFixed) const {
     // The walk's samples split into the fixed stretch (the fixed end's segment
     // and those between) and the moving end's segment. Over the fixed stretch
     // each point's nearest sample is the first of the shortest; every other
@@ -958,9 +1014,10 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     // the next one may only shrink it further.
     memo.m_movingSegment = movingSegment;
 
-    // The samples of the fixed stretch that lie within this interval.
-    int lo = 0;
-    int hi = memo.m_count;
+    // The samples of the fixed stretch that lie within this interval: those
+    // the last query left out lie beyond this one's moving end as well.
+    int lo = memo.m_inLo;
+    int hi = memo.m_inHi;
     if (fixedIsA) {
         while (hi > lo && memo.m_samples[size_t(hi - 1)].segment >= in.segB) {
             --hi;
@@ -970,11 +1027,15 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             ++lo;
         }
     }
+    memo.m_inLo = lo;
+    memo.m_inHi = hi;
 
     std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest{};
     std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed{};
+    std::array<double, CSplineSampleMemo::kMaxPoints> fixedSquare{};
     for (int i = 0; i < n; ++i) {
-        fixedNearest[size_t(i)] = NearestFixedSample(group[i], memo, i, lo, hi);
+        fixedNearest[size_t(i)] =
+            NearestFixedSample(group[i], memo, i, lo, hi, &fixedSquare[size_t(i)]);
         if (fixedNearest[size_t(i)] >= 0) {
             toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].Point() - group[i];
         }
@@ -999,14 +1060,16 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             fixedNearest[size_t(i)] >= 0 &&
             IsControlBoxFartherThan(
                 memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
-                std::sqrt(SquareOfFloatVect(toFixed[size_t(i)])) * (1.0 + kSquareBand));
+                std::sqrt(fixedSquare[size_t(i)]) * (1.0 + kSquareBand));
         passAll = passAll && passMoving[size_t(i)];
     }
 
     std::array<KeptSampleNearest, CSplineSampleMemo::kMaxPoints> nearest;
+    std::array<int, CSplineSampleMemo::kMaxPoints> nearestFixed;
     for (int i = 0; i < n; ++i) {
         nearest[size_t(i)].t = in.tA;
         nearest[size_t(i)].segment = in.segA;
+        nearestFixed[size_t(i)] = -1;
     }
     const auto offerFixed = [&]() {
         for (int i = 0; i < n; ++i) {
@@ -1014,7 +1077,9 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             if (index >= 0) {
                 const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
                 const CFloatVect& v = toFixed[size_t(i)];
-                nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), sample.t, sample.segment);
+                if (nearest[size_t(i)].Offer(v, fixedSquare[size_t(i)], sample.t, sample.segment)) {
+                    nearestFixed[size_t(i)] = index;
+                }
             }
         }
     };
@@ -1024,7 +1089,9 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             for (int i = 0; i < n; ++i) {
                 if (!passMoving[size_t(i)]) {
                     const CFloatVect v = sample - group[i];
-                    nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment);
+                    if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment)) {
+                        nearestFixed[size_t(i)] = -1;
+                    }
                 }
             }
         };
@@ -1048,6 +1115,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
         if (keptVector != nullptr) {
             keptVector[i] = nearest[size_t(i)].vector;
         }
+        keptFixed[i] = nearestFixed[size_t(i)];
     }
     return true;
 }
@@ -1072,7 +1140,7 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
                 return;
             }
             const CFloatVect point = EvalPoint(segment, t);
-            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y};
+            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y, {false, 0.0f, 0.0f}};
         };
     };
     if (fixedIsA) {
@@ -1086,10 +1154,26 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
         // B itself, measured after the walk.
         add(in.segB)(in.tB);
     }
+    memo.m_inLo = 0;
+    memo.m_inHi = std::max(memo.m_count, 0);
+    // The piece of the fixed end's segment off which a clamp to the interval
+    // moves positions.
+    memo.m_pieceSegment = memo.m_fixedSegment;
+    memo.m_pieceT0 = fixedIsA ? 0.0 : in.tB;
+    memo.m_pieceT1 = fixedIsA ? in.tA : m_pLengths[in.segB];
+    memo.m_pieceKnown = memo.m_pieceT0 <= memo.m_pieceT1;
+    if (memo.m_pieceKnown) {
+        const int k = memo.m_pieceSegment;
+        CSplinePieceBox& box = memo.m_piece;
+        PieceAxisBox(m_pX[k], memo.m_pieceT0, memo.m_pieceT1, box.low[0], box.high[0],
+                     box.magnitude[0]);
+        PieceAxisBox(m_pY[k], memo.m_pieceT0, memo.m_pieceT1, box.low[1], box.high[1],
+                     box.magnitude[1]);
+    }
 }
 
 int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
-                                int hi) const {
+                                int hi, double* square) const {
     CSplineSampleMemo::Nearest& known = memo.m_nearest[size_t(i)];
     // The sample found for the point's last position is still the nearest
     // when it lies nearer than the bound on all others, less the way the
@@ -1100,11 +1184,13 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const double moved = std::sqrt(dx * dx + dy * dy) * (1.0 + kMemoMoveBand);
         const double bound = known.othersBound - moved;
         const CFloatVect v = memo.m_samples[size_t(known.index)].Point() - point;
-        const double length = std::sqrt(SquareOfFloatVect(v));
+        const double knownSquare = SquareOfFloatVect(v);
+        const double length = std::sqrt(knownSquare);
         if (std::isfinite(length) && std::isfinite(moved) &&
             bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
             known.from = point;
             known.othersBound = bound;
+            *square = knownSquare;
             return known.index;
         }
     }
@@ -1116,18 +1202,19 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
     bool finite = true;
     for (int j = lo; j < hi; ++j) {
         const CFloatVect v = memo.m_samples[size_t(j)].Point() - point;
-        const double square = SquareOfFloatVect(v);
-        finite = finite && std::isfinite(square);
+        const double sampleSquare = SquareOfFloatVect(v);
+        finite = finite && std::isfinite(sampleSquare);
         const double before = scan.square;
-        if (scan.Offer(v, square, 0.0, j)) {
+        if (scan.Offer(v, sampleSquare, 0.0, j)) {
             if (index >= 0) {
                 others = std::min(others, before);
             }
             index = j;
         } else {
-            others = std::min(others, square);
+            others = std::min(others, sampleSquare);
         }
     }
+    *square = scan.square;
     known.known = finite && index >= 0;
     known.from = point;
     known.index = index;
@@ -1164,6 +1251,30 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
                     .GetLength();
         }
     }
+}
+
+template <class ClampsNothingNear>
+bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePos& kept,
+                                        const CFloatVect& keptVector,
+                                        CSplineTangentSlot* keptTangent, double limit,
+                                        ClampsNothingNear clampsNothingNear) const {
+    // RefineWalk's first step from the kept sample, as it takes it: along the
+    // unit tangent there, by the vector's share along it. A step that leaves
+    // the segment is left to the walk.
+    // The position is packed: its t is read into a local first.
+    const int k = std::clamp(int(kept.segment), 0, m_nSegments - 1);
+    const double t = kept.t;
+    const double u0 = std::isfinite(t) ? std::clamp(t, 0.0, m_pLengths[k]) : 0.0;
+    const CFloatVect tangent =
+        SplineStartTangent(keptTangent, [&]() { return EvalTangent(k, u0); });
+    const double u1 = u0 - keptVector.Dot(tangent);
+    if (!(u1 >= 0.0 && u1 <= m_pLengths[k])) {
+        return false;
+    }
+    // The walk measures that position next; nearer or not than the sample,
+    // its answer is at most as far as the nearer of the two.
+    const double square = SquareOfFloatVect(EvalPoint(k, u1) - point);
+    return square < limit && clampsNothingNear(square);
 }
 
 // The stitch lengths ask this many times per stitch, each time for a walk or
@@ -1219,11 +1330,14 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
         std::array<CSplinePos, kMaxPointsAtOnce> kept;
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
         std::array<CFloatVect, kMaxPointsAtOnce> keptVector;
+        // The memo's sample each kept sample is, where it is one.
+        std::array<int, kMaxPointsAtOnce> keptFixed;
         // The memo serves the points of the first group.
         if (memo == nullptr || first != 0 ||
             !FindKeptSamplesShared(group, n, in, *memo, fixedIsA, kept.data(),
-                                   keptPassedSeam.data(), keptVector.data())) {
+                                   keptPassedSeam.data(), keptVector.data(), keptFixed.data())) {
             FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptVector.data());
+            keptFixed.fill(-1);
         }
         // The vectors to the nearest positions; their lengths are the
         // distances GetNearestPositionsBetween returns. A search that can only
@@ -1240,19 +1354,41 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
-            // The walk from the kept sample would stop on its first step, which
-            // measures that sample alone: it lies clearly nearer than the
-            // largest distance so far (and far within kFar, so that the walk
-            // does not end first), and no clamp moves a position that near.
+            CSplineTangentSlot* keptTangent =
+                keptFixed[size_t(i)] >= 0 ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
+                                          : nullptr;
+            // The walk from the kept sample stops early once a position it
+            // measured lies clearly nearer than the largest distance so far
+            // and no clamp moves a position that near (see RefineWalk): its
+            // answer can only be nearer still. Its first two positions are
+            // told here without the walk; the sample lies far within kFar,
+            // so that the walk does not end on its first step.
             if (mayStop && largestSquare > 0.0 && IsFinite(group[i]) &&
-                keptSquare < 0.25 * noSampleSquare &&
-                keptSquare < largestSquare * (1.0 - kSquareBand)) {
+                keptSquare < 0.25 * noSampleSquare) {
                 const CFloatVect& point = group[i];
-                const double reach = std::sqrt(keptSquare) * (1.0 + kSquareBand);
-                if (ClampsNothingWithin(in, stretch.before, stretch.after, kept[size_t(i)].segment,
-                                        m_pLengths[in.segB], [&](int k, double t0, double t1) {
-                                            return IsPieceFartherThan(k, t0, t1, point, reach);
-                                        })) {
+                const int segment = kept[size_t(i)].segment;
+                const auto clampsNothingNear = [&](double square) {
+                    const double reach = std::sqrt(square) * (1.0 + kSquareBand);
+                    return ClampsNothingWithin(
+                        in, stretch.before, stretch.after, segment, m_pLengths[in.segB],
+                        [&](int k, double t0, double t1) {
+                            // The fixed end's piece is the same for every query
+                            // of the stitch: its box is kept.
+                            if (memo != nullptr && memo->m_curve == this && memo->m_pieceKnown &&
+                                k == memo->m_pieceSegment && t0 == memo->m_pieceT0 &&
+                                t1 == memo->m_pieceT1) {
+                                return IsPieceBoxFartherThan(memo->m_piece, point, reach);
+                            }
+                            return IsPieceFartherThan(k, t0, t1, point, reach);
+                        });
+                };
+                const double limit = largestSquare * (1.0 - kSquareBand);
+                if (keptSquare < limit && clampsNothingNear(keptSquare)) {
+                    below[size_t(i)] = true;
+                    continue;
+                }
+                if (IsSecondWalkPositionBelow(point, kept[size_t(i)], keptVector[size_t(i)],
+                                              keptTangent, limit, clampsNothingNear)) {
                     below[size_t(i)] = true;
                     continue;
                 }
@@ -1260,7 +1396,7 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
             toNearest[size_t(i)] = RefineKeptSampleVector(
                 group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)], stretch,
                 sampleKept ? &keptVector[size_t(i)] : nullptr, mayStop ? largestSquare : -1.0,
-                &below[size_t(i)], nullptr, nullptr);
+                &below[size_t(i)], nullptr, nullptr, keptTangent);
             if (below[size_t(i)]) {
                 continue;
             }
@@ -1302,8 +1438,8 @@ CFloatVect CSpline::RefineKeptSampleVector(const CFloatVect& point, const Spline
                                            const CSplinePos& kept, bool keptPassedSeam,
                                            const KeptStretch& stretch,
                                            const CFloatVect* keptVector, double belowSquare,
-                                           bool* isBelow, double* outT,
-                                           int16_t* outSegment) const {
+                                           bool* isBelow, double* outT, int16_t* outSegment,
+                                           CSplineTangentSlot* keptTangent) const {
     const int segment = kept.segment;
     const int before = stretch.before;
     const int after = stretch.after;
@@ -1317,7 +1453,7 @@ CFloatVect CSpline::RefineKeptSampleVector(const CFloatVect& point, const Spline
         CFloatVect walked;
         bool walkedKnown = false;
         RefineWalk(&resultSegment, &resultT, point, before, after, kRefineTolerance, false,
-                   keptVector, belowSquare, &in, isBelow, &walked, &walkedKnown);
+                   keptVector, belowSquare, &in, isBelow, &walked, &walkedKnown, keptTangent);
         if (isBelow != nullptr && *isBelow) {
             return CFloatVect(0.0, 0.0);
         }

@@ -22,6 +22,24 @@ CFloatVect SplineUnitTangent(const CFloatVect& raw);
 
 class CSpline;
 
+// The box of the Bezier control points of a piece of one segment, per axis,
+// with the largest magnitude of the terms it was made from (see
+// CSpline::IsPieceFartherThan).
+struct CSplinePieceBox {
+    std::array<double, 2> low;
+    std::array<double, 2> high;
+    std::array<double, 2> magnitude;
+};
+
+// The unit tangent at one position of a curve (SplineUnitTangent of the
+// tangent there), taken when a refinement from that position first needs it:
+// the searches of one stitch start from the same samples again and again.
+struct CSplineTangentSlot {
+    bool known;
+    float x;
+    float y;
+};
+
 // What the deviation queries of one stitch share (see
 // CSpline::GetLargestNearestDistanceBetween): the stitch's start stays while
 // its end only moves back towards it, so the coarse samples of the segments
@@ -46,6 +64,7 @@ private:
         int segment;
         float x;
         float y;
+        CSplineTangentSlot tangent;
 
         CFloatVect Point() const { return CFloatVect(x, y); }
     };
@@ -66,6 +85,9 @@ private:
     // come nearer the fixed one.
     int m_movingSegment = -1;
     int m_count = 0;
+    // The samples lo .. hi-1 that lay within the last query's interval.
+    int m_inLo = 0;
+    int m_inHi = 0;
     // The arrays are read only as far as they were filled (the box once its
     // segment is set): left unset, so that a stitch that takes one try pays
     // nothing for them.
@@ -77,6 +99,12 @@ private:
     std::array<double, 2> m_boxLow;
     std::array<double, 2> m_boxHigh;
     double m_boxMagnitude = 0.0;
+    // The piece of the fixed end's segment beyond the interval, and its box.
+    bool m_pieceKnown = false;
+    int m_pieceSegment = -1;
+    double m_pieceT0 = 0.0;
+    double m_pieceT1 = 0.0;
+    CSplinePieceBox m_piece;
 
     // The corner turns of the nodes the queries met, on m_turnCurve.
     static constexpr int kMaxTurns = 16;
