@@ -369,13 +369,6 @@ private:
     // even, -1 when the ray could not be cut.
     int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
                         const LineCutBoxes& boxes) const;
-    // Runs of consecutive segments under one box, which the sample rays of
-    // GetOrientation pass by at once where they run clear of it.
-    struct SampleRayGroups;
-    // GetSampleParity with the rays cut only over the runs they may meet:
-    // the same parity.
-    int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
-                        const LineCutBoxes& boxes, SampleRayGroups& groups) const;
 
 public:
     // ---- Distances and nearest positions (SplineDistance.cpp,
