@@ -154,18 +154,29 @@ void SortByDistance(CXSplineLineArray& hits) {
     }
 }
 
+// The grid walk of one stretch of RowPositionsRasterOhneArten, with the
+// direction known at compile time: Vor(a, b) is (a - b) x dir, which for a
+// direction of +-1 is the difference itself or its exact negation.
+template <bool Forward>
+struct RowPositionsRasterRichtung {
+    static double Vor(double a, double b) { return Forward ? a - b : b - a; }
+};
+
 // The grid positions of a row without position kinds, as inserting them one
 // by one before each stretch's end would leave them (the same tests on the
 // same values, the same limit on the count), but built once: the walk writes
 // the row's final positions in order into a buffer kept for the thread (each
 // original position after the grid positions of the stretch it ends), which
 // then replaces the row's positions in one copy.
-void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step, int dir,
-                                 double m) {
+//
+// Within a stretch the walk first passes the grid points too near the
+// stretch's start; once one is far enough, every later one is as well (the
+// grid only moves on, and a rounded difference follows its operands), so the
+// rest of the stretch tests only the end.
+template <bool Forward>
+void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, double m) {
+    using R = RowPositionsRasterRichtung<Forward>;
     const int count = positions.GetSize();
-    if (count < 2) {
-        return;
-    }
     const float* const original = &positions.ElementAt(0);
     thread_local std::vector<float> buffer;
     // Room for the originals and a row's usual grid; more is made as needed.
@@ -194,21 +205,36 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
     for (; index < count && steps < kMaxSchritte && !full; ++index) {
         const double stretchEnd = original[index];
         const double stretchStart = original[index - 1];
-        while ((grid - stretchEnd) * dir < 0 && steps++ < kMaxSchritte) {
-            if ((grid - stretchStart) * dir < m) {
-                grid += step;
-                continue;
-            }
-            if ((stretchEnd - grid) * dir < m) {
-                break;  // considered again in the next stretch
-            }
-            if (count + inserted >= kMaxPositionen) {
-                full = true;
+        // Grid points too near the stretch's start; far is set at the first
+        // that is not, its step counted.
+        bool far = false;
+        bool before = R::Vor(grid, stretchEnd) < 0;
+        while (before && steps++ < kMaxSchritte) {
+            if (!(R::Vor(grid, stretchStart) < m)) {
+                far = true;
                 break;
             }
-            put(float(grid));
-            ++inserted;
             grid += step;
+            before = R::Vor(grid, stretchEnd) < 0;
+        }
+        // The rest up to the end, or until a point too near it, which the
+        // next stretch considers again.
+        if (far) {
+            while (true) {
+                if (R::Vor(stretchEnd, grid) < m) {
+                    break;
+                }
+                if (count + inserted >= kMaxPositionen) {
+                    full = true;
+                    break;
+                }
+                put(float(grid));
+                ++inserted;
+                grid += step;
+                if (!(R::Vor(grid, stretchEnd) < 0) || !(steps++ < kMaxSchritte)) {
+                    break;
+                }
+            }
         }
         put(original[index]);
     }
@@ -224,6 +250,18 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
     }
     std::memcpy(&positions.ElementAt(0), buffer.data(),
                 size_t(next - buffer.data()) * sizeof(float));
+}
+
+void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step, int dir,
+                                 double m) {
+    if (positions.GetSize() < 2) {
+        return;
+    }
+    if (dir > 0) {
+        RowPositionsRasterWalk<true>(positions, g0, step, m);
+    } else {
+        RowPositionsRasterWalk<false>(positions, g0, step, m);
+    }
 }
 
 // Whether x lies on the row from first to last (ends included).
