@@ -102,6 +102,24 @@ inline CIntVect RowPlacementGerundet(const CFloatVect& v) {
     return CIntVect(int16_t(RowPlacementRunden(v.x)), int16_t(RowPlacementRunden(v.y)));
 }
 
+// Points whose coordinates lie below this size round (RowPlacementGerundet)
+// within the 16-bit range without wrapping, and two of them that round
+// alike lie within one unit of each other in both coordinates.
+constexpr float kRowPlacementKleineKoordinate = 16384.0f;
+
+// False also for a coordinate that is not a number.
+inline bool RowPlacementKlein(const CFloatVect& v) {
+    return std::fabs(v.x) < kRowPlacementKleineKoordinate &&
+           std::fabs(v.y) < kRowPlacementKleineKoordinate;
+}
+
+// Whether two small points lie more than one unit apart in a coordinate:
+// then they round to different points. A rounded difference above 1 means
+// a true one above 1, as 1 is a float.
+inline bool RowPlacementWeit(const CFloatVect& a, const CFloatVect& b) {
+    return std::fabs(a.x - b.x) > 1.0f || std::fabs(a.y - b.y) > 1.0f;
+}
+
 }  // namespace
 
 int32_t CFlaechenParameter::StartFill(float x, float y) {
@@ -567,13 +585,31 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     }
     CSFloatVect* out = stitches;
     CFloatVect d = m_AktPunkt;
+    // roundedCurrent is the rounding of the previous point; where a point
+    // moves on from it by more than one unit it rounds elsewhere for sure,
+    // and the roundings are made only where the step is shorter.
+    CFloatVect previous = m_AktPunkt;
+    bool roundedKnown = true;
+    bool previousSmall = RowPlacementKlein(previous);
     for (int i = from; i <= to; ++i) {
         d = base + way * (double(positions[i]) - offset);
-        const CIntVect rounded = RowPlacementGerundet(d);
-        if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
+        const bool small = RowPlacementKlein(d);
+        if (small && previousSmall && RowPlacementWeit(d, previous)) {
             *out++ = CSFloatVect(d, 0);
+            roundedKnown = false;
+        } else {
+            if (!roundedKnown) {
+                roundedCurrent = RowPlacementGerundet(previous);
+            }
+            const CIntVect rounded = RowPlacementGerundet(d);
+            if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
+                *out++ = CSFloatVect(d, 0);
+            }
             roundedCurrent = rounded;
+            roundedKnown = true;
         }
+        previous = d;
+        previousSmall = small;
     }
     m_Stiche.RemoveFrom(first + int(out - stitches));
     m_AktPunkt = d;
