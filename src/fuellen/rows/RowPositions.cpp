@@ -2,6 +2,7 @@
 // division kinds 1 to 5.
 
 #include <algorithm>
+#include <cstddef>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -221,6 +222,40 @@ void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, doub
         // next stretch considers again.
         if (far) {
             while (true) {
+                // As many points as no limit (the count, the steps, the
+                // buffer) can stop go without those tests: only the end is
+                // tested, and the counts are brought up after.
+                const ptrdiff_t safe =
+                    std::min({ptrdiff_t(kMaxPositionen) - count - inserted,
+                              ptrdiff_t(kMaxSchritte) - steps, limit - next});
+                if (safe > 0) {
+                    float* const start = next;
+                    float* const stop = next + safe;
+                    bool ended = false;
+                    bool pastEnd = false;
+                    while (next != stop) {
+                        if (R::Vor(stretchEnd, grid) < m) {
+                            ended = true;
+                            break;
+                        }
+                        *next++ = float(grid);
+                        grid += step;
+                        if (!(R::Vor(grid, stretchEnd) < 0)) {
+                            ended = true;
+                            pastEnd = true;
+                            break;
+                        }
+                    }
+                    const int placed = int(next - start);
+                    inserted += placed;
+                    // Each point placed counts the step to the next, but the
+                    // one past the stretch's end.
+                    steps += pastEnd ? placed - 1 : placed;
+                    if (ended) {
+                        break;
+                    }
+                    continue;
+                }
                 if (R::Vor(stretchEnd, grid) < m) {
                     break;
                 }
