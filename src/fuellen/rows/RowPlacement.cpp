@@ -19,6 +19,10 @@
 #include "platform/core/CrtRand.h"
 #include "platform/core/Exceptions.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Row flags read by the placement.
@@ -109,15 +113,60 @@ constexpr float kRowPlacementKleineKoordinate = 16384.0f;
 
 // False also for a coordinate that is not a number.
 inline bool RowPlacementKlein(const CFloatVect& v) {
-    return std::fabs(v.x) < kRowPlacementKleineKoordinate &&
-           std::fabs(v.y) < kRowPlacementKleineKoordinate;
+    // Both tests made, without a branch.
+    return (std::fabs(v.x) < kRowPlacementKleineKoordinate) &
+           (std::fabs(v.y) < kRowPlacementKleineKoordinate);
 }
 
 // Whether two small points lie more than one unit apart in a coordinate:
 // then they round to different points. A rounded difference above 1 means
 // a true one above 1, as 1 is a float.
 inline bool RowPlacementWeit(const CFloatVect& a, const CFloatVect& b) {
-    return std::fabs(a.x - b.x) > 1.0f || std::fabs(a.y - b.y) > 1.0f;
+    return (std::fabs(a.x - b.x) > 1.0f) | (std::fabs(a.y - b.y) > 1.0f);
+}
+
+// The points base + way x (positions[i] - offset) of a straight row, from
+// `from` to `to`, each written as a stitch; whether each lay more than a
+// unit from the one before (the first from `previous`), all of them small.
+// `previous` is left at the last point. The arithmetic is that of the
+// vector operators: the product in double, rounded to float, then the float
+// sum; the two coordinates go side by side.
+bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFloatVect& base,
+                             const CFloatVect& way, double offset, CFloatVect& previous,
+                             CSFloatVect* out) {
+    bool allFar = RowPlacementKlein(previous);
+#if defined(__SSE2__)
+    const __m128d wayPair = _mm_setr_pd(way.x, way.y);
+    const __m128 basePair = _mm_setr_ps(base.x, base.y, 0.0f, 0.0f);
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 small = _mm_set1_ps(kRowPlacementKleineKoordinate);
+    const __m128 unit = _mm_set1_ps(1.0f);
+    __m128 last = _mm_setr_ps(previous.x, previous.y, 0.0f, 0.0f);
+    // Lane masks kept over the row and read once: every coordinate small,
+    // and for every point one coordinate far (lane 0 takes x or y).
+    __m128 allSmall = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    __m128 everyFar = allSmall;
+    for (int i = from; i <= to; ++i) {
+        const __m128d t = _mm_set1_pd(double(positions[i]) - offset);
+        const __m128 d = _mm_add_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t)), basePair);
+        allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
+        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, last), absMask), unit);
+        everyFar = _mm_and_ps(everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, 1)));
+        *out++ = CSFloatVect(
+            CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
+        last = d;
+    }
+    allFar = allFar && (_mm_movemask_ps(allSmall) & 3) == 3 && (_mm_movemask_ps(everyFar) & 1) != 0;
+    previous = CFloatVect(_mm_cvtss_f32(last), _mm_cvtss_f32(_mm_shuffle_ps(last, last, 1)));
+#else
+    for (int i = from; i <= to; ++i) {
+        const CFloatVect d = base + way * (double(positions[i]) - offset);
+        *out++ = CSFloatVect(d, 0);
+        allFar = allFar & RowPlacementKlein(d) & RowPlacementWeit(d, previous);
+        previous = d;
+    }
+#endif
+    return allFar;
 }
 
 }  // namespace
@@ -582,6 +631,17 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     CSFloatVect* const stitches = m_Stiche.AppendForOverwrite(to - from + 1);
     if (stitches == nullptr) {
         return;  // no positions, or a list that takes no points
+    }
+    // Mostly every point lies more than a unit from the one before: a first
+    // pass writes every point as a stitch and tells whether that held
+    // throughout; where it did not, the pass after it writes them again.
+    {
+        CFloatVect last = m_AktPunkt;
+        if (RowPlacementWeiteStiche(positions, from, to, base, way, offset, last, stitches)) {
+            m_AktPunkt = last;
+            m_ArbeitsPos = kKeinePos;
+            return;
+        }
     }
     CSFloatVect* out = stitches;
     CFloatVect d = m_AktPunkt;
