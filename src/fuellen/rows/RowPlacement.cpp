@@ -126,44 +126,51 @@ inline bool RowPlacementWeit(const CFloatVect& a, const CFloatVect& b) {
 }
 
 // The points base + way x (positions[i] - offset) of a straight row, from
-// `from` to `to`, each written as a stitch; whether each lay more than a
-// unit from the one before (the first from `previous`), all of them small.
-// `previous` is left at the last point. The arithmetic is that of the
-// vector operators: the product in double, rounded to float, then the float
-// sum; the two coordinates go side by side.
+// `from` to `to` (from <= to), each written as a stitch; whether each is one:
+// the first rounds elsewhere than `roundedCurrent` (which the current point
+// left, and which need not be its own rounding), and each later one lies more
+// than a unit from the one before, all of them small. `last` is left at the
+// last point. The arithmetic is that of the vector operators: the product in
+// double, rounded to float, then the float sum; the two coordinates go side
+// by side.
 bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFloatVect& base,
-                             const CFloatVect& way, double offset, CFloatVect& previous,
-                             CSFloatVect* out) {
-    bool allFar = RowPlacementKlein(previous);
+                             const CFloatVect& way, double offset, CIntVect roundedCurrent,
+                             CFloatVect& last, CSFloatVect* out) {
+    const CFloatVect first = base + way * (double(positions[from]) - offset);
+    *out++ = CSFloatVect(first, 0);
+    const CIntVect rounded = RowPlacementGerundet(first);
+    bool allFar = (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) &&
+                  RowPlacementKlein(first);
+    last = first;
 #if defined(__SSE2__)
     const __m128d wayPair = _mm_setr_pd(way.x, way.y);
     const __m128 basePair = _mm_setr_ps(base.x, base.y, 0.0f, 0.0f);
     const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
     const __m128 small = _mm_set1_ps(kRowPlacementKleineKoordinate);
     const __m128 unit = _mm_set1_ps(1.0f);
-    __m128 last = _mm_setr_ps(previous.x, previous.y, 0.0f, 0.0f);
+    __m128 previous = _mm_setr_ps(first.x, first.y, 0.0f, 0.0f);
     // Lane masks kept over the row and read once: every coordinate small,
     // and for every point one coordinate far (lane 0 takes x or y).
     __m128 allSmall = _mm_castsi128_ps(_mm_set1_epi32(-1));
     __m128 everyFar = allSmall;
-    for (int i = from; i <= to; ++i) {
+    for (int i = from + 1; i <= to; ++i) {
         const __m128d t = _mm_set1_pd(double(positions[i]) - offset);
         const __m128 d = _mm_add_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t)), basePair);
         allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
-        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, last), absMask), unit);
+        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, previous), absMask), unit);
         everyFar = _mm_and_ps(everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, 1)));
         *out++ = CSFloatVect(
             CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
-        last = d;
+        previous = d;
     }
     allFar = allFar && (_mm_movemask_ps(allSmall) & 3) == 3 && (_mm_movemask_ps(everyFar) & 1) != 0;
-    previous = CFloatVect(_mm_cvtss_f32(last), _mm_cvtss_f32(_mm_shuffle_ps(last, last, 1)));
+    last = CFloatVect(_mm_cvtss_f32(previous), _mm_cvtss_f32(_mm_shuffle_ps(previous, previous, 1)));
 #else
-    for (int i = from; i <= to; ++i) {
+    for (int i = from + 1; i <= to; ++i) {
         const CFloatVect d = base + way * (double(positions[i]) - offset);
         *out++ = CSFloatVect(d, 0);
-        allFar = allFar & RowPlacementKlein(d) & RowPlacementWeit(d, previous);
-        previous = d;
+        allFar = allFar & RowPlacementKlein(d) & RowPlacementWeit(d, last);
+        last = d;
     }
 #endif
     return allFar;
@@ -636,8 +643,9 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     // pass writes every point as a stitch and tells whether that held
     // throughout; where it did not, the pass after it writes them again.
     {
-        CFloatVect last = m_AktPunkt;
-        if (RowPlacementWeiteStiche(positions, from, to, base, way, offset, last, stitches)) {
+        CFloatVect last;
+        if (RowPlacementWeiteStiche(positions, from, to, base, way, offset, roundedCurrent, last,
+                                    stitches)) {
             m_AktPunkt = last;
             m_ArbeitsPos = kKeinePos;
             return;
@@ -645,12 +653,15 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     }
     CSFloatVect* out = stitches;
     CFloatVect d = m_AktPunkt;
-    // roundedCurrent is the rounding of the previous point; where a point
-    // moves on from it by more than one unit it rounds elsewhere for sure,
-    // and the roundings are made only where the step is shorter.
+    // roundedCurrent is what the previous point left; after the first point
+    // it is that point's rounding, and where a point moves on from the one
+    // before by more than one unit it rounds elsewhere for sure: the
+    // roundings are made only where the step is shorter. The first point is
+    // always compared with the rounding it was given, which a turn that
+    // moved the current point leaves from before the move.
     CFloatVect previous = m_AktPunkt;
     bool roundedKnown = true;
-    bool previousSmall = RowPlacementKlein(previous);
+    bool previousSmall = false;
     for (int i = from; i <= to; ++i) {
         d = base + way * (double(positions[i]) - offset);
         const bool small = RowPlacementKlein(d);
