@@ -158,9 +158,12 @@ void SortByDistance(CXSplineLineArray& hits) {
 // The grid walk of one stretch of RowPositionsRasterOhneArten, with the
 // direction known at compile time: Vor(a, b) is (a - b) x dir, which for a
 // direction of +-1 is the difference itself or its exact negation.
+// Vorher(a, b) is Vor(a, b) < 0: a rounded difference of finite values is
+// below 0 exactly when the first lies below the second.
 template <bool Forward>
 struct RowPositionsRasterRichtung {
     static double Vor(double a, double b) { return Forward ? a - b : b - a; }
+    static bool Vorher(double a, double b) { return Forward ? a < b : b < a; }
 };
 
 // The grid positions of a row without position kinds, as inserting them one
@@ -209,14 +212,14 @@ void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, doub
         // Grid points too near the stretch's start; far is set at the first
         // that is not, its step counted.
         bool far = false;
-        bool before = R::Vor(grid, stretchEnd) < 0;
+        bool before = R::Vorher(grid, stretchEnd);
         while (before && steps++ < kMaxSchritte) {
             if (!(R::Vor(grid, stretchStart) < m)) {
                 far = true;
                 break;
             }
             grid += step;
-            before = R::Vor(grid, stretchEnd) < 0;
+            before = R::Vorher(grid, stretchEnd);
         }
         // The rest up to the end, or until a point too near it, which the
         // next stretch considers again.
@@ -240,7 +243,7 @@ void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, doub
                         }
                         *next++ = float(grid);
                         grid += step;
-                        if (!(R::Vor(grid, stretchEnd) < 0)) {
+                        if (!(R::Vorher(grid, stretchEnd))) {
                             ended = true;
                             pastEnd = true;
                             break;
@@ -266,7 +269,7 @@ void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, doub
                 put(float(grid));
                 ++inserted;
                 grid += step;
-                if (!(R::Vor(grid, stretchEnd) < 0) || !(steps++ < kMaxSchritte)) {
+                if (!(R::Vorher(grid, stretchEnd)) || !(steps++ < kMaxSchritte)) {
                     break;
                 }
             }
