@@ -148,22 +148,49 @@ bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFl
     const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
     const __m128 small = _mm_set1_ps(kRowPlacementKleineKoordinate);
     const __m128 unit = _mm_set1_ps(1.0f);
+    const __m128 baseQuad = _mm_setr_ps(base.x, base.y, base.x, base.y);
+    const __m128 highLanes = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1));
+    // The last point in lanes 0 and 1.
     __m128 previous = _mm_setr_ps(first.x, first.y, 0.0f, 0.0f);
     // Lane masks kept over the row and read once: every coordinate small,
-    // and for every point one coordinate far (lane 0 takes x or y).
+    // and for every point one of its coordinates far (each lane of a point
+    // takes its x or y).
     __m128 allSmall = _mm_castsi128_ps(_mm_set1_epi32(-1));
     __m128 everyFar = allSmall;
-    for (int i = from + 1; i <= to; ++i) {
+    const auto store = [&out](__m128 d) {
+        *out++ = CSFloatVect(
+            CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
+    };
+    int i = from + 1;
+    // Two points at a time: the first in lanes 0 and 1, the second in 2 and 3.
+    for (; i < to; i += 2) {
+        const __m128d t0 = _mm_set1_pd(double(positions[i]) - offset);
+        const __m128d t1 = _mm_set1_pd(double(positions[i + 1]) - offset);
+        const __m128 d = _mm_add_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t0)),
+                                                  _mm_cvtpd_ps(_mm_mul_pd(wayPair, t1))),
+                                    baseQuad);
+        allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
+        const __m128 before = _mm_movelh_ps(previous, d);
+        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, before), absMask), unit);
+        everyFar = _mm_and_ps(
+            everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))));
+        store(d);
+        previous = _mm_movehl_ps(d, d);
+        store(previous);
+    }
+    for (; i <= to; ++i) {
         const __m128d t = _mm_set1_pd(double(positions[i]) - offset);
         const __m128 d = _mm_add_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t)), basePair);
         allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
         const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, previous), absMask), unit);
-        everyFar = _mm_and_ps(everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, 1)));
-        *out++ = CSFloatVect(
-            CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
+        everyFar = _mm_and_ps(
+            everyFar,
+            _mm_or_ps(_mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))),
+                      highLanes));
+        store(d);
         previous = d;
     }
-    allFar = allFar && (_mm_movemask_ps(allSmall) & 3) == 3 && (_mm_movemask_ps(everyFar) & 1) != 0;
+    allFar = allFar && _mm_movemask_ps(allSmall) == 15 && _mm_movemask_ps(everyFar) == 15;
     last = CFloatVect(_mm_cvtss_f32(previous), _mm_cvtss_f32(_mm_shuffle_ps(previous, previous, 1)));
 #else
     for (int i = from + 1; i <= to; ++i) {
