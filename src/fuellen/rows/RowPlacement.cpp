@@ -582,12 +582,16 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     // a raster line to record only adds its points: the rest of the row goes
     // to ZeilenRestStiche.
     const bool plainRest = !lauf.m_bGekruemmt && m_DeckstichSwing == 0 && rasterLine == nullptr;
+    // The point of the second position, which the first one's skip test
+    // reads and the next pass starts with.
+    bool secondKnown = false;
+    CFloatVect second;
     int i = 0;
     for (; i <= t; ++i) {
         if (plainRest && !firstStitch) {
             break;
         }
-        CFloatVect d = lauf.PunktBei(P.GetAt(i));
+        CFloatVect d = i == 1 && secondKnown ? second : lauf.PunktBei(P.GetAt(i));
 
         if (m_DeckstichSwing != 0) {
             sigma = -sigma;
@@ -608,10 +612,15 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
 
         if (i == 0 && mayskipFirst) {
             const CFloatVect last = GetLastStich();
+            const auto secondPoint = [&] {
+                second = lauf.PunktBei(P.GetAt(1));
+                secondKnown = true;
+                return second;
+            };
             const bool skip =
                 t < 1 ||
-                RowPlacementKuerzer(lauf.PunktBei(P.GetAt(1)) - last,
-                                    double(GetNennStichlaenge()) + m, true) ||
+                RowPlacementKuerzer(secondPoint() - last, double(GetNennStichlaenge()) + m,
+                                    true) ||
                 RowPlacementKuerzer(d - last, m, false) ||
                 (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
             if (skip) {

@@ -109,7 +109,11 @@ CFloatVect ZeilenEinheit(const CFloatVect& v) {
         // over the length, and (0, 0) stays as it is.
         r.unit = v;
         if (v.x != 0.0f || v.y != 0.0f) {
-            const double factor = 1.0 / ZeilenLaenge(v);
+            if (!r.lengthKnown) {
+                r.length = v.GetLength();
+                r.lengthKnown = true;
+            }
+            const double factor = 1.0 / r.length;
             r.unit = CFloatVect(float(v.x * factor), float(v.y * factor));
         }
         r.unitKnown = true;
@@ -229,8 +233,9 @@ void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, doub
                 // buffer) can stop go without those tests: only the end is
                 // tested, and the counts are brought up after.
                 const ptrdiff_t safe =
-                    std::min({ptrdiff_t(kMaxPositionen) - count - inserted,
-                              ptrdiff_t(kMaxSchritte) - steps, limit - next});
+                    std::min(std::min(ptrdiff_t(kMaxPositionen) - count - inserted,
+                                      ptrdiff_t(kMaxSchritte) - steps),
+                             ptrdiff_t(limit - next));
                 if (safe > 0) {
                     float* const start = next;
                     float* const stop = next + safe;
