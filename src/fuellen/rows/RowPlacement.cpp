@@ -336,8 +336,10 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     // blocks.
     CFloatArray& positions = m_Positionen;
     RowPlacementLeeren(positions);
-    positions.SetAtGrow(0, float(lauf.m_BereichStart));
-    positions.SetAtGrow(1, float(lauf.m_BereichEnde));
+    if (float* const ends = positions.AppendForOverwrite(2)) {
+        ends[0] = float(lauf.m_BereichStart);
+        ends[1] = float(lauf.m_BereichEnde);
+    }
     RowPlacementLeeren(m_PositionsArten);
 
     if (lauf.m_bMakro && m_AbschnittRecord == 0) {
@@ -726,16 +728,18 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
 // What the next row's turn reads of this one: its stitches (for the simple
 // edge kinds from the row's entry point on) and its curve.
 void CFlaechenParameter::ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf) {
-    if (IsEinfacherRand(GetRandArt())) {
-        m_Verbindung.Add(CSFloatVect(lauf.m_EintrittsPunkt, 0));
-    }
-    // The row's stitches appended in one block.
+    const bool withEntry = IsEinfacherRand(GetRandArt());
+    // The entry point and the row's stitches appended in one block.
     const int first = lauf.m_LetzterAlterStich + 1;
-    const int count = m_Stiche.GetSize() - first;
     const CSFloatVect* stitches = m_Stiche.GetData();
-    if (count > 0 && stitches != nullptr) {
-        CSFloatVect* const linked = m_Verbindung.AppendForOverwrite(count);
-        if (linked != nullptr) {
+    const int count = stitches != nullptr ? std::max(m_Stiche.GetSize() - first, 0) : 0;
+    const int added = count + (withEntry ? 1 : 0);
+    CSFloatVect* linked = added > 0 ? m_Verbindung.AppendForOverwrite(added) : nullptr;
+    if (linked != nullptr) {
+        if (withEntry) {
+            *linked++ = CSFloatVect(lauf.m_EintrittsPunkt, 0);
+        }
+        if (count > 0) {
             std::memcpy(static_cast<void*>(linked), stitches + first,
                         size_t(count) * sizeof(CSFloatVect));
         }
