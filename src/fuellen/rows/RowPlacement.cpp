@@ -636,8 +636,10 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
             roundedCurrent = RowPlacementGerundet(m_AktPunkt);
         }
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
-            if (firstStitch && PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung,
-                                              lauf.m_bStartVerbunden, lauf.m_Zeile)) {
+            // Without the short-long rule the test leaves everything alone.
+            if (firstStitch && m_bMitKurzLangRegel != 0 &&
+                PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung, lauf.m_bStartVerbunden,
+                               lauf.m_Zeile)) {
                 continue;
             }
             AddStichDirekt(d, 0, false);
