@@ -158,8 +158,8 @@ bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFl
     __m128 allSmall = _mm_castsi128_ps(_mm_set1_epi32(-1));
     __m128 everyFar = allSmall;
     const auto store = [&out](__m128 d) {
-        *out++ = CSFloatVect(
-            CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
+        *out++ =
+            CSFloatVect(CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
     };
     int i = from + 1;
     // Two points at a time: the first in lanes 0 and 1, the second in 2 and 3.
@@ -172,8 +172,8 @@ bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFl
         allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
         const __m128 before = _mm_movelh_ps(previous, d);
         const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, before), absMask), unit);
-        everyFar = _mm_and_ps(
-            everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))));
+        everyFar =
+            _mm_and_ps(everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))));
         store(d);
         previous = _mm_movehl_ps(d, d);
         store(previous);
@@ -184,14 +184,14 @@ bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFl
         allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
         const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, previous), absMask), unit);
         everyFar = _mm_and_ps(
-            everyFar,
-            _mm_or_ps(_mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))),
-                      highLanes));
+            everyFar, _mm_or_ps(_mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))),
+                                highLanes));
         store(d);
         previous = d;
     }
     allFar = allFar && _mm_movemask_ps(allSmall) == 15 && _mm_movemask_ps(everyFar) == 15;
-    last = CFloatVect(_mm_cvtss_f32(previous), _mm_cvtss_f32(_mm_shuffle_ps(previous, previous, 1)));
+    last =
+        CFloatVect(_mm_cvtss_f32(previous), _mm_cvtss_f32(_mm_shuffle_ps(previous, previous, 1)));
 #else
     for (int i = from + 1; i <= to; ++i) {
         const CFloatVect d = base + way * (double(positions[i]) - offset);
@@ -621,8 +621,7 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
             };
             const bool skip =
                 t < 1 ||
-                RowPlacementKuerzer(secondPoint() - last, double(GetNennStichlaenge()) + m,
-                                    true) ||
+                RowPlacementKuerzer(secondPoint() - last, double(GetNennStichlaenge()) + m, true) ||
                 RowPlacementKuerzer(d - last, m, false) ||
                 (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
             if (skip) {

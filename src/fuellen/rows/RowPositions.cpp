@@ -2,9 +2,9 @@
 // division kinds 1 to 5.
 
 #include <algorithm>
-#include <cstddef>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -241,9 +241,9 @@ void RowPositionsRasterStrecke(Sink& sink, double stretchStart, double stretchEn
         // As many points as no limit (the count, the steps, the room) can
         // stop go without those tests: only the end is tested, and the counts
         // are brought up after.
-        const ptrdiff_t safe = std::min(std::min(ptrdiff_t(kMaxPositionen) - count - inserted,
-                                                 ptrdiff_t(kMaxSchritte) - steps),
-                                        ptrdiff_t(sink.limit - sink.next));
+        const ptrdiff_t safe = std::min(
+            std::min(ptrdiff_t(kMaxPositionen) - count - inserted, ptrdiff_t(kMaxSchritte) - steps),
+            ptrdiff_t(sink.limit - sink.next));
         if (safe > 0) {
             float* next = sink.next;
             float* const start = next;
@@ -316,8 +316,8 @@ void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, doub
         }
         float* const base = &positions.ElementAt(0);
         RowPositionsRasterDirekt sink{positions, base + 1, base + positions.GetSize()};
-        RowPositionsRasterStrecke<Forward>(sink, start, end, step, m, count, grid, steps,
-                                           inserted, full);
+        RowPositionsRasterStrecke<Forward>(sink, start, end, step, m, count, grid, steps, inserted,
+                                           full);
         // The end behind the grid points; where no room is left for it, it
         // takes the last grid point's place.
         if (sink.next == sink.limit && !sink.Grow()) {

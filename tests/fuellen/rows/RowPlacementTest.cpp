@@ -367,8 +367,7 @@ TEST_F(RowPlacementTest, GridRowStitchesWhereTheRoundingMoves) {
 
             const CSFloatVectArray& stitches = parameter.m_Stiche;
             ASSERT_GE(stitches.GetSize(), 2) << name;
-            const bool everyPoint =
-                step * std::max(std::fabs(unit.x), std::fabs(unit.y)) > 1.01;
+            const bool everyPoint = step * std::max(std::fabs(unit.x), std::fabs(unit.y)) > 1.01;
             for (int i = 1; i < stitches.GetSize(); ++i) {
                 const CSFloatVect p = stitches.GetAt(i);
                 EXPECT_LT(DistanceToRow(row, p), 1e-3) << name << " stitch " << i;
@@ -385,8 +384,7 @@ TEST_F(RowPlacementTest, GridRowStitchesWhereTheRoundingMoves) {
                         << name << ": a grid point before stitch " << i << " was dropped";
                 }
             }
-            EXPECT_LT((CFloatVect(stitches.GetAt(stitches.GetUpperBound())) - end).GetLength(),
-                      1.5)
+            EXPECT_LT((CFloatVect(stitches.GetAt(stitches.GetUpperBound())) - end).GetLength(), 1.5)
                 << name << ": the row reaches its end";
         }
     }
