@@ -19,6 +19,10 @@
 #include "platform/core/CrtRand.h"
 #include "platform/core/Exceptions.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Row flags read by the placement.
@@ -100,6 +104,103 @@ inline CIntVect RowPlacementGerundet(const CFloatVect& v) {
                         int16_t(int(y + std::copysign(0.5, y))));
     }
     return CIntVect(int16_t(RowPlacementRunden(v.x)), int16_t(RowPlacementRunden(v.y)));
+}
+
+// Points whose coordinates lie below this size round (RowPlacementGerundet)
+// within the 16-bit range without wrapping, and two of them that round
+// alike lie within one unit of each other in both coordinates.
+constexpr float kRowPlacementKleineKoordinate = 16384.0f;
+
+// False also for a coordinate that is not a number.
+inline bool RowPlacementKlein(const CFloatVect& v) {
+    // Both tests made, without a branch.
+    return (std::fabs(v.x) < kRowPlacementKleineKoordinate) &
+           (std::fabs(v.y) < kRowPlacementKleineKoordinate);
+}
+
+// Whether two small points lie more than one unit apart in a coordinate:
+// then they round to different points. A rounded difference above 1 means
+// a true one above 1, as 1 is a float.
+inline bool RowPlacementWeit(const CFloatVect& a, const CFloatVect& b) {
+    return (std::fabs(a.x - b.x) > 1.0f) | (std::fabs(a.y - b.y) > 1.0f);
+}
+
+// The points base + way x (positions[i] - offset) of a straight row, from
+// `from` to `to` (from <= to), each written as a stitch; whether each is one:
+// the first rounds elsewhere than `roundedCurrent` (which the current point
+// left, and which need not be its own rounding), and each later one lies more
+// than a unit from the one before, all of them small. `last` is left at the
+// last point. The arithmetic is that of the vector operators: the product in
+// double, rounded to float, then the float sum; the two coordinates go side
+// by side.
+bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFloatVect& base,
+                             const CFloatVect& way, double offset, CIntVect roundedCurrent,
+                             CFloatVect& last, CSFloatVect* out) {
+    const CFloatVect first = base + way * (double(positions[from]) - offset);
+    *out++ = CSFloatVect(first, 0);
+    const CIntVect rounded = RowPlacementGerundet(first);
+    bool allFar = (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) &&
+                  RowPlacementKlein(first);
+    last = first;
+#if defined(__SSE2__)
+    const __m128d wayPair = _mm_setr_pd(way.x, way.y);
+    const __m128 basePair = _mm_setr_ps(base.x, base.y, 0.0f, 0.0f);
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 small = _mm_set1_ps(kRowPlacementKleineKoordinate);
+    const __m128 unit = _mm_set1_ps(1.0f);
+    const __m128 baseQuad = _mm_setr_ps(base.x, base.y, base.x, base.y);
+    const __m128 highLanes = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1));
+    // The last point in lanes 0 and 1.
+    __m128 previous = _mm_setr_ps(first.x, first.y, 0.0f, 0.0f);
+    // Lane masks kept over the row and read once: every coordinate small,
+    // and for every point one of its coordinates far (each lane of a point
+    // takes its x or y).
+    __m128 allSmall = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    __m128 everyFar = allSmall;
+    const auto store = [&out](__m128 d) {
+        *out++ =
+            CSFloatVect(CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
+    };
+    int i = from + 1;
+    // Two points at a time: the first in lanes 0 and 1, the second in 2 and 3.
+    for (; i < to; i += 2) {
+        const __m128d t0 = _mm_set1_pd(double(positions[i]) - offset);
+        const __m128d t1 = _mm_set1_pd(double(positions[i + 1]) - offset);
+        const __m128 d = _mm_add_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t0)),
+                                                  _mm_cvtpd_ps(_mm_mul_pd(wayPair, t1))),
+                                    baseQuad);
+        allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
+        const __m128 before = _mm_movelh_ps(previous, d);
+        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, before), absMask), unit);
+        everyFar =
+            _mm_and_ps(everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))));
+        store(d);
+        previous = _mm_movehl_ps(d, d);
+        store(previous);
+    }
+    for (; i <= to; ++i) {
+        const __m128d t = _mm_set1_pd(double(positions[i]) - offset);
+        const __m128 d = _mm_add_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t)), basePair);
+        allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
+        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, previous), absMask), unit);
+        everyFar = _mm_and_ps(
+            everyFar, _mm_or_ps(_mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))),
+                                highLanes));
+        store(d);
+        previous = d;
+    }
+    allFar = allFar && _mm_movemask_ps(allSmall) == 15 && _mm_movemask_ps(everyFar) == 15;
+    last =
+        CFloatVect(_mm_cvtss_f32(previous), _mm_cvtss_f32(_mm_shuffle_ps(previous, previous, 1)));
+#else
+    for (int i = from + 1; i <= to; ++i) {
+        const CFloatVect d = base + way * (double(positions[i]) - offset);
+        *out++ = CSFloatVect(d, 0);
+        allFar = allFar & RowPlacementKlein(d) & RowPlacementWeit(d, last);
+        last = d;
+    }
+#endif
+    return allFar;
 }
 
 }  // namespace
@@ -235,8 +336,10 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     // blocks.
     CFloatArray& positions = m_Positionen;
     RowPlacementLeeren(positions);
-    positions.SetAtGrow(0, float(lauf.m_BereichStart));
-    positions.SetAtGrow(1, float(lauf.m_BereichEnde));
+    if (float* const ends = positions.AppendForOverwrite(2)) {
+        ends[0] = float(lauf.m_BereichStart);
+        ends[1] = float(lauf.m_BereichEnde);
+    }
     RowPlacementLeeren(m_PositionsArten);
 
     if (lauf.m_bMakro && m_AbschnittRecord == 0) {
@@ -481,12 +584,16 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     // a raster line to record only adds its points: the rest of the row goes
     // to ZeilenRestStiche.
     const bool plainRest = !lauf.m_bGekruemmt && m_DeckstichSwing == 0 && rasterLine == nullptr;
+    // The point of the second position, which the first one's skip test
+    // reads and the next pass starts with.
+    bool secondKnown = false;
+    CFloatVect second;
     int i = 0;
     for (; i <= t; ++i) {
         if (plainRest && !firstStitch) {
             break;
         }
-        CFloatVect d = lauf.PunktBei(P.GetAt(i));
+        CFloatVect d = i == 1 && secondKnown ? second : lauf.PunktBei(P.GetAt(i));
 
         if (m_DeckstichSwing != 0) {
             sigma = -sigma;
@@ -507,10 +614,14 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
 
         if (i == 0 && mayskipFirst) {
             const CFloatVect last = GetLastStich();
+            const auto secondPoint = [&] {
+                second = lauf.PunktBei(P.GetAt(1));
+                secondKnown = true;
+                return second;
+            };
             const bool skip =
                 t < 1 ||
-                RowPlacementKuerzer(lauf.PunktBei(P.GetAt(1)) - last,
-                                    double(GetNennStichlaenge()) + m, true) ||
+                RowPlacementKuerzer(secondPoint() - last, double(GetNennStichlaenge()) + m, true) ||
                 RowPlacementKuerzer(d - last, m, false) ||
                 (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
             if (skip) {
@@ -524,8 +635,10 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
             roundedCurrent = RowPlacementGerundet(m_AktPunkt);
         }
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
-            if (firstStitch && PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung,
-                                              lauf.m_bStartVerbunden, lauf.m_Zeile)) {
+            // Without the short-long rule the test leaves everything alone.
+            if (firstStitch && m_bMitKurzLangRegel != 0 &&
+                PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung, lauf.m_bStartVerbunden,
+                               lauf.m_Zeile)) {
                 continue;
             }
             AddStichDirekt(d, 0, false);
@@ -565,15 +678,48 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     if (stitches == nullptr) {
         return;  // no positions, or a list that takes no points
     }
+    // Mostly every point lies more than a unit from the one before: a first
+    // pass writes every point as a stitch and tells whether that held
+    // throughout; where it did not, the pass after it writes them again.
+    {
+        CFloatVect last;
+        if (RowPlacementWeiteStiche(positions, from, to, base, way, offset, roundedCurrent, last,
+                                    stitches)) {
+            m_AktPunkt = last;
+            m_ArbeitsPos = kKeinePos;
+            return;
+        }
+    }
     CSFloatVect* out = stitches;
     CFloatVect d = m_AktPunkt;
+    // roundedCurrent is what the previous point left; after the first point
+    // it is that point's rounding, and where a point moves on from the one
+    // before by more than one unit it rounds elsewhere for sure: the
+    // roundings are made only where the step is shorter. The first point is
+    // always compared with the rounding it was given, which a turn that
+    // moved the current point leaves from before the move.
+    CFloatVect previous = m_AktPunkt;
+    bool roundedKnown = true;
+    bool previousSmall = false;
     for (int i = from; i <= to; ++i) {
         d = base + way * (double(positions[i]) - offset);
-        const CIntVect rounded = RowPlacementGerundet(d);
-        if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
+        const bool small = RowPlacementKlein(d);
+        if (small && previousSmall && RowPlacementWeit(d, previous)) {
             *out++ = CSFloatVect(d, 0);
+            roundedKnown = false;
+        } else {
+            if (!roundedKnown) {
+                roundedCurrent = RowPlacementGerundet(previous);
+            }
+            const CIntVect rounded = RowPlacementGerundet(d);
+            if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
+                *out++ = CSFloatVect(d, 0);
+            }
             roundedCurrent = rounded;
+            roundedKnown = true;
         }
+        previous = d;
+        previousSmall = small;
     }
     m_Stiche.RemoveFrom(first + int(out - stitches));
     m_AktPunkt = d;
@@ -583,16 +729,18 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
 // What the next row's turn reads of this one: its stitches (for the simple
 // edge kinds from the row's entry point on) and its curve.
 void CFlaechenParameter::ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf) {
-    if (IsEinfacherRand(GetRandArt())) {
-        m_Verbindung.Add(CSFloatVect(lauf.m_EintrittsPunkt, 0));
-    }
-    // The row's stitches appended in one block.
+    const bool withEntry = IsEinfacherRand(GetRandArt());
+    // The entry point and the row's stitches appended in one block.
     const int first = lauf.m_LetzterAlterStich + 1;
-    const int count = m_Stiche.GetSize() - first;
     const CSFloatVect* stitches = m_Stiche.GetData();
-    if (count > 0 && stitches != nullptr) {
-        CSFloatVect* const linked = m_Verbindung.AppendForOverwrite(count);
-        if (linked != nullptr) {
+    const int count = stitches != nullptr ? std::max(m_Stiche.GetSize() - first, 0) : 0;
+    const int added = count + (withEntry ? 1 : 0);
+    CSFloatVect* linked = added > 0 ? m_Verbindung.AppendForOverwrite(added) : nullptr;
+    if (linked != nullptr) {
+        if (withEntry) {
+            *linked++ = CSFloatVect(lauf.m_EintrittsPunkt, 0);
+        }
+        if (count > 0) {
             std::memcpy(static_cast<void*>(linked), stitches + first,
                         size_t(count) * sizeof(CSFloatVect));
         }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -108,7 +109,11 @@ CFloatVect ZeilenEinheit(const CFloatVect& v) {
         // over the length, and (0, 0) stays as it is.
         r.unit = v;
         if (v.x != 0.0f || v.y != 0.0f) {
-            const double factor = 1.0 / ZeilenLaenge(v);
+            if (!r.lengthKnown) {
+                r.length = v.GetLength();
+                r.lengthKnown = true;
+            }
+            const double factor = 1.0 / r.length;
             r.unit = CFloatVect(float(v.x * factor), float(v.y * factor));
         }
         r.unitKnown = true;
@@ -154,18 +159,176 @@ void SortByDistance(CXSplineLineArray& hits) {
     }
 }
 
-// The grid positions of a row without position kinds, as inserting them one
-// by one before each stretch's end would leave them (the same tests on the
-// same values, the same limit on the count), but built once: the walk writes
-// the row's final positions in order into a buffer kept for the thread (each
-// original position after the grid positions of the stretch it ends), which
-// then replaces the row's positions in one copy.
-void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step, int dir,
-                                 double m) {
-    const int count = positions.GetSize();
-    if (count < 2) {
+// The grid walk of one stretch of RowPositionsRasterOhneArten, with the
+// direction known at compile time: Vor(a, b) is (a - b) x dir, which for a
+// direction of +-1 is the difference itself or its exact negation.
+// Vorher(a, b) is Vor(a, b) < 0: a rounded difference of finite values is
+// below 0 exactly when the first lies below the second.
+template <bool Forward>
+struct RowPositionsRasterRichtung {
+    static double Vor(double a, double b) { return Forward ? a - b : b - a; }
+    static bool Vorher(double a, double b) { return Forward ? a < b : b < a; }
+};
+
+// Where a grid walk writes: next and limit, and Grow for more room (false
+// when none can be had).
+//
+// The thread's buffer, which a walk over several stretches fills with the
+// row's final positions.
+struct RowPositionsRasterPuffer {
+    std::vector<float>& buffer;
+    float* next = nullptr;
+    float* limit = nullptr;
+    bool Grow() {
+        const size_t written = size_t(next - buffer.data());
+        buffer.resize(buffer.size() * 2);
+        next = buffer.data() + written;
+        limit = buffer.data() + buffer.size();
+        return true;
+    }
+};
+
+// The row's own positions, written from index `next` on: a row of one
+// stretch keeps its start where it is, and its end, saved, goes behind the
+// grid points.
+struct RowPositionsRasterDirekt {
+    CFloatArray& positions;
+    float* next = nullptr;
+    float* limit = nullptr;
+    bool Grow() {
+        const ptrdiff_t written = next - &positions.ElementAt(0);
+        if (positions.AppendForOverwrite(std::max(positions.GetSize(), 16)) == nullptr) {
+            return false;
+        }
+        float* const base = &positions.ElementAt(0);
+        next = base + written;
+        limit = base + positions.GetSize();
+        return true;
+    }
+};
+
+// The grid walk over one stretch, from stretchStart to stretchEnd: it writes
+// the grid points the stretch takes to the sink. `full` is set where the row
+// reached the most positions it takes (or the sink no more room).
+//
+// The walk first passes the grid points too near the stretch's start; once
+// one is far enough, every later one is as well (the grid only moves on, and
+// a rounded difference follows its operands), so the rest of the stretch
+// tests only the end.
+template <bool Forward, class Sink>
+void RowPositionsRasterStrecke(Sink& sink, double stretchStart, double stretchEnd, double step,
+                               double m, int count, double& grid, int& steps, int& inserted,
+                               bool& full) {
+    using R = RowPositionsRasterRichtung<Forward>;
+    // Grid points too near the stretch's start; far is set at the first that
+    // is not, its step counted.
+    bool far = false;
+    bool before = R::Vorher(grid, stretchEnd);
+    while (before && steps++ < kMaxSchritte) {
+        if (!(R::Vor(grid, stretchStart) < m)) {
+            far = true;
+            break;
+        }
+        grid += step;
+        before = R::Vorher(grid, stretchEnd);
+    }
+    if (!far) {
         return;
     }
+    // The rest up to the end, or until a point too near it, which the next
+    // stretch considers again.
+    while (true) {
+        // As many points as no limit (the count, the steps, the room) can
+        // stop go without those tests: only the end is tested, and the counts
+        // are brought up after.
+        const ptrdiff_t safe = std::min(
+            std::min(ptrdiff_t(kMaxPositionen) - count - inserted, ptrdiff_t(kMaxSchritte) - steps),
+            ptrdiff_t(sink.limit - sink.next));
+        if (safe > 0) {
+            float* next = sink.next;
+            float* const start = next;
+            float* const stop = next + safe;
+            bool ended = false;
+            bool pastEnd = false;
+            while (next != stop) {
+                if (R::Vor(stretchEnd, grid) < m) {
+                    ended = true;
+                    break;
+                }
+                *next++ = float(grid);
+                grid += step;
+                if (!(R::Vorher(grid, stretchEnd))) {
+                    ended = true;
+                    pastEnd = true;
+                    break;
+                }
+            }
+            sink.next = next;
+            const int placed = int(next - start);
+            inserted += placed;
+            // Each point placed counts the step to the next, but the one past
+            // the stretch's end.
+            steps += pastEnd ? placed - 1 : placed;
+            if (ended) {
+                return;
+            }
+            continue;
+        }
+        if (R::Vor(stretchEnd, grid) < m) {
+            return;
+        }
+        if (count + inserted >= kMaxPositionen || (sink.next == sink.limit && !sink.Grow())) {
+            full = true;
+            return;
+        }
+        *sink.next++ = float(grid);
+        ++inserted;
+        grid += step;
+        if (!(R::Vorher(grid, stretchEnd)) || !(steps++ < kMaxSchritte)) {
+            return;
+        }
+    }
+}
+
+// The grid positions of a row without position kinds, as inserting them one
+// by one before each stretch's end would leave them (the same tests on the
+// same values, the same limit on the count), but built once. A row of one
+// stretch takes its grid points straight into its positions; a longer one
+// has the walk write the row's final positions in order into a buffer kept
+// for the thread (each original position after the grid positions of the
+// stretch it ends), which then replaces the row's positions in one copy.
+template <bool Forward>
+void RowPositionsRasterWalk(CFloatArray& positions, double g0, double step, double m) {
+    const int count = positions.GetSize();
+    double grid = g0;
+    int steps = 0;
+    int inserted = 0;
+    bool full = false;
+    if (count == 2) {
+        const float start = positions.GetAt(0);
+        const float end = positions.GetAt(1);
+        // Room for the grid points the stretch's length allows, beyond the
+        // end's own place; more is made as needed.
+        const double span = std::fabs(double(end) - g0) / std::fabs(step);
+        const int room = span < double(kMaxPositionen) ? int(span) + 2 : 16;
+        if (positions.AppendForOverwrite(room) == nullptr) {
+            return;  // a list that takes no floats
+        }
+        float* const base = &positions.ElementAt(0);
+        RowPositionsRasterDirekt sink{positions, base + 1, base + positions.GetSize()};
+        RowPositionsRasterStrecke<Forward>(sink, start, end, step, m, count, grid, steps, inserted,
+                                           full);
+        // The end behind the grid points; where no room is left for it, it
+        // takes the last grid point's place.
+        if (sink.next == sink.limit && !sink.Grow()) {
+            --sink.next;
+        }
+        *sink.next++ = end;
+        const int size = int(sink.next - &positions.ElementAt(0));
+        positions.RemoveAt(size, positions.GetSize() - size);
+        return;
+    }
+
     const float* const original = &positions.ElementAt(0);
     thread_local std::vector<float> buffer;
     // Room for the originals and a row's usual grid; more is made as needed.
@@ -173,43 +336,18 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
     if (buffer.size() < size_t(count) + kRasterVorrat) {
         buffer.resize(size_t(count) + kRasterVorrat);
     }
-    float* next = buffer.data();
-    float* limit = next + buffer.size();
-    const auto put = [&](float value) {
-        if (next == limit) {
-            const size_t written = size_t(next - buffer.data());
-            buffer.resize(buffer.size() * 2);
-            next = buffer.data() + written;
-            limit = buffer.data() + buffer.size();
+    RowPositionsRasterPuffer sink{buffer, buffer.data(), buffer.data() + buffer.size()};
+    const auto put = [&sink](float value) {
+        if (sink.next == sink.limit) {
+            sink.Grow();
         }
-        *next++ = value;
+        *sink.next++ = value;
     };
-
     put(original[0]);
-    double grid = g0;
-    int steps = 0;
-    int inserted = 0;
-    bool full = false;
     int index = 1;
     for (; index < count && steps < kMaxSchritte && !full; ++index) {
-        const double stretchEnd = original[index];
-        const double stretchStart = original[index - 1];
-        while ((grid - stretchEnd) * dir < 0 && steps++ < kMaxSchritte) {
-            if ((grid - stretchStart) * dir < m) {
-                grid += step;
-                continue;
-            }
-            if ((stretchEnd - grid) * dir < m) {
-                break;  // considered again in the next stretch
-            }
-            if (count + inserted >= kMaxPositionen) {
-                full = true;
-                break;
-            }
-            put(float(grid));
-            ++inserted;
-            grid += step;
-        }
+        RowPositionsRasterStrecke<Forward>(sink, original[index - 1], original[index], step, m,
+                                           count, grid, steps, inserted, full);
         put(original[index]);
     }
     for (; index < count; ++index) {
@@ -223,7 +361,19 @@ void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step,
         return;  // a list that takes no floats
     }
     std::memcpy(&positions.ElementAt(0), buffer.data(),
-                size_t(next - buffer.data()) * sizeof(float));
+                size_t(sink.next - buffer.data()) * sizeof(float));
+}
+
+void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step, int dir,
+                                 double m) {
+    if (positions.GetSize() < 2) {
+        return;
+    }
+    if (dir > 0) {
+        RowPositionsRasterWalk<true>(positions, g0, step, m);
+    } else {
+        RowPositionsRasterWalk<false>(positions, g0, step, m);
+    }
 }
 
 // Whether x lies on the row from first to last (ends included).

@@ -237,6 +237,9 @@ void COutlineParameter::AddInseln(CFloatArray& positions, CIntArray& kinds,
         return;
     }
     std::vector<Kreuzung> crossings = InselKreuzungen(row);
+    if (crossings.empty()) {
+        return;  // most rows cross no island
+    }
     const int dir = Richtung(positions);
     for (size_t a = 0; a < crossings.size(); ++a) {
         Insel island{};

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuellen/parameters/FlaechenParameter.h"
@@ -327,5 +329,63 @@ TEST_F(RowPlacementTest, ProjectedStraightRowStartsAtTheCurrentPoint) {
         ExpectStitches(parameter.m_Stiche, c.stitches, c.name);
         const CFloatVect last(c.stitches.back().x, c.stitches.back().y);
         EXPECT_EQ(ring.GetZeile(-1)->m_Vector, last) << c.name << ": the row's end reached";
+    }
+}
+
+// A straight grid-divided row stitches every grid point whose rounding moves
+// from the point before; a point is passed over only where a grid step is
+// under one unit in both coordinates. Steps of one unit and more take the
+// stitch loop's quick pass, shorter ones its rounding pass.
+TEST_F(RowPlacementTest, GridRowStitchesWhereTheRoundingMoves) {
+    const double angles[] = {0.0, 10.0, 45.0, 80.0};
+    const uint16_t steps[] = {1, 2, 30};
+    // The needle position a stitch is sewn at.
+    const auto rounded = [](const CSFloatVect& p) {
+        CIntVect v;
+        v.SetRounded(p);
+        return std::pair<int, int>(v.x, v.y);
+    };
+    for (double angle : angles) {
+        for (uint16_t step : steps) {
+            const std::string name =
+                "angle " + std::to_string(angle) + ", step " + std::to_string(step);
+            const double r = angle * 3.14159265358979 / 180.0;
+            const CFloatVect unit(std::cos(r), std::sin(r));
+            const CFloatVect start(0.3, 0.2);
+            const CFloatVect end = start + unit * 61.0;
+            CFlaechenParameter parameter;
+            parameter.m_Teilung = uint8_t(TeilungsArt::RasterVerschiebung);
+            parameter.m_Stichlaenge = step;
+            parameter.m_MinStichlaenge = 0;
+            parameter.StartFill(start.x, start.y);
+            CRasterZeilenRing ring(4);
+            CRasterZeile row;
+            row.m_Line = CFloatLine(start, end);
+            row.m_nFlags = CRasterZeile::FlagNoConnection;
+            ASSERT_TRUE(ring.Push(row)) << name;
+            ASSERT_EQ(parameter.PlaceZeilenStiche(ring), 1) << name;
+
+            const CSFloatVectArray& stitches = parameter.m_Stiche;
+            ASSERT_GE(stitches.GetSize(), 2) << name;
+            const bool everyPoint = step * std::max(std::fabs(unit.x), std::fabs(unit.y)) > 1.01;
+            for (int i = 1; i < stitches.GetSize(); ++i) {
+                const CSFloatVect p = stitches.GetAt(i);
+                EXPECT_LT(DistanceToRow(row, p), 1e-3) << name << " stitch " << i;
+                EXPECT_NE(rounded(p), rounded(stitches.GetAt(i - 1)))
+                    << name << ": stitch " << i << " rounds like the one before";
+                const double along = (p - start).Dot(unit);
+                const double gridSteps = along / step;
+                const bool onGrid = std::fabs(gridSteps - std::round(gridSteps)) < 1e-3;
+                EXPECT_TRUE(onGrid || i == stitches.GetSize() - 1)
+                    << name << ": stitch " << i << " off the grid at " << along;
+                if (everyPoint && onGrid && i >= 2) {
+                    const double before = (stitches.GetAt(i - 1) - start).Dot(unit);
+                    EXPECT_NEAR(along - before, step, 1e-3)
+                        << name << ": a grid point before stitch " << i << " was dropped";
+                }
+            }
+            EXPECT_LT((CFloatVect(stitches.GetAt(stitches.GetUpperBound())) - end).GetLength(), 1.5)
+                << name << ": the row reaches its end";
+        }
     }
 }
