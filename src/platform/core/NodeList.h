@@ -103,8 +103,10 @@ public:
     // Destroys the elements (for pointer lists: forgets them; the objects
     // pointed to stay with their owner) and releases every node block.
     void RemoveAll() {
-        for (CNode* node = m_pHead; node != nullptr; node = node->pNext)
-            node->Data().~TYPE();
+        if constexpr (!std::is_trivially_destructible_v<TYPE>) {
+            for (CNode* node = m_pHead; node != nullptr; node = node->pNext)
+                node->Data().~TYPE();
+        }
         while (m_pBlocks != nullptr) {
             CNode* block = m_pBlocks;
             m_pBlocks = block->pNext;
