@@ -6,7 +6,9 @@
 // The chain takes its blocks from the heap in slabs of many blocks, at most
 // MaxBlocks in all; beyond that the chain keeps at most MaxBlocks blocks
 // taken one by one, and for objects of another size (a derived class) the
-// general heap serves.
+// general heap serves. A slab's blocks are handed out front to back once no
+// given-back block is left, without being chained first: a fill rarely uses
+// a whole slab.
 //
 // The node blocks of the rows' lists come from such a chain as well, through
 // the node-block source kScanNodeBlocks.
@@ -38,11 +40,18 @@ public:
 #if !defined(QUILLET_SCAN_POOL_OFF)
         if (size == Size) {
             Chain& chain = ThreadChain();
-            if (!chain.closed && (chain.head != nullptr || chain.Carve())) {
-                FreeBlock* block = chain.head;
-                chain.head = block->next;
-                --chain.count;
-                return block;
+            if (!chain.closed) {
+                if (chain.head != nullptr) {
+                    FreeBlock* block = chain.head;
+                    chain.head = block->next;
+                    --chain.count;
+                    return block;
+                }
+                if (chain.fresh != chain.freshEnd || chain.Carve()) {
+                    void* block = chain.fresh;
+                    chain.fresh += Size;
+                    return block;
+                }
             }
         }
 #endif
@@ -103,6 +112,11 @@ private:
         std::size_t count = 0;
         Slab* slabs = nullptr;
         std::size_t carved = 0;
+        // The newest slab's blocks not yet handed out: [fresh, freshEnd).
+        // Heap blocks come only once they are used up, so `count` (of the
+        // chain's blocks) decides alone how many heap blocks are kept.
+        char* fresh = nullptr;
+        char* freshEnd = nullptr;
         // Set once the thread's chain is gone: objects deleted later, as the
         // program ends, go straight back to the general heap.
         bool closed = false;
@@ -112,7 +126,8 @@ private:
         ~Chain() {
             // Blocks of the heap come only once the slabs hold kMaxBlocks.
             const bool mixed = carved == kMaxBlocks;
-            std::size_t slabBlocksFree = 0;
+            std::size_t slabBlocksFree = std::size_t(freshEnd - fresh) / Size;
+            fresh = freshEnd = nullptr;
             while (head != nullptr) {
                 FreeBlock* next = head->next;
                 if (!mixed || InSlab(head)) {
@@ -139,7 +154,8 @@ private:
             head = ::new (p) FreeBlock{head};
             ++count;
         }
-        // Takes a new slab into the chain; false once kMaxBlocks are carved.
+        // Takes a new slab, whose blocks come next; false once kMaxBlocks
+        // are carved.
         bool Carve() {
             const std::size_t room = kMaxBlocks - carved;
             const std::size_t blocks =
@@ -152,11 +168,8 @@ private:
             slab->blocks = blocks;
             slabs = slab;
             carved += blocks;
-            // Pushed from the end, so that the chain hands them out in
-            // address order.
-            for (std::size_t k = blocks; k-- > 0;) {
-                Push(slab->Begin() + k * Size);
-            }
+            fresh = slab->Begin();
+            freshEnd = fresh + blocks * Size;
             return true;
         }
         bool InSlab(const void* p) const {

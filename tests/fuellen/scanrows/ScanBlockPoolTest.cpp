@@ -61,6 +61,31 @@ TEST(ScanBlockPool, FirstBlocksComeFromOneSlabAndTheLimitHolds) {
 #endif
 }
 
+// A given-back block serves before the slab's untouched blocks, which then
+// go on in address order where they left off.
+TEST(ScanBlockPool, GivenBackBlocksComeBeforeTheSlabsUntouchedOnes) {
+#if defined(QUILLET_SCAN_POOL_OFF)
+    GTEST_SKIP() << "the address sanitizer build takes every block from the general heap";
+#else
+    using Fresh = CScanBlockPool<88, 64>;
+    auto* first = static_cast<char*>(Fresh::Allocate(88));
+    auto* second = static_cast<char*>(Fresh::Allocate(88));
+    EXPECT_EQ(second - first, 88);
+    Fresh::Release(first, 88);
+    EXPECT_EQ(Fresh::Allocate(88), first);
+    auto* third = static_cast<char*>(Fresh::Allocate(88));
+    EXPECT_EQ(third - first, 2 * 88);
+    Fresh::Release(second, 88);
+    Fresh::Release(first, 88);
+    EXPECT_EQ(Fresh::Allocate(88), first);
+    EXPECT_EQ(Fresh::Allocate(88), second);
+    EXPECT_EQ(static_cast<char*>(Fresh::Allocate(88)) - first, 3 * 88);
+    for (int k = 0; k < 4; ++k) {
+        Fresh::Release(first + k * 88, 88);
+    }
+#endif
+}
+
 // A crossing made in a reused block starts from its own initial values, not
 // from those the deleted one left, and a row deleted with its crossings
 // hands them all back.
