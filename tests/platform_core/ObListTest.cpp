@@ -287,6 +287,37 @@ TEST(ObListTest, RemovedNodesAreReusedAndPositionsStayValid) {
     EXPECT_EQ(Contents(list).size(), 3u);
 }
 
+
+// A block's untouched nodes are handed out front to back, and only once no
+// freed node is left: the order a free chain holding the whole block gives.
+TEST(ObListTest, FreedNodesComeBeforeTheBlocksUntouchedOnes) {
+    CPtrList list(4);
+    const POSITION first = list.AddTail(Item(0));
+    const POSITION second = list.AddTail(Item(1));
+    const auto* base = reinterpret_cast<const char*>(first);
+    const std::ptrdiff_t stride = reinterpret_cast<const char*>(second) - base;
+    ASSERT_GT(stride, 0);
+    list.RemoveAt(second);
+    list.RemoveAt(first);
+    EXPECT_EQ(list.AddTail(Item(2)), first);
+    EXPECT_EQ(list.AddTail(Item(3)), second);
+    const POSITION third = list.AddTail(Item(4));
+    EXPECT_EQ(reinterpret_cast<const char*>(third) - base, 2 * stride);
+    const POSITION fourth = list.AddHead(Item(5));
+    EXPECT_EQ(reinterpret_cast<const char*>(fourth) - base, 3 * stride);
+    // The block is used up: a freed node comes back first, then a new block.
+    list.RemoveAt(third);
+    EXPECT_EQ(list.AddTail(Item(6)), third);
+    const POSITION fifth = list.AddTail(Item(7));
+    EXPECT_NE(fifth, nullptr);
+    EXPECT_EQ(Contents(list), (std::vector<int>{5, 2, 3, 6, 7}));
+    // After RemoveAll a new block serves front to back again.
+    list.RemoveAll();
+    const POSITION again = list.AddTail(Item(8));
+    const POSITION next = list.AddTail(Item(9));
+    EXPECT_EQ(reinterpret_cast<const char*>(next) - reinterpret_cast<const char*>(again), stride);
+    EXPECT_EQ(Contents(list), (std::vector<int>{8, 9}));
+}
 TEST(ObListTest, DestructorAndRemoveAllLeaveElementsToTheirOwner) {
     const int liveBefore = CListTestItem::s_live;
     CListTestItem* a = new CListTestItem(1);

@@ -26,6 +26,9 @@ struct KonturWalkKandidat {
     CHashElement* element;
     int row;
     double estimate;
+    // Its place by the node distances (Place), when placed.
+    double place;
+    bool placed;
 };
 
 // What the walks of all contours reuse: a step's candidates, and the
@@ -84,7 +87,9 @@ public:
             while (pos != nullptr) {
                 CHashElement* e = fromHead ? elements.GetNext(pos) : elements.GetPrev(pos);
                 if (e->m_nKurve == m_Contour) {
-                    Take(e, r);
+                    double place = 0.0;
+                    const bool placed = m_Estimates && Place(e->GetContourPos(), place);
+                    Take(e, r, place, placed);
                     return true;
                 }
             }
@@ -92,10 +97,14 @@ public:
         return false;
     }
 
-    void Take(CHashElement* element, int row) {
+    // place: the element's place (Place), when placed.
+    void Take(CHashElement* element, int row, double place, bool placed) {
         m_pCurrent = element;
         m_Row = row;
+        m_CurrentPlace = place;
+        m_CurrentPlaced = placed;
     }
+    void TakeBest() { Take(m_pBest, m_BestRow, m_BestPlace, m_BestPlaced); }
 
     // Clears the candidate for a new step.
     void StartStep() {
@@ -114,7 +123,7 @@ public:
         for (POSITION pos = elements.GetHeadPosition(); pos != nullptr;) {
             CHashElement* e = elements.GetNext(pos);
             if (e->m_nKurve == m_Contour && e->m_nWert == 0) {
-                m_Candidates.push_back({e, row, 0.0});
+                m_Candidates.push_back({e, row, 0.0, 0.0, false});
             }
         }
     }
@@ -127,33 +136,35 @@ public:
             return;
         }
         const CSplinePos from = m_pCurrent->GetContourPos();
-        double fromPlace = 0.0;
-        const bool estimated = m_Estimates && Place(from, fromPlace);
         size_t first = 0;
+        // The smallest estimate of the candidates other than first.
+        double others = std::numeric_limits<double>::infinity();
         for (size_t i = 0; i < m_Candidates.size(); ++i) {
             KonturWalkKandidat& c = m_Candidates[i];
-            c.estimate = estimated ? Estimate(fromPlace, c.element->GetContourPos())
-                                   : -std::numeric_limits<double>::infinity();
+            c.placed = m_Estimates && Place(c.element->GetContourPos(), c.place);
+            c.estimate = m_CurrentPlaced && c.placed ? Estimate(m_CurrentPlace, c.place)
+                                                     : -std::numeric_limits<double>::infinity();
+            if (i == 0) {
+                continue;
+            }
             if (c.estimate < m_Candidates[first].estimate) {
+                others = std::min(others, m_Candidates[first].estimate);
                 first = i;
+            } else {
+                others = std::min(others, c.estimate);
             }
         }
         // Without the gap test nothing asks how far the chosen one lies: when
         // the nearest estimate is nearer, by the rounding on either side, than
-        // every other one and than the best so far, it is the one.
+        // every other one and than the best so far, it is the one. (Taking
+        // the rounding off the smallest of the others is taking it off each:
+        // rounding keeps the order.)
         const double firstMost = m_Candidates[first].estimate + m_Slack;
-        if (!m_MeasureBest && std::isfinite(firstMost) && firstMost < m_BestDistance) {
-            bool alone = true;
-            for (size_t i = 0; i < m_Candidates.size() && alone; ++i) {
-                alone = i == first || m_Candidates[i].estimate - m_Slack > firstMost;
-            }
-            if (alone) {
-                m_BestDistance = firstMost;
-                m_pBest = m_Candidates[first].element;
-                m_BestRow = m_Candidates[first].row;
-                m_Candidates.clear();
-                return;
-            }
+        if (!m_MeasureBest && std::isfinite(firstMost) && firstMost < m_BestDistance &&
+            others - m_Slack > firstMost) {
+            SetBest(m_Candidates[first], firstMost);
+            m_Candidates.clear();
+            return;
         }
         const double firstDistance = m_Curve.GetShortestDistanceBetweenPos(
             from, m_Candidates[first].element->GetContourPos());
@@ -166,9 +177,7 @@ public:
                                                : m_Curve.GetShortestDistanceBetweenPos(
                                                      from, c.element->GetContourPos());
             if (distance < m_BestDistance) {
-                m_BestDistance = distance;
-                m_pBest = c.element;
-                m_BestRow = c.row;
+                SetBest(c, distance);
             }
         }
         m_Candidates.clear();
@@ -184,6 +193,14 @@ public:
     double m_BestDistance = 0.0;
 
 private:
+    void SetBest(const KonturWalkKandidat& c, double distance) {
+        m_BestDistance = distance;
+        m_pBest = c.element;
+        m_BestRow = c.row;
+        m_BestPlace = c.place;
+        m_BestPlaced = c.placed;
+    }
+
     // The distance of pos from the curve's start by the node distances, pos
     // clamped into its segment as the summed way takes it. False for a
     // position the sum does not measure alike.
@@ -197,15 +214,10 @@ private:
         place = m_Starts[size_t(segment)] + std::clamp(t, 0.0, m_Lengths[size_t(segment)]);
         return true;
     }
-    // The shortest way along the contour from the place fromPlace to pos by
-    // the node distances: GetShortestDistanceBetweenPos sums it within
-    // m_Slack either way. Minus infinity (no bound) for a position the sum
-    // does not measure alike.
-    double Estimate(double fromPlace, const CSplinePos& pos) const {
-        double toPlace = 0.0;
-        if (!Place(pos, toPlace)) {
-            return -std::numeric_limits<double>::infinity();
-        }
+    // The shortest way along the contour between two places by the node
+    // distances: GetShortestDistanceBetweenPos sums it within m_Slack either
+    // way. A position Place does not measure has no such bound.
+    double Estimate(double fromPlace, double toPlace) const {
         double forward = toPlace - fromPlace;
         if (forward < 0.0) {
             forward += m_Total;
@@ -219,6 +231,11 @@ private:
     double m_Total = 0.0;
     bool m_Estimates = false;
     double m_Slack = 0.0;
+    // The places (Place) of the current and the best crossing, when placed.
+    double m_CurrentPlace = 0.0;
+    bool m_CurrentPlaced = false;
+    double m_BestPlace = 0.0;
+    bool m_BestPlaced = false;
     bool m_MeasureBest;
 };
 
@@ -299,7 +316,7 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
                     walk.m_pBest->m_nMarke = 2;
                 }
                 walk.m_pBest->m_nWert = ++number;
-                walk.Take(walk.m_pBest, walk.m_BestRow);
+                walk.TakeBest();
             }
         }
         KreuzungsZahlVon(*curve) = int16_t(number);

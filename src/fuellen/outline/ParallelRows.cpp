@@ -73,6 +73,17 @@ public:
         const double margin = Margin(along);
         return across >= m_low - margin && across <= m_high + margin;
     }
+    // The reach across the rows outside which no row served by a sweep over
+    // the curves (one lying at most kSweepAlong along the rows) can meet
+    // the curve: Reaches is false there. Unbounded when the reach is not
+    // known.
+    void SweepReach(double* low, double* high) const {
+        const double margin = Margin(kSweepAlong);
+        *low = m_known ? m_low - margin : -std::numeric_limits<double>::infinity();
+        *high = m_known ? m_high + margin : std::numeric_limits<double>::infinity();
+    }
+    // How far along the rows a row point may lie for such a sweep.
+    static constexpr double kSweepAlong = 16.0;
     // Whether the row's cut may be limited to the segments Candidates lists.
     bool KnowsSegments() const { return !m_segmentLow.empty(); }
     // The segments, in order, that a row at across may meet; every other
@@ -158,8 +169,6 @@ private:
     static constexpr double kFesterRand =
         1.0 + LineCut::kMaxLineShifts * LineCut::kLineShift;
     static constexpr double kSchraegRand = 2.0 * LineCut::kAxisComponent;
-    // How far along the rows a row point may lie for the sweep to serve it.
-    static constexpr double kSweepAlong = 16.0;
     bool m_known = false;
     double m_low = 0.0;
     double m_high = 0.0;
@@ -186,6 +195,101 @@ struct ParallelRowsCurve {
     ParallelRowsHull hull;
     int16_t* firstRow;
     int16_t* lastRow;
+};
+
+// The curves a row has to visit, in list order: those whose reach it may
+// lie in, and those still waiting for their last row (the first row after
+// their crossings that misses them). Any other curve would leave the row
+// and the curve as they are. Like the segments of a curve, the curves come
+// into play, by a sweep, as the falling rows reach the upper end of their
+// reach and drop out once the rows have passed its lower end and they wait
+// for nothing. A row that is not lower than the one before, or farther
+// along the rows than the sweep allows for, visits every curve, and so do
+// all rows after it. With one or two curves the sweep would save less than
+// it costs: every row visits them all.
+class ParallelRowsCurveSweep {
+public:
+    explicit ParallelRowsCurveSweep(const std::vector<ParallelRowsCurve>& curves)
+        : m_curves(curves), m_inPlay(curves.size(), false), m_sweeping(curves.size() > 2) {
+        if (!m_sweeping) {
+            return;
+        }
+        const size_t count = curves.size();
+        m_low.resize(count);
+        m_high.resize(count);
+        m_byHigh.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            curves[i].hull.SweepReach(&m_low[i], &m_high[i]);
+            m_byHigh[i] = int(i);
+            if (std::isnan(m_low[i]) || std::isnan(m_high[i])) {
+                m_low[i] = -std::numeric_limits<double>::infinity();
+                m_high[i] = std::numeric_limits<double>::infinity();
+            }
+            if (Waits(i)) {
+                Enter(int(i));
+            }
+        }
+        std::sort(m_byHigh.begin(), m_byHigh.end(),
+                  [this](int a, int b) { return m_high[size_t(a)] > m_high[size_t(b)]; });
+    }
+
+    // The curves, in list order, that the row at across (along: its point's
+    // place along the rows) visits.
+    const std::vector<int>& Visit(double across, double along) {
+        const bool falling = across < m_lastAcross;
+        m_sweeping = m_sweeping && falling && std::fabs(along) <= ParallelRowsHull::kSweepAlong;
+        if (!m_sweeping) {
+            if (m_all.size() != m_curves.size()) {
+                m_all.resize(m_curves.size());
+                for (size_t i = 0; i < m_all.size(); ++i) {
+                    m_all[i] = int(i);
+                }
+            }
+            return m_all;
+        }
+        m_lastAcross = across;
+        std::erase_if(m_visit, [&](int i) {
+            const bool out = across < m_low[size_t(i)] && !Waits(size_t(i));
+            if (out) {
+                m_inPlay[size_t(i)] = false;
+            }
+            return out;
+        });
+        for (; m_nextEntry < m_byHigh.size(); ++m_nextEntry) {
+            const int i = m_byHigh[m_nextEntry];
+            if (!(across <= m_high[size_t(i)])) {
+                break;
+            }
+            if (across < m_low[size_t(i)] || m_inPlay[size_t(i)]) {
+                continue;  // passed by between two rows, or in play already
+            }
+            Enter(i);
+        }
+        return m_visit;
+    }
+
+private:
+    // A curve with its first row and without its last (or, as it was
+    // handed in, the other way round) takes the next row that misses it.
+    bool Waits(size_t i) const {
+        return (*m_curves[i].firstRow == -1) != (*m_curves[i].lastRow == -1);
+    }
+    void Enter(int i) {
+        m_inPlay[size_t(i)] = true;
+        m_visit.insert(std::lower_bound(m_visit.begin(), m_visit.end(), i), i);
+    }
+
+    const std::vector<ParallelRowsCurve>& m_curves;
+    std::vector<double> m_low;
+    std::vector<double> m_high;
+    std::vector<int> m_byHigh;
+    size_t m_nextEntry = 0;
+    std::vector<bool> m_inPlay;
+    // The curves in play, ascending; every curve once the sweep has ended.
+    std::vector<int> m_visit;
+    std::vector<int> m_all;
+    bool m_sweeping;
+    double m_lastAcross = std::numeric_limits<double>::infinity();
 };
 
 int Schneide(const CSpline& curve, const CFloatLine& line, CXSplineLineArray& hits) {
@@ -369,6 +473,7 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
                        &ErsteZeileVon(*curve), &LetzteZeileVon(*curve)});
     }
 
+    ParallelRowsCurveSweep curveSweep(cut);
     CXSplineLineArray hits;
     std::vector<int> candidates;
     int number = 0;
@@ -384,7 +489,8 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
         const CFloatLine line(q, q + d);
         const double across = acrossAxis.Dot(q);
         const double alongQ = along.Dot(q);
-        for (ParallelRowsCurve& entry : cut) {
+        for (const int visited : curveSweep.Visit(across, alongQ)) {
+            ParallelRowsCurve& entry = cut[size_t(visited)];
             CCurveElement* curve = entry.curve;
             ParallelRowsHull& hull = entry.hull;
             int count = 0;

@@ -18,9 +18,12 @@ CHashList::~CHashList() {
 }
 
 void CHashList::DeleteAll() {
-    while (!IsEmpty()) {
-        delete RemoveTail();
+    // Tail first, as taking them off one by one would; the nodes need no
+    // unlinking when the list lets go of all of them at once.
+    for (POSITION pos = GetTailPosition(); pos != nullptr;) {
+        delete GetPrev(pos);
     }
+    RemoveAll();
 }
 
 CHashZeile* CHashList::FindZeile(int number) const {

@@ -28,7 +28,8 @@ public:
     CHashList(const CHashList&) = delete;
     CHashList& operator=(const CHashList&) = delete;
 
-    // Removes the rows from the tail and deletes each.
+    // Deletes the rows from the tail on and empties the list, whose node
+    // blocks go back to their source.
     void DeleteAll();
 
     // The first row with that number, or null.

@@ -3,6 +3,9 @@
 // taken from blocks of `blockSize` nodes and go back to a free-node chain when
 // their element is removed, so a list that grows and shrinks reuses its memory;
 // the blocks themselves are released only by RemoveAll and the destructor.
+// A new block's nodes are handed out front to back straight from the block,
+// after the nodes of the free chain: most lists are short, and chaining the
+// nodes of a block that is mostly left unused costs more than the list's work.
 // The blocks come from the general heap, unless the list is told to take them
 // from a block source (UseBlockSource), as lists made and deleted by the
 // thousand do.
@@ -100,14 +103,17 @@ public:
     // Destroys the elements (for pointer lists: forgets them; the objects
     // pointed to stay with their owner) and releases every node block.
     void RemoveAll() {
-        for (CNode* node = m_pHead; node != nullptr; node = node->pNext)
-            node->Data().~TYPE();
+        if constexpr (!std::is_trivially_destructible_v<TYPE>) {
+            for (CNode* node = m_pHead; node != nullptr; node = node->pNext)
+                node->Data().~TYPE();
+        }
         while (m_pBlocks != nullptr) {
             CNode* block = m_pBlocks;
             m_pBlocks = block->pNext;
             ReleaseBlock(block);
         }
         m_pHead = m_pTail = m_pFree = nullptr;
+        m_pFresh = m_pFreshEnd = nullptr;
         m_nCount = 0;
     }
 
@@ -171,14 +177,20 @@ private:
         return node->Data();
     }
 
-    // A node holding a copy of `element`; it is taken from the free chain only
-    // once the copy succeeded, so a throwing copy leaves the list unchanged.
+    // A node holding a copy of `element`; it is taken from the free chain,
+    // or else the newest block's untouched nodes, only once the copy
+    // succeeded, so a throwing copy leaves the list unchanged. Freed nodes
+    // come first: a free chain whose block nodes were all chained at once
+    // would hand them out in this same order.
     CNode* NewNode(ARG_TYPE element) {
-        if (m_pFree == nullptr)
+        if (m_pFree == nullptr && m_pFresh == m_pFreshEnd)
             AddBlock();
-        CNode* node = m_pFree;
+        CNode* node = m_pFree != nullptr ? m_pFree : m_pFresh;
         ::new (static_cast<void*>(node->storage)) TYPE(element);
-        m_pFree = node->pNext;
+        if (m_pFree != nullptr)
+            m_pFree = node->pNext;
+        else
+            ++m_pFresh;
         ++m_nCount;
         return node;
     }
@@ -193,11 +205,8 @@ private:
         }
         block->pNext = m_pBlocks;
         m_pBlocks = block;
-        // Chained in address order, so that a fresh block is used front to back.
-        for (INT_PTR i = m_nBlockSize; i >= 1; --i) {
-            block[i].pNext = m_pFree;
-            m_pFree = &block[i];
-        }
+        m_pFresh = block + 1;
+        m_pFreshEnd = block + 1 + m_nBlockSize;
     }
 
     // Nodes are trivially destructible: a block from a source only goes back.
@@ -252,6 +261,9 @@ private:
     CNode* m_pHead = nullptr;
     CNode* m_pTail = nullptr;
     CNode* m_pFree = nullptr;
+    // The newest block's nodes not yet used: [m_pFresh, m_pFreshEnd).
+    CNode* m_pFresh = nullptr;
+    CNode* m_pFreshEnd = nullptr;
     CNode* m_pBlocks = nullptr;
     INT_PTR m_nCount = 0;
     INT_PTR m_nBlockSize;

@@ -318,7 +318,9 @@ TEST(CalcParallelZeilen, CrossingsAreThoseOfTheWholeCurveCutAtEveryAngle) {
     // every segment of every curve gives (a single touch dropped, crossings
     // sorted along the row, the earlier curve first among equals). Axis
     // directions take the cut's axis form; the curves' segments are
-    // straight (the slots) and curved (the holes).
+    // straight (the slots) and curved (the holes). Each curve's first row
+    // and the first row after it to miss it are those such cuts tell,
+    // although a row visits only the curves in its reach.
     struct Case {
         const char* name;
         void (*build)(Outlinestruct&);
@@ -357,6 +359,11 @@ TEST(CalcParallelZeilen, CrossingsAreThoseOfTheWholeCurveCutAtEveryAngle) {
             const CFloatVect d = parameter.GetZeilenRichtung();
             CXSplineLineArray hits;
             int crossings = 0;
+            // Each curve's first row meeting it and the first row after
+            // that missing it, as every row cut with every curve tells.
+            const size_t curveCount = size_t(parameter.m_Kurven.GetCount());
+            std::vector<int> firstRows(curveCount, -1);
+            std::vector<int> lastRows(curveCount, -1);
             for (const CHashZeile* row : Zeilen(rows)) {
                 const CFloatLine line(row->GetZeilenpunkt(), row->GetZeilenpunkt() + d);
                 struct Erwartet {
@@ -367,10 +374,18 @@ TEST(CalcParallelZeilen, CrossingsAreThoseOfTheWholeCurveCutAtEveryAngle) {
                     CFloatVect punkt;
                 };
                 std::vector<Erwartet> expected;
-                for (POSITION pos = parameter.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+                size_t curveIndex = 0;
+                for (POSITION pos = parameter.m_Kurven.GetHeadPosition(); pos != nullptr;
+                     ++curveIndex) {
                     const CCurveElement* curve = parameter.m_Kurven.GetNext(pos);
                     hits.RemoveAll();
                     curve->m_pFirstRail->IntersectLine(line, 0, hits, 0, -1);
+                    if (hits.GetSize() > 1 && firstRows[curveIndex] == -1) {
+                        firstRows[curveIndex] = row->GetNummer();
+                    } else if (hits.GetSize() <= 1 && firstRows[curveIndex] != -1 &&
+                               lastRows[curveIndex] == -1) {
+                        lastRows[curveIndex] = row->GetNummer();
+                    }
                     for (int i = 0; hits.GetSize() > 1 && i < hits.GetSize(); ++i) {
                         const CXSplineLine hit = hits.GetAt(i);
                         const float x = hit.point.x;
@@ -404,6 +419,13 @@ TEST(CalcParallelZeilen, CrossingsAreThoseOfTheWholeCurveCutAtEveryAngle) {
                 crossings += int(got.size());
             }
             EXPECT_GT(crossings, 0);
+            size_t curveIndex = 0;
+            for (POSITION pos = parameter.m_Kurven.GetHeadPosition(); pos != nullptr;
+                 ++curveIndex) {
+                const CCurveElement* curve = parameter.m_Kurven.GetNext(pos);
+                EXPECT_EQ(curve->m_nFirstRow, firstRows[curveIndex]) << "curve " << curveIndex;
+                EXPECT_EQ(curve->m_nLastRow, lastRows[curveIndex]) << "curve " << curveIndex;
+            }
         }
     }
 }

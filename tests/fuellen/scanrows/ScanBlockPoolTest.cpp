@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/HashZeile.h"
@@ -24,6 +26,63 @@ TEST(ScanBlockPool, AFreedBlockServesTheNextOfItsSizeOnly) {
     EXPECT_NE(other, first);
     Pool::Release(other, 56);
     Pool::Release(again, 48);
+#endif
+}
+
+// The first blocks of a thread come from one slab taken from the heap at
+// once, handed out in address order; past the pool's limit blocks come from
+// the heap one by one, and giving them all back keeps the slab blocks and
+// hands the others to the heap.
+TEST(ScanBlockPool, FirstBlocksComeFromOneSlabAndTheLimitHolds) {
+#if defined(QUILLET_SCAN_POOL_OFF)
+    GTEST_SKIP() << "the address sanitizer build takes every block from the general heap";
+#else
+    using Small = CScanBlockPool<72, 40>;
+    std::vector<void*> blocks;
+    for (int k = 0; k < 100; ++k) {
+        blocks.push_back(Small::Allocate(72));
+    }
+    for (int k = 1; k < 32; ++k) {
+        EXPECT_EQ(static_cast<char*>(blocks[size_t(k)]) - static_cast<char*>(blocks[0]), 72 * k);
+    }
+    for (void* block : blocks) {
+        Small::Release(block, 72);
+    }
+    // The 40 slab blocks are kept: the next 40 are all among them.
+    std::vector<void*> again;
+    for (int k = 0; k < 40; ++k) {
+        again.push_back(Small::Allocate(72));
+        EXPECT_NE(std::find(blocks.begin(), blocks.begin() + 40, again.back()),
+                  blocks.begin() + 40);
+    }
+    for (void* block : again) {
+        Small::Release(block, 72);
+    }
+#endif
+}
+
+// A given-back block serves before the slab's untouched blocks, which then
+// go on in address order where they left off.
+TEST(ScanBlockPool, GivenBackBlocksComeBeforeTheSlabsUntouchedOnes) {
+#if defined(QUILLET_SCAN_POOL_OFF)
+    GTEST_SKIP() << "the address sanitizer build takes every block from the general heap";
+#else
+    using Fresh = CScanBlockPool<88, 64>;
+    auto* first = static_cast<char*>(Fresh::Allocate(88));
+    auto* second = static_cast<char*>(Fresh::Allocate(88));
+    EXPECT_EQ(second - first, 88);
+    Fresh::Release(first, 88);
+    EXPECT_EQ(Fresh::Allocate(88), first);
+    auto* third = static_cast<char*>(Fresh::Allocate(88));
+    EXPECT_EQ(third - first, 2 * 88);
+    Fresh::Release(second, 88);
+    Fresh::Release(first, 88);
+    EXPECT_EQ(Fresh::Allocate(88), first);
+    EXPECT_EQ(Fresh::Allocate(88), second);
+    EXPECT_EQ(static_cast<char*>(Fresh::Allocate(88)) - first, 3 * 88);
+    for (int k = 0; k < 4; ++k) {
+        Fresh::Release(first + k * 88, 88);
+    }
 #endif
 }
 
