@@ -512,6 +512,35 @@ TEST(SplineSelfCrossings, EachSegmentListsTheSearchsCrossingsBeyondTheNextNode) 
     for (int k = 0; k < 4; ++k) {
         cases.push_back({"random blob", RandomBlob(gen, 0.0, 0.0, 60.0), false});
     }
+    // Closed polygons whose seam node (where the last segment meets the
+    // first) is collinear, shallow, sharp or nearly doubled back; the seam
+    // segment touches segment 0, so the lists there are the search's own.
+    const auto seamGon = [](const std::vector<CFloatVect>& corners) {
+        CSFloatVectArray points;
+        for (const CFloatVect& p : corners) {
+            points.Add(CSFloatVect(p.x, p.y, S));
+        }
+        points.Add(points.GetAt(0));
+        CSpline curve;
+        EXPECT_EQ(curve.Create(points, CSpline::OptionPolyline, -1, -1), 1);
+        return curve;
+    };
+    std::vector<CFloatVect> midEdge;
+    for (int k = 0; k < 24; ++k) {
+        const double a = -2.0 * kPi * (k + 0.5) / 24;
+        midEdge.push_back(CFloatVect(80.0 * std::cos(a), 80.0 * std::sin(a)));
+        if (k == 23) {
+            midEdge.insert(midEdge.begin(), CFloatVect(80.0 * std::cos(kPi / 24), 0.0));
+        }
+    }
+    cases.push_back({"clockwise 24-gon with a collinear seam", seamGon(midEdge), true});
+    cases.push_back({"square with a collinear seam",
+                     seamGon({{250, 0}, {0, 0}, {0, 500}, {500, 500}, {500, 0}}), false});
+    cases.push_back({"square with a shallow seam",
+                     seamGon({{250, 4}, {0, 0}, {0, 500}, {500, 500}, {500, 0}}), false});
+    cases.push_back({"sharp seam", seamGon({{0, 0}, {100, 40}, {130, 100}, {100, 8}}), false});
+    cases.push_back({"nearly doubled-back seam",
+                     seamGon({{0, 0}, {100, 0.5}, {120, 30}, {130, -20}, {100, -0.5}}), false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const double tolerance : {0.1, 0.2, 1.0}) {
@@ -824,3 +853,4 @@ TEST(SplineInside, AgreesWithAnEvenOddRayCount) {
     EXPECT_GT(insideCount, 10);
     EXPECT_GT(outsideCount, 10);
 }
+
