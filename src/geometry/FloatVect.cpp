@@ -44,10 +44,6 @@ CFloatVect& CFloatVect::operator*=(double f) {
     return *this;
 }
 
-double CFloatVect::GetLength() const {
-    return AxisAwareLength(x, y);
-}
-
 CFloatVect& CFloatVect::SetLength(double length) {
     if (x == 0.0f && y == 0.0f) {
         return *this;

@@ -39,7 +39,18 @@ public:
     // Both coordinates exactly these values.
     bool IsAt(float xIn, float yIn) const { return x == xIn && y == yIn; }
 
-    double GetLength() const;
+    // Axis-parallel vectors take their length from the one coordinate, which
+    // keeps them exact; only the general case goes through the hypotenuse.
+    // Inline because the fills ask for lengths in their innermost loops.
+    double GetLength() const {
+        if (x == 0.0f) {
+            return std::fabs(double(y));
+        }
+        if (y == 0.0f) {
+            return std::fabs(double(x));
+        }
+        return std::hypot(double(x), double(y));
+    }
     // Scales to the given length; (0, 0) stays unchanged.
     CFloatVect& SetLength(double length);
     // Degrees in [-180, 180]; GetAngleRad in radians.
