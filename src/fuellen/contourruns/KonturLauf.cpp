@@ -3,8 +3,10 @@
 // the direction is chosen and whether the ends keep clear of stitches
 // nearby; all end in the contour run of KonturStiche.cpp.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/SFloatVect.h"
@@ -16,6 +18,51 @@ namespace {
 // Curve ends this near are one point: a stitch over the joint between them
 // moves the needle no more than a stitch AddStich passes over.
 constexpr double kGeschlossen = 1.0;
+
+// Room on top of kAufDerKurve for the float rounding of the nearest search's
+// points, many times over.
+constexpr double kWeitAbZugabe = 1.0;
+
+// True only where point lies farther than kAufDerKurve from every point of
+// curve, so that the nearest search could find nothing nearer: every point of
+// a segment lies inside the box of its control polygon, and the distance the
+// search gives is that to a point of the curve. False where that is not
+// clear (an arc, a box the point comes near, a point that is not finite).
+bool KonturLaufWeitAb(const CSpline& curve, const CFloatVect& point) {
+    const int n = curve.GetSegmentCount();
+    if (curve.IsArc() || n == 0 || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+        return false;
+    }
+    // Four bounds per segment, on the stack for the few segments of most rails.
+    constexpr int kAufStapel = 64;
+    double stack[4 * kAufStapel];
+    std::vector<double> heap;
+    double* bounds = stack;
+    if (n > kAufStapel) {
+        heap.resize(4 * size_t(n));
+        bounds = heap.data();
+    }
+    double* xLow = bounds;
+    double* xHigh = bounds + n;
+    double* yLow = bounds + 2 * n;
+    double* yHigh = bounds + 3 * n;
+    if (!curve.GetSegmentHullRanges(CFloatVect(1.0, 0.0), xLow, xHigh) ||
+        !curve.GetSegmentHullRanges(CFloatVect(0.0, 1.0), yLow, yHigh)) {
+        return false;
+    }
+    const double reach = CFlaechenParameter::kAufDerKurve + kWeitAbZugabe;
+    const double px = point.x;
+    const double py = point.y;
+    for (int k = 0; k < n; ++k) {
+        const double dx = std::max({xLow[k] - px, 0.0, px - xHigh[k]});
+        const double dy = std::max({yLow[k] - py, 0.0, py - yHigh[k]});
+        // Not finite bounds (or not far) leave the search to decide.
+        if (!(dx * dx + dy * dy > reach * reach)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -209,7 +256,8 @@ void CFlaechenParameter::AddKonturLaufMitAbstandGeprueft(CSpline* curve, const C
         return;
     }
     const auto onCurve = [curve](const CFloatVect& point) {
-        return curve->GetNearestPos(point, nullptr, nullptr) < kAufDerKurve;
+        return !KonturLaufWeitAb(*curve, point) &&
+               curve->GetNearestPos(point, nullptr, nullptr) < kAufDerKurve;
     };
     if (withStart && checkStart && onCurve(s)) {
         withStart = false;
