@@ -54,9 +54,13 @@ bool KonturLaufWeitAb(const CSpline& curve, const CFloatVect& point) {
     const double px = point.x;
     const double py = point.y;
     for (int k = 0; k < n; ++k) {
+        // A segment with bounds that are not finite leaves the search to decide.
+        if (!std::isfinite(xLow[k]) || !std::isfinite(xHigh[k]) || !std::isfinite(yLow[k]) ||
+            !std::isfinite(yHigh[k])) {
+            return false;
+        }
         const double dx = std::max({xLow[k] - px, 0.0, px - xHigh[k]});
         const double dy = std::max({yLow[k] - py, 0.0, py - yHigh[k]});
-        // Not finite bounds (or not far) leave the search to decide.
         if (!(dx * dx + dy * dy > reach * reach)) {
             return false;
         }

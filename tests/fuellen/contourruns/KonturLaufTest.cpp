@@ -184,9 +184,9 @@ TEST_F(KonturLauf, OpenRowCurveIsNeverRunOverItsEnds) {
     }
 }
 
-// A point to keep clear of that lies on the curve (nearer than 1.0) is the
-// run's own end: a checked end is not pushed away from it. An unchecked end,
-// or a point off the curve, pushes the run's first stitch the minimal stitch
+// A point to keep clear of that lies on the curve (nearer than 1.0, on
+// either side) is the run's own end: a checked end is not pushed away from
+// it. An unchecked end, or a point off the curve, pushes the run's first stitch the minimal stitch
 // length + 0.5 away.
 TEST_F(KonturLauf, PushAwayPointOnTheCurveDoesNotPush) {
     CSpline square;
@@ -203,6 +203,10 @@ TEST_F(KonturLauf, PushAwayPointOnTheCurveDoesNotPush) {
         {"on the curve, checked", CFloatVect(20, 0), true, false},
         {"0.9 off, checked", CFloatVect(20, 0.9f), true, false},
         {"1.5 off, checked", CFloatVect(20, 1.5f), true, true},
+        {"0.9 outside, checked", CFloatVect(20, -0.9f), true, false},
+        // Beyond every side's box the check needs no nearest search.
+        {"2.5 off, checked", CFloatVect(20, 2.5f), true, true},
+        {"3 outside, checked", CFloatVect(20, -3), true, true},
         {"on the curve, unchecked", CFloatVect(20, 0), false, true},
     };
     for (const Case& c : cases) {
