@@ -166,15 +166,13 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
     }
 }
 
+// Curved segments only: CutLineOver, the one caller, solves a straight one
+// (SolveStraightSegmentLine) without the call.
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
     const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
     const Cubic& x = m_pX[i];
     const Cubic& y = m_pY[i];
-    if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0) {
-        return SolveStraightSegmentLine(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
-                                        limit, roots);
-    }
     if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
                               working.A.y, dx, dy, limit)) {
         return 0;
@@ -268,9 +266,11 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
                        segments != nullptr ? segments : &kNoSegment, std::max(count, 0));
 }
 
-int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
-                         int last, const int* segments, int count,
-                         const LineCutBoxes* boxes) const {
+// Built into each of the cuts above, which fix some of its arguments.
+[[gnu::always_inline]] inline int CSpline::CutLineOver(const CFloatLine& line, int mode,
+                                                       CXSplineLineArray& out, int first, int last,
+                                                       const int* segments, int count,
+                                                       const LineCutBoxes* boxes) const {
     const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
     // The line's length, unit direction and sideways move depend on nothing
@@ -337,7 +337,15 @@ int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& ou
                 }
             }
             double roots[3];
-            const int count = SolveSegmentLine(i, working, dx, dy, roots);
+            // Straight segments (all of a polygon's) are solved here, without
+            // the call that the curved ones take.
+            const Cubic& x = m_pX[i];
+            const Cubic& y = m_pY[i];
+            const int count =
+                x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0
+                    ? SolveStraightSegmentLine(x.c0, x.c1, y.c0, y.c1, px, py, dx, dy,
+                                               m_pLengths[i] + LineCut::kRootLimitSlack, roots)
+                    : SolveSegmentLine(i, working, dx, dy, roots);
             for (int k = 0; k < count; ++k) {
                 const double t = roots[k];
                 if (t < LineCut::kNodeHitTolerance ||
