@@ -566,8 +566,8 @@ TEST(SplineIntersectLine, RangeListAndBoxesCutAlike) {
         const float x = hit.point.x;
         const float y = hit.point.y;
         return std::vector<uint64_t>{std::bit_cast<uint64_t>(t), uint64_t(hit.segment),
-                                     std::bit_cast<uint64_t>(distance),
-                                     std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y)};
+                                     std::bit_cast<uint64_t>(distance), std::bit_cast<uint32_t>(x),
+                                     std::bit_cast<uint32_t>(y)};
     };
     for (size_t c = 0; c < curves.size(); ++c) {
         const CSpline& curve = curves[c];
@@ -588,9 +588,9 @@ TEST(SplineIntersectLine, RangeListAndBoxesCutAlike) {
                 CXSplineLineArray byList;
                 CXSplineLineArray byBoxes;
                 const int fromRange = curve.IntersectLine(line, mode, byRange, 0, -1);
-                EXPECT_EQ(curve.IntersectLineSegments(line, mode, byList, all.data(),
-                                                      int(all.size())),
-                          fromRange)
+                EXPECT_EQ(
+                    curve.IntersectLineSegments(line, mode, byList, all.data(), int(all.size())),
+                    fromRange)
                     << what;
                 EXPECT_EQ(curve.IntersectLine(line, mode, byBoxes, boxes), fromRange) << what;
                 ASSERT_EQ(byList.GetSize(), byRange.GetSize()) << what;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 IMPLEMENT_DYNAMIC(CHashElement, CObject)
 
 // ---- CHashElement ----
