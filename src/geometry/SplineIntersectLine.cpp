@@ -21,14 +21,22 @@ namespace {
 // from both sides; they must all lie on one side of zero by more than a
 // rounding margin of the coefficients' size. Most segments of a contour lie
 // far from any one fill row, and this test is far cheaper than the cubic.
+//
+// A line that crosses the segment, the common case of the rows, has end
+// values of opposite signs: the answer is then no whatever the margin (at
+// least 1e-12, or not a number, which fails both tests too), so the other
+// points and the margin are not formed.
 bool LineCutKeepsItsSign(double a3, double a2, double a1, double a0, double limit) {
     const double b1 = a1 * limit;
     const double b2 = a2 * limit * limit;
     const double b3 = a3 * limit * limit * limit;
     const double p0 = a0;
+    const double p3 = a0 + b1 + b2 + b3;
+    if ((p0 < 0.0 && p3 > 0.0) || (p0 > 0.0 && p3 < 0.0)) {
+        return false;
+    }
     const double p1 = a0 + b1 / 3.0;
     const double p2 = a0 + (2.0 * b1 + b2) / 3.0;
-    const double p3 = a0 + b1 + b2 + b3;
     const double margin =
         1e-9 * (std::fabs(a0) + std::fabs(b1) + std::fabs(b2) + std::fabs(b3)) + 1e-12;
     const double low = std::min(std::min(p0, p1), std::min(p2, p3));
@@ -49,6 +57,10 @@ bool LineCutKeepsItsSign(double a3, double a2, double a1, double a0, double limi
 // cubic term of at most kNearlyQuadratic, as the nearly quadratic case does,
 // moves the last coefficient by at most kNearlyQuadratic limit^3. The
 // threshold holds all of that and every rounding many times over.
+//
+// End points on opposite sides of the line (a row crossing the segment)
+// answer no at once: the threshold is not negative while limit is not, and
+// not a number fails both tests as well.
 bool CurvedCutKeepsItsSign(const double (&x)[4], const double (&y)[4], double px, double py,
                            double dx, double dy, double limit) {
     const double l2 = limit * limit;
@@ -61,13 +73,16 @@ bool CurvedCutKeepsItsSign(const double (&x)[4], const double (&y)[4], double px
     const double y1 = y[1] * limit;
     const double y2 = y[2] * l2;
     const double y3 = y[3] * l3;
+    const double d0 = dx * y0 - dy * x0;
+    const double d3 = dx * (y0 + y1 + y2 + y3) - dy * (x0 + x1 + x2 + x3);
+    if (!(limit < 0.0) && ((d0 < 0.0 && d3 > 0.0) || (d0 > 0.0 && d3 < 0.0))) {
+        return false;
+    }
     const double size = std::fabs(x0) + std::fabs(x1) + std::fabs(x2) + std::fabs(x3) +
                         std::fabs(y0) + std::fabs(y1) + std::fabs(y2) + std::fabs(y3);
     const double threshold = 1e-6 * size + 1e-3 + 2.0 * LineCut::kNearlyQuadratic * l3;
-    const double d0 = dx * y0 - dy * x0;
     const double d1 = dx * (y0 + y1 / 3.0) - dy * (x0 + x1 / 3.0);
     const double d2 = dx * (y0 + (2.0 * y1 + y2) / 3.0) - dy * (x0 + (2.0 * x1 + x2) / 3.0);
-    const double d3 = dx * (y0 + y1 + y2 + y3) - dy * (x0 + x1 + x2 + x3);
     const double low = std::min(std::min(d0, d1), std::min(d2, d3));
     const double high = std::max(std::max(d0, d1), std::max(d2, d3));
     return low > threshold || high < -threshold;
@@ -151,15 +166,13 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
     }
 }
 
+// Curved segments only: CutLineOver, the one caller, solves a straight one
+// (SolveStraightSegmentLine) without the call.
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
     const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
     const Cubic& x = m_pX[i];
     const Cubic& y = m_pY[i];
-    if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0) {
-        return SolveStraightSegmentLine(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
-                                        limit, roots);
-    }
     if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
                               working.A.y, dx, dy, limit)) {
         return 0;
@@ -253,9 +266,11 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
                        segments != nullptr ? segments : &kNoSegment, std::max(count, 0));
 }
 
-int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
-                         int last, const int* segments, int count,
-                         const LineCutBoxes* boxes) const {
+// Built into each of the cuts above, which fix some of its arguments.
+[[gnu::always_inline]] inline int CSpline::CutLineOver(const CFloatLine& line, int mode,
+                                                       CXSplineLineArray& out, int first, int last,
+                                                       const int* segments, int count,
+                                                       const LineCutBoxes* boxes) const {
     const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
     // The line's length, unit direction and sideways move depend on nothing
@@ -322,7 +337,15 @@ int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& ou
                 }
             }
             double roots[3];
-            const int count = SolveSegmentLine(i, working, dx, dy, roots);
+            // Straight segments (all of a polygon's) are solved here, without
+            // the call that the curved ones take.
+            const Cubic& x = m_pX[i];
+            const Cubic& y = m_pY[i];
+            const int count =
+                x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0
+                    ? SolveStraightSegmentLine(x.c0, x.c1, y.c0, y.c1, px, py, dx, dy,
+                                               m_pLengths[i] + LineCut::kRootLimitSlack, roots)
+                    : SolveSegmentLine(i, working, dx, dy, roots);
             for (int k = 0; k < count; ++k) {
                 const double t = roots[k];
                 if (t < LineCut::kNodeHitTolerance ||

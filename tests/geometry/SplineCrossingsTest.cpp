@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -638,7 +639,7 @@ TEST(SplineSelfCrossings, HullRangesMadeBeforehandGiveTheSameVisits) {
     }
 }
 
-TEST(SplineHullRanges, AllSegmentsAtOnceMatchEachSegmentAlone) {
+TEST(SplineHullRanges, AllSegmentsAtOnceMatchEachSegmentAloneAndFoldToTheWhole) {
     std::mt19937 gen(5);
     std::vector<CSpline> curves;
     curves.push_back(FigureEight(16));
@@ -663,6 +664,17 @@ TEST(SplineHullRanges, AllSegmentsAtOnceMatchEachSegmentAlone) {
                 EXPECT_EQ(std::bit_cast<uint64_t>(high[size_t(k)]),
                           std::bit_cast<uint64_t>(alone[1]));
             }
+            // Folded in segment order they give the whole curve's range, bit
+            // for bit: the row sweep takes the curve's reach that way.
+            double whole[2] = {0.0, 0.0};
+            ASSERT_TRUE(curve.GetHullRange(axis, &whole[0], &whole[1]));
+            double folded[2] = {DBL_MAX, -DBL_MAX};
+            for (int k = 0; k < n; ++k) {
+                folded[0] = std::min(folded[0], low[size_t(k)]);
+                folded[1] = std::max(folded[1], high[size_t(k)]);
+            }
+            EXPECT_EQ(std::bit_cast<uint64_t>(folded[0]), std::bit_cast<uint64_t>(whole[0]));
+            EXPECT_EQ(std::bit_cast<uint64_t>(folded[1]), std::bit_cast<uint64_t>(whole[1]));
         }
     }
     // An arc has no segments of its own, an empty curve none at all.

@@ -544,6 +544,66 @@ TEST(SplineIntersectLine, ConvexContourIsHitTwiceThroughItsInterior) {
     }
 }
 
+// The three ways into the cut (a segment range, a list of segments, the
+// segment boxes) give the same hits, bit for bit, in every mode: the fills
+// cut their rows through the list and test gaps through the boxes, and
+// their stitches are pinned to the range's hits. The lines are short ways
+// and long lines, many of them across the curve, some along axes.
+TEST(SplineIntersectLine, RangeListAndBoxesCutAlike) {
+    std::mt19937 gen(2718);
+    std::uniform_real_distribution<double> coord(-140.0, 140.0);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * kPi);
+    std::vector<CSpline> curves;
+    curves.push_back(Square(false));
+    curves.push_back(Meander());
+    for (int k = 0; k < 6; ++k) {
+        curves.push_back(Loop(gen, k % 2 == 0));
+    }
+    // The records are packed: their fields are read by value.
+    const auto bits = [](const CXSplineLine& hit) {
+        const double t = hit.t;
+        const double distance = hit.distance;
+        const float x = hit.point.x;
+        const float y = hit.point.y;
+        return std::vector<uint64_t>{std::bit_cast<uint64_t>(t), uint64_t(hit.segment),
+                                     std::bit_cast<uint64_t>(distance), std::bit_cast<uint32_t>(x),
+                                     std::bit_cast<uint32_t>(y)};
+    };
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const CSpline& curve = curves[c];
+        const CSpline::LineCutBoxes boxes(curve);
+        std::vector<int> all(curve.GetSegmentCount());
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i] = int(i);
+        }
+        for (int k = 0; k < 40; ++k) {
+            const CFloatVect a(coord(gen), coord(gen));
+            const double phi = k % 8 == 0 ? kPi / 2.0 * (k / 8) : angle(gen);
+            const double length = k % 3 == 0 ? 300.0 : 20.0;
+            const CFloatLine line(a, a + CFloatVect(std::cos(phi), std::sin(phi)) * length);
+            for (int mode = 0; mode <= 4; ++mode) {
+                const std::string what = "curve " + std::to_string(c) + " line " +
+                                         std::to_string(k) + " mode " + std::to_string(mode);
+                CXSplineLineArray byRange;
+                CXSplineLineArray byList;
+                CXSplineLineArray byBoxes;
+                const int fromRange = curve.IntersectLine(line, mode, byRange, 0, -1);
+                EXPECT_EQ(
+                    curve.IntersectLineSegments(line, mode, byList, all.data(), int(all.size())),
+                    fromRange)
+                    << what;
+                EXPECT_EQ(curve.IntersectLine(line, mode, byBoxes, boxes), fromRange) << what;
+                ASSERT_EQ(byList.GetSize(), byRange.GetSize()) << what;
+                ASSERT_EQ(byBoxes.GetSize(), byRange.GetSize()) << what;
+                for (int h = 0; h < byRange.GetSize(); ++h) {
+                    EXPECT_EQ(bits(byList.GetAt(h)), bits(byRange.GetAt(h))) << what;
+                    EXPECT_EQ(bits(byBoxes.GetAt(h)), bits(byRange.GetAt(h))) << what;
+                }
+            }
+        }
+    }
+}
+
 // ---- Ranges, crossings, nearest hits, rectangles ----
 
 TEST(SplineIntersectBetween, KeepsHitsBetweenPositions) {

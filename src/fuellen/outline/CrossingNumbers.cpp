@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
@@ -240,9 +241,11 @@ private:
 };
 
 // Whether the straight way from one crossing to the next leaves the area: it
-// crosses the contour between them a non-zero even number of times.
-bool VerlaesstFlaeche(const CSpline& curve, const CFloatVect& from, const CFloatVect& to,
-                      CXSplineLineArray& hits) {
+// crosses the contour between them a non-zero even number of times. boxes
+// are the contour's own (made once for all of its gap tests), so that the
+// cut passes by the segments lying clear of the way.
+bool VerlaesstFlaeche(const CSpline& curve, const CSpline::LineCutBoxes& boxes,
+                      const CFloatVect& from, const CFloatVect& to, CXSplineLineArray& hits) {
     const CFloatVect start = from + Einheit(to - from) * kLueckenTestAbstand;
     const CFloatLine way(start, to);
     const double length = way.GetLength();
@@ -250,7 +253,7 @@ bool VerlaesstFlaeche(const CSpline& curve, const CFloatVect& from, const CFloat
         return false;
     }
     hits.RemoveAt(0, hits.GetSize());
-    curve.IntersectLine(way, 1, hits, 0, -1);
+    curve.IntersectLine(way, 1, hits, boxes);
     int count = 0;
     for (int i = 0; i < hits.GetSize(); ++i) {
         if (hits.GetAt(i).distance < length - kEigenerPunkt) {
@@ -283,6 +286,8 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
             continue;
         }
         KonturWalk walk(byIndex, int16_t(curve->m_nNr), *curve->m_pFirstRail, scratch, gapTest);
+        // Made at the contour's first gap test, if it has one.
+        std::optional<CSpline::LineCutBoxes> boxes;
         int number = 0;
         if (walk.FindStart(firstRow, (curve->m_nKind & 1) != 0)) {
             walk.m_pCurrent->m_nWert = number = 1;
@@ -310,10 +315,14 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
                 if (walk.m_BestRow == walk.m_Row) {
                     direction = -direction;
                 }
-                if (gapTest && walk.m_BestDistance > maxGap &&
-                    VerlaesstFlaeche(*curve->m_pFirstRail, walk.m_pCurrent->m_Punkt,
-                                     walk.m_pBest->m_Punkt, hits)) {
-                    walk.m_pBest->m_nMarke = 2;
+                if (gapTest && walk.m_BestDistance > maxGap) {
+                    if (!boxes) {
+                        boxes.emplace(*curve->m_pFirstRail);
+                    }
+                    if (VerlaesstFlaeche(*curve->m_pFirstRail, *boxes, walk.m_pCurrent->m_Punkt,
+                                         walk.m_pBest->m_Punkt, hits)) {
+                        walk.m_pBest->m_nMarke = 2;
+                    }
                 }
                 walk.m_pBest->m_nWert = ++number;
                 walk.TakeBest();

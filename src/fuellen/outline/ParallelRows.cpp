@@ -2,6 +2,7 @@
 // curves and the rows one row step apart between them.
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -48,21 +49,31 @@ public:
     ParallelRowsHull(const CSpline& curve, const CFloatVect& across, const CFloatVect& along) {
         double alongLow = 0.0;
         double alongHigh = 0.0;
-        m_known = curve.GetHullRange(across, &m_low, &m_high) &&
-                  curve.GetHullRange(along, &alongLow, &alongHigh);
+        // Both reaches are known for an arc and for any curve with segments.
+        m_known = curve.GetHullRange(along, &alongLow, &alongHigh);
         m_alongReach = std::max(std::fabs(alongLow), std::fabs(alongHigh));
-        // Each segment's own reach, the same bound segment by segment; the
-        // curve's reach along the rows widens every one of them.
-        if (m_known && !curve.IsArc()) {
-            const int count = curve.GetSegmentCount();
-            m_segmentLow.resize(size_t(count));
-            m_segmentHigh.resize(size_t(count));
-            for (int i = 0; i < count; ++i) {
-                curve.GetHullRange(across, &m_segmentLow[size_t(i)], &m_segmentHigh[size_t(i)], i,
-                                   i);
-            }
-            PrepareSweep();
+        if (!m_known) {
+            return;
         }
+        if (curve.IsArc()) {
+            curve.GetHullRange(across, &m_low, &m_high);
+            return;
+        }
+        // Each segment's own reach, the same bound segment by segment; the
+        // curve's reach along the rows widens every one of them. The whole
+        // curve's reach is the fold of theirs, as GetHullRange folds the
+        // segments' points in the same order.
+        const size_t count = curve.GetSegmentCount();
+        m_segmentLow.resize(count);
+        m_segmentHigh.resize(count);
+        curve.GetSegmentHullRanges(across, m_segmentLow.data(), m_segmentHigh.data());
+        m_low = DBL_MAX;
+        m_high = -DBL_MAX;
+        for (size_t i = 0; i < count; ++i) {
+            m_low = std::min(m_low, m_segmentLow[i]);
+            m_high = std::max(m_high, m_segmentHigh[i]);
+        }
+        PrepareSweep();
     }
     // False only when a row at across (and along, its point's place along
     // the rows) certainly misses the curve.

@@ -2,19 +2,9 @@
 
 #include <utility>
 
-#include "fuellen/scanrows/ScanBlockPool.h"
-
 IMPLEMENT_DYNAMIC(CHashElement, CObject)
 
 // ---- CHashElement ----
-
-void* CHashElement::operator new(std::size_t size) {
-    return CScanBlockPool<sizeof(CHashElement)>::Allocate(size);
-}
-
-void CHashElement::operator delete(void* p, std::size_t size) {
-    CScanBlockPool<sizeof(CHashElement)>::Release(p, size);
-}
 
 void CHashElement::Tausche(CHashElement& other) {
     std::swap(m_nWert, other.m_nWert);

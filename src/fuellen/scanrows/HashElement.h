@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuellen/scanrows/ScanBlockPool.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
@@ -34,9 +35,14 @@ public:
     CHashElement() = default;
     ~CHashElement() override = default;
     // Crossings are made and deleted by the thousand: their memory is kept
-    // for the next ones (ScanBlockPool.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
+    // for the next ones (ScanBlockPool.h), taken and given back inline
+    // where they are made and deleted.
+    static void* operator new(std::size_t size) {
+        return CScanBlockPool<sizeof(CHashElement)>::Allocate(size);
+    }
+    static void operator delete(void* p, std::size_t size) {
+        CScanBlockPool<sizeof(CHashElement)>::Release(p, size);
+    }
     CHashElement(const CHashElement&) = delete;
     CHashElement& operator=(const CHashElement&) = delete;
 

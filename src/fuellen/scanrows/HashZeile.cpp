@@ -6,14 +6,6 @@
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 
-void* CHashZeile::operator new(std::size_t size) {
-    return CScanBlockPool<sizeof(CHashZeile)>::Allocate(size);
-}
-
-void CHashZeile::operator delete(void* p, std::size_t size) {
-    CScanBlockPool<sizeof(CHashZeile)>::Release(p, size);
-}
-
 namespace {
 
 // Tolerance of the crossing search between a curved row and a curve, in

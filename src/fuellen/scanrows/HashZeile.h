@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fuellen/scanrows/HashElement.h"
+#include "fuellen/scanrows/ScanBlockPool.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
@@ -36,9 +37,13 @@ public:
     // Deletes the crossings, the row curve and the marks.
     ~CHashZeile() override;
     // Rows are made and deleted by the thousand: their memory is kept for
-    // the next ones (ScanBlockPool.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
+    // the next ones (ScanBlockPool.h), taken and given back inline.
+    static void* operator new(std::size_t size) {
+        return CScanBlockPool<sizeof(CHashZeile)>::Allocate(size);
+    }
+    static void operator delete(void* p, std::size_t size) {
+        CScanBlockPool<sizeof(CHashZeile)>::Release(p, size);
+    }
     CHashZeile(const CHashZeile&) = delete;
     CHashZeile& operator=(const CHashZeile&) = delete;
 
