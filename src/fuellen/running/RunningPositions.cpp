@@ -610,6 +610,17 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
             toT = SplitLengthNear(spline, toLength, toHint, toSegment);
         }
         toHint = toSegment;
+        // Along a straight piece the chord provably keeps to the curve: the
+        // end stays, as the query would have it. (Only an interval on one
+        // segment can be told so; the others are not asked.)
+        if (fromSegment == toSegment &&
+            (fromLength >= toLength
+                ? IsLargestNearestDistanceWithin(spline, onChord, 3, toSegment, fromSegment, toT,
+                                                 fromT, kMaxDeviation)
+                : IsLargestNearestDistanceWithin(spline, onChord, 3, fromSegment, toSegment,
+                                                 fromT, toT, kMaxDeviation))) {
+            break;
+        }
         // The largest of the three distances: only that one decides.
         const double deviation =
             fromLength >= toLength
