@@ -1190,17 +1190,21 @@ bool IsLargestNearestDistanceWithin(const CSpline& curve, const CFloatVect* poin
     // One piece of one straight segment, which the query's clamp leaves as it
     // is: its samples, kept sample and walk stay on that segment.
     if (segA != segB || count <= 0 || curve.IsArc() || !curve.IsSegmentStraight(segA) ||
-        !(tA >= 0.0) || !(tA < tB) || !(tB <= curve.GetSegmentLength(segA))) {
+        !(tA >= 0.0) || !(tA < tB)) {
+        return false;
+    }
+    const double length = curve.GetSegmentLength(segA);
+    if (!(tB <= length)) {
         return false;
     }
     // The segment is node + direction * t, as EvalPoint takes it in double
     // and rounds to float; node and direction as floats.
-    const double length = curve.GetSegmentLength(segA);
-    const CFloatVect node = curve.GetPoint(0.0, segA);
+    const CFloatVect node = curve.GetPointInSegment(0.0, segA);
     const CFloatVect direction = curve.GetTangent(0.0, segA);
     const double dx = direction.x;
     const double dy = direction.y;
-    const double speed = std::hypot(dx, dy);
+    // The root of the squares lies within an ulp of the length.
+    const double speed = std::sqrt(dx * dx + dy * dy);
     // The vector from a chord point to any sample of the piece (or to a
     // position of the walk) is at most this long.
     const double reach = speed * length + 1.0;
