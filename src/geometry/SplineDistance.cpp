@@ -1172,6 +1172,91 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
     }
 }
 
+namespace {
+
+// IsLargestNearestDistanceWithin: the float coordinates of the segment's node
+// and direction, the chord points, the samples, the walk's vectors and their
+// dot products each lie within a relative 6e-8 of their exact values; every
+// rounding of the proof is taken as this much of the coordinates' size, far
+// more than all of them together.
+constexpr double kStraightProofRounding = 1e-6;
+// ... and no claim is made for coordinates so large that this would matter.
+constexpr double kStraightProofMaxRounding = 0.01;
+
+}  // namespace
+
+bool IsLargestNearestDistanceWithin(const CSpline& curve, const CFloatVect* points, int count,
+                                    int segA, int segB, double tA, double tB, double limit) {
+    // One piece of one straight segment, which the query's clamp leaves as it
+    // is: its samples, kept sample and walk stay on that segment.
+    if (segA != segB || count <= 0 || curve.IsArc() || !curve.IsSegmentStraight(segA) ||
+        !(tA >= 0.0) || !(tA < tB)) {
+        return false;
+    }
+    const double length = curve.GetSegmentLength(segA);
+    if (!(tB <= length)) {
+        return false;
+    }
+    // The segment is node + direction * t, as EvalPoint takes it in double
+    // and rounds to float; node and direction as floats.
+    const CFloatVect node = curve.GetPointInSegment(0.0, segA);
+    const CFloatVect direction = curve.GetTangent(0.0, segA);
+    const double dx = direction.x;
+    const double dy = direction.y;
+    // The root of the squares lies within an ulp of the length.
+    const double speed = std::sqrt(dx * dx + dy * dy);
+    // The vector from a chord point to any sample of the piece (or to a
+    // position of the walk) is at most this long.
+    const double reach = speed * length + 1.0;
+    double magnitude = std::max({std::fabs(double(node.x)), std::fabs(double(node.y)),
+                                 std::fabs(double(node.x) + dx * length),
+                                 std::fabs(double(node.y) + dy * length)});
+    for (int i = 0; i < count; ++i) {
+        magnitude = std::max({magnitude, std::fabs(double(points[i].x)),
+                              std::fabs(double(points[i].y))});
+    }
+    const double rounding = kStraightProofRounding * (magnitude + reach + 1.0);
+    if (!(speed > 0.0) || !std::isfinite(reach) || !(rounding < kStraightProofMaxRounding)) {
+        return false;
+    }
+    // A speed off 1 leaves the first step short or long of the foot by that
+    // share of the way to it.
+    const double speedSlip = (std::fabs(1.0 - speed) + kStraightProofRounding) * reach;
+    // From a sample at u0 the walk steps to u1 = u0 - v.t (v the vector from
+    // the point to the sample, t the unit tangent): onto the point's foot but
+    // for the speed's slip and the roundings. The distance there is at most
+    // the point's own distance from the line plus those; the walk's answer is
+    // never farther than a position it measured. Below the walk's stop gain
+    // its next step ends it, moving by at most that distance again.
+    const double stopGain = std::min(0.1 * kRefineTolerance, kMaxRefineGain);
+    const double within = std::min(limit, stopGain);
+    // A point's distance from the line and the parameter of its foot.
+    const auto offLine = [&](const CFloatVect& p) {
+        return std::fabs((double(p.x) - node.x) * dy - (double(p.y) - node.y) * dx) / speed;
+    };
+    const auto foot = [&](const CFloatVect& p) {
+        return ((double(p.x) - node.x) * dx + (double(p.y) - node.y) * dy) / (speed * speed);
+    };
+    double farthest = 0.0;
+    for (int i = 0; i < count; ++i) {
+        farthest = std::max(farthest, offLine(points[i]));
+    }
+    const double bound = farthest + speedSlip + 8.0 * rounding;
+    if (!(bound < within * (1.0 - 1e-9))) {
+        return false;
+    }
+    // Every position the walk measures lies within this of the foot, which
+    // keeps it inside the piece: no clamp moves it.
+    const double drift = 1.1 * (speedSlip + bound) + 4.0 * rounding;
+    for (int i = 0; i < count; ++i) {
+        const double u = foot(points[i]);
+        if (!(u - drift > tA) || !(u + drift < tB)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo, int i, int lo,
                                 int hi, double* square) const {
     CSplineSampleMemo::Nearest& known = memo.m_nearest[size_t(i)];

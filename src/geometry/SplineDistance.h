@@ -22,6 +22,15 @@ CFloatVect SplineUnitTangent(const CFloatVect& raw);
 
 class CSpline;
 
+// Whether CSpline::GetLargestNearestDistanceBetween(points, count, segA, segB,
+// tA, tB, ...) is proven to return no more than limit, without the query: for
+// an interval along one straight segment (tA < tB on segA == segB), whose
+// points lie so near its line that the refinement from any sample ends on
+// their foot at its first step. false where no such proof holds; the answer
+// may then be within limit or not.
+bool IsLargestNearestDistanceWithin(const CSpline& curve, const CFloatVect* points, int count,
+                                    int segA, int segB, double tA, double tB, double limit);
+
 // The box of the Bezier control points of a piece of one segment, per axis,
 // with the largest magnitude of the terms it was made from (see
 // CSpline::IsPieceFartherThan).

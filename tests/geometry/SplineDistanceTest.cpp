@@ -858,3 +858,112 @@ TEST(SplineDistance, SplineUnitTangentIsEinheitBitForBit) {
             << raw.x << ", " << raw.y;
     }
 }
+
+namespace {
+
+// The points a running stitch measures its chord by: a half, three quarters
+// and a quarter of the way from a to b, each moved off the chord by offset
+// along its normal.
+std::vector<CFloatVect> ChordPoints(const CFloatVect& a, const CFloatVect& b, double offset) {
+    const double dx = double(b.x) - a.x;
+    const double dy = double(b.y) - a.y;
+    const double length = std::hypot(dx, dy);
+    const double nx = length > 0.0 ? -dy / length * offset : 0.0;
+    const double ny = length > 0.0 ? dx / length * offset : 0.0;
+    std::vector<CFloatVect> points;
+    for (const double f : {0.5, 0.75, 0.25}) {
+        points.emplace_back(a.x + dx * f + nx, a.y + dy * f + ny);
+    }
+    return points;
+}
+
+}  // namespace
+
+TEST(SplineDistance, LargestNearestDistanceWithinIsClaimedOnlyWhereTheQueryAgrees) {
+    // Straight sides of all sizes, near and far from the origin, in every
+    // direction; pieces of them with chord points on the line or off it. A
+    // claim must hold for the query itself, and the plain chord along a side
+    // is claimed.
+    std::mt19937 gen(31);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double offsets[] = {0.0, 0.001, 0.03, 0.08, 0.2, 0.6, 3.0};
+    int claimed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const double scale = std::pow(10.0, 1.0 + 3.0 * unit(gen));
+        const double x0 = (unit(gen) - 0.5) * 2.0 * scale;
+        const double y0 = (unit(gen) - 0.5) * 2.0 * scale;
+        const double angle = i % 5 == 0 ? 0.5 * kPi * (i % 4) : 2.0 * kPi * unit(gen);
+        const double side = 0.5 + unit(gen) * scale;
+        const CSpline curve = Polyline(
+            {{float(x0), float(y0), S},
+             {float(x0 + side * std::cos(angle)), float(y0 + side * std::sin(angle)), S},
+             {float(x0 + side * std::cos(angle) - side), float(y0 + side * std::sin(angle)), S}});
+        const double length = curve.GetSegmentLength(0);
+        double tA = unit(gen) * length;
+        double tB = unit(gen) * length;
+        if (i % 7 == 0) {
+            tA = 0.0;
+            tB = length;
+        }
+        if (tA > tB) {
+            std::swap(tA, tB);
+        }
+        const double offset = offsets[size_t(i) % std::size(offsets)];
+        const std::vector<CFloatVect> points =
+            ChordPoints(curve.GetPoint(tA, 0), curve.GetPoint(tB, 0), offset);
+        const double limit = i % 3 == 0 ? 0.05 : 0.5;
+        if (IsLargestNearestDistanceWithin(curve, points.data(), int(points.size()), 0, 0, tA, tB,
+                                           limit)) {
+            ++claimed;
+            EXPECT_LE(curve.GetLargestNearestDistanceBetween(points.data(), int(points.size()), 0,
+                                                             0, tA, tB),
+                      limit);
+            // Within the piece the memo changes nothing.
+            CSplineSampleMemo memo;
+            EXPECT_LE(curve.GetLargestNearestDistanceBetween(points.data(), int(points.size()), 0,
+                                                             0, tA, tB, &memo, true),
+                      limit);
+        }
+    }
+    EXPECT_GT(claimed, 500);
+
+    // A side of the square, walked along its chord, is claimed; nothing is
+    // claimed off one straight segment, for an empty or turned interval, or
+    // where a foot lies too near the interval's end.
+    const CSpline square = Square();
+    const CSpline circle = Circle(120.0, 72);
+    const std::vector<CFloatVect> side =
+        ChordPoints(square.GetPoint(10.0, 0), square.GetPoint(70.0, 0), 0.0);
+    EXPECT_TRUE(IsLargestNearestDistanceWithin(square, side.data(), 3, 0, 0, 10.0, 70.0, 0.5));
+    const std::vector<CFloatVect> corner =
+        ChordPoints(square.GetPoint(90.0, 0), square.GetPoint(10.0, 1), 0.0);
+    const std::vector<CFloatVect> arc =
+        ChordPoints(circle.GetPoint(1.0, 0), circle.GetPoint(9.0, 0), 0.0);
+    const std::vector<CFloatVect> tight =
+        ChordPoints(square.GetPoint(10.0, 0), square.GetPoint(10.001, 0), 0.0);
+    struct Case {
+        const char* name;
+        const CSpline* curve;
+        const std::vector<CFloatVect>* points;
+        int segA;
+        int segB;
+        double tA;
+        double tB;
+        int count;
+    };
+    const Case unclaimed[] = {
+        {"over a corner", &square, &corner, 0, 1, 90.0, 10.0, 3},
+        {"along a curved segment", &circle, &arc, 0, 0, 1.0, 9.0, 3},
+        {"an empty interval", &square, &side, 0, 0, 40.0, 40.0, 3},
+        {"a turned interval", &square, &side, 0, 0, 70.0, 10.0, 3},
+        {"beyond the segment", &square, &side, 0, 0, 10.0, 170.0, 3},
+        {"feet at the ends", &square, &tight, 0, 0, 10.0, 10.001, 3},
+        {"no points", &square, &side, 0, 0, 10.0, 70.0, 0},
+    };
+    for (const Case& c : unclaimed) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(IsLargestNearestDistanceWithin(*c.curve, c.points->data(), c.count, c.segA,
+                                                    c.segB, c.tA, c.tB, 0.5));
+    }
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -207,6 +208,117 @@ double StraightProbeReach(const CSpline& spline, double current, double step, in
     const double room = (g == 1 ? length - t : t) - kStraightNodeMargin;
     const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
     return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+}
+
+// CurvedProbeReach looks at most this many segments ahead ...
+constexpr int kCurvedReachSegments = 8;
+// ... and gives up once the tangent may have turned this far (radians) over
+// them: the chord then grows at least by the cosine of it per unit.
+constexpr double kCurvedReachMaxTurn = 1.0;
+// The float tangents and second derivatives lie within this much (relative)
+// of the exact ones, far beyond a float's rounding.
+constexpr double kCurvedReachRounding = 1e-6;
+
+// A little more than a right angle: an angle is at most this times its sine
+// (for angles up to a right angle, a sine below 1).
+constexpr double kRightAngleAbove = 1.5707963267948968;
+
+double RunningVectorLength(const CFloatVect& v) {
+    return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
+}
+
+// StraightProbeReach for a stretch of curved (or mixed) segments: how far
+// from current the probes of the walk in half units cannot end it. Over the
+// segments ahead the speed |P'| lies between vmin and vmax (P' moves by at
+// most the largest |P''| of a segment, which is linear in t, times its
+// length) and the tangent turns by at most turn (within a segment by its
+// change of P' against vmin, at a node by the angle between the two
+// tangents). With the turn below a right angle the chord from current grows
+// with every probe, by at least half a unit times vmin times its cosine, so
+// it never looks shorter than the one before; and it stays below vmax times
+// the way along, so until that reaches step the walk does not stop. 0 where
+// no probe can be passed over so.
+double CurvedProbeReach(const CSpline& spline, double current, double step, int g) {
+    const int n = spline.IsArc() ? 0 : int(spline.GetSegmentCount());
+    if (n == 0 || !(current >= 0.0) || !(current <= spline.GetLength()) || !(step > 0.0) ||
+        !std::isfinite(step)) {
+        return 0.0;
+    }
+    int16_t first;
+    const double t = spline.SplitLength(current, first);
+    const CFloatVect start = spline.GetPoint(current, -1);
+    double vmin = std::numeric_limits<double>::infinity();
+    double vmax = 0.0;
+    double turn = 0.0;
+    double covered = 0.0;
+    double magnitude = std::max(std::fabs(double(start.x)), std::fabs(double(start.y)));
+    CFloatVect previousEnd;
+    // The reach that the segments taken so far prove.
+    double reach = 0.0;
+    for (int i = 0; i < kCurvedReachSegments; ++i) {
+        const int k = int(first) + i * g;
+        if (k < 0 || k >= n) {
+            break;
+        }
+        const double length = spline.GetSegmentLength(k);
+        const CFloatVect d0 = spline.GetTangent(0.0, k);
+        const CFloatVect d1 = spline.GetTangent(length, k);
+        const CFloatVect second0 = spline.GetSecondDerivative(0.0, k);
+        const CFloatVect second1 = spline.GetSecondDerivative(length, k);
+        const double a0 = RunningVectorLength(second0);
+        const double a1 = RunningVectorLength(second1);
+        const double bend = std::max(a0, a1) * (1.0 + kCurvedReachRounding) * length;
+        const double speed = RunningVectorLength(d0);
+        const double low = speed * (1.0 - kCurvedReachRounding) - bend;
+        // P' is the straight blend of its two ends but for 3 c3 t (t - L),
+        // at most |P''(L) - P''(0)| L / 8 long: the blend is no longer than
+        // the longer end.
+        const double cubicPart =
+            (RunningVectorLength(second1 - second0) + kCurvedReachRounding * (a0 + a1)) * length /
+            8.0;
+        const double high =
+            std::max(speed, RunningVectorLength(d1)) * (1.0 + kCurvedReachRounding) + cubicPart;
+        if (!(low > 0.0) || !std::isfinite(high) || !(bend < low)) {
+            break;
+        }
+        double segmentTurn = kRightAngleAbove * bend / low;
+        // The node between this segment and the one before it in the walk.
+        if (i > 0) {
+            const CFloatVect& before = previousEnd;
+            const CFloatVect& after = g == 1 ? d0 : d1;
+            const double dot = before.Dot(after);
+            const double sizes = RunningVectorLength(before) * RunningVectorLength(after);
+            if (!(dot > 0.0) || !(sizes > 0.0)) {
+                break;
+            }
+            segmentTurn +=
+                kRightAngleAbove * (std::fabs(before.Cross(after)) / sizes + 4.0 * kCurvedReachRounding);
+        }
+        if (!(turn + segmentTurn < kCurvedReachMaxTurn)) {
+            break;
+        }
+        turn += segmentTurn;
+        vmin = std::min(vmin, low);
+        vmax = std::max(vmax, high);
+        previousEnd = g == 1 ? d1 : d0;
+        // The part of the segment the walk passes: from current on in the
+        // first, all of it after.
+        covered += i == 0 ? (g == 1 ? length - t : t) : length;
+        magnitude += high * length;
+        // The float points of the probes and of current lie within this of
+        // the exact ones.
+        const double rounding = kStraightRounding * (magnitude + 1.0);
+        const double growth = kWalkStep * vmin * std::cos(turn);
+        if (!(growth > 8.0 * rounding) || !std::isfinite(magnitude)) {
+            break;
+        }
+        const double chordReach = (step * (1.0 - kStraightStepBand) - 4.0 * rounding) / vmax;
+        reach = std::max(0.0, std::min(covered, chordReach) * (1.0 - kStraightStepBand));
+        if (!(covered < chordReach)) {
+            break;
+        }
+    }
+    return reach;
 }
 
 // Whether length s has reached the end length m in the walking direction.
@@ -534,7 +646,11 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // the straight reach is passed over: it cannot end the walk, and the
         // chord of the probe after it is measured against a shorter one either
         // way.
-        const double straightReach = StraightProbeReach(spline, current, step, g);
+        double straightReach = StraightProbeReach(spline, current, step, g);
+        // Along curves the chord grows as well, where the tangent turns little.
+        if (!(straightReach > 0.0)) {
+            straightReach = CurvedProbeReach(spline, current, step, g);
+        }
         const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
         if (lastPassed != current) {
             spur.probed = true;
@@ -610,6 +726,17 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
             toT = SplitLengthNear(spline, toLength, toHint, toSegment);
         }
         toHint = toSegment;
+        // Along a straight piece the chord provably keeps to the curve: the
+        // end stays, as the query would have it. (Only an interval on one
+        // segment can be told so; the others are not asked.)
+        if (fromSegment == toSegment &&
+            (fromLength >= toLength
+                ? IsLargestNearestDistanceWithin(spline, onChord, 3, toSegment, fromSegment, toT,
+                                                 fromT, kMaxDeviation)
+                : IsLargestNearestDistanceWithin(spline, onChord, 3, fromSegment, toSegment,
+                                                 fromT, toT, kMaxDeviation))) {
+            break;
+        }
         // The largest of the three distances: only that one decides.
         const double deviation =
             fromLength >= toLength

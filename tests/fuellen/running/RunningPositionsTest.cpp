@@ -517,3 +517,125 @@ TEST(RunningPositions, MemoScopeKeepsEveryWalk) {
         }
     }
 }
+
+namespace {
+
+// NextStichLaenge as it reads, without any of its shortcuts: every probe
+// measured, every chord by its length, every pull-back asked of the curve.
+double PlainNextStichLaenge(const CSpline& spline, double endLength, double current, double step,
+                            double verkuerzt, int direction) {
+    const int g = direction == 1 ? 1 : -1;
+    const CFloatVect p0 = spline.GetPoint(current, -1);
+    const auto chord = [&](const CFloatVect& p) {
+        return std::hypot(double(p.x) - p0.x, double(p.y) - p0.y);
+    };
+    double candidate = current;
+    double previous = 0.0;
+    for (;;) {
+        const double probe = candidate + 0.5 * g;
+        if ((g == 1 ? probe >= endLength : probe <= endLength) || probe == candidate) {
+            candidate = endLength;
+            break;
+        }
+        const double length = chord(spline.GetPoint(probe, -1));
+        if (length < previous && previous > verkuerzt) {
+            break;
+        }
+        previous = length;
+        candidate = probe;
+        if (!(length < step)) {
+            break;
+        }
+    }
+    const double fromLength = std::max(current, 0.0);
+    int16_t fromSegment;
+    const double fromT = spline.SplitLength(fromLength, fromSegment);
+    for (int tries = 0; tries < 101; ++tries) {
+        const CFloatVect p = spline.GetPoint(candidate, -1);
+        const double dx = double(p.x) - p0.x;
+        const double dy = double(p.y) - p0.y;
+        CFloatVect onChord[3];
+        const double fractions[] = {0.5, 0.75, 0.25};
+        for (int i = 0; i < 3; ++i) {
+            onChord[i] = CFloatVect(p0.x + dx * fractions[i], p0.y + dy * fractions[i]);
+        }
+        const double toLength = std::max(candidate, 0.0);
+        int16_t toSegment;
+        const double toT = spline.SplitLength(toLength, toSegment);
+        const double deviation =
+            fromLength >= toLength
+                ? spline.GetLargestNearestDistanceBetween(onChord, 3, toSegment, fromSegment, toT,
+                                                          fromT)
+                : spline.GetLargestNearestDistanceBetween(onChord, 3, fromSegment, toSegment,
+                                                          fromT, toT);
+        if (deviation <= 0.5) {
+            break;
+        }
+        const double shorter = candidate - g * deviation * 0.5;
+        if (chord(spline.GetPoint(shorter, -1)) < verkuerzt) {
+            break;
+        }
+        candidate = shorter;
+    }
+    return candidate;
+}
+
+// A smooth open curve through the points.
+void MakeCurve(CSpline& spline, const std::vector<CFloatVect>& points) {
+    ASSERT_EQ(spline.Create(Points(points, PointKind::Curved), 0, -1, -1), 1);
+}
+
+}  // namespace
+
+// The walk passes over probes along straight and gently curved stretches and
+// tells straight chords within the deviation without asking the curve: the
+// stitch ends stay those of the plain walk, bit for bit, on circles of every
+// size (down to ones a long stitch goes half round), a spiral, a wave, a
+// polyline with corners and a far-off curve, both ways, for short and long
+// stitches.
+TEST(RunningPositions, NextStichLaengeIsThePlainWalk) {
+    std::vector<CSpline> curves(8);
+    MakeCircle(curves[0], 150.0, 72);
+    MakeCircle(curves[1], 25.0, 24);
+    MakeCircle(curves[2], 60.0, 16);
+    std::vector<CFloatVect> spiral;
+    std::vector<CFloatVect> wave;
+    std::vector<CFloatVect> far;
+    for (int i = 0; i <= 60; ++i) {
+        const double a = 0.25 * i;
+        spiral.emplace_back((10.0 + 6.0 * a) * std::cos(a), (10.0 + 6.0 * a) * std::sin(a));
+        wave.emplace_back(7.0 * i, 25.0 * std::sin(0.35 * i));
+        far.emplace_back(30000.0 + 9.0 * i, -20000.0 + 40.0 * std::sin(0.2 * i));
+    }
+    MakeCurve(curves[3], spiral);
+    MakeCurve(curves[4], wave);
+    MakeCurve(curves[5], far);
+    MakePolyline(curves[6], {{0, 0}, {300, 0}, {310, 80}, {150, 200}, {-40, 190}, {0, 0}});
+    MakePolyline(curves[7], {{0, 0}, {0.5f, 0}, {0.5f, 0.75f}, {400, 3}});
+    std::mt19937 gen(41);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double steps[] = {3.0, 12.0, 30.0, 40.0, 80.0};
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const CSpline& spline = curves[c];
+        for (int i = 0; i < 120; ++i) {
+            const int direction = i % 2 == 0 ? 1 : -1;
+            const double step = steps[size_t(i) % std::size(steps)];
+            const double verkuerzt = i % 3 == 0 ? step : step / 4.0;
+            // Whole and half units, as the walks start, and any length.
+            double start = unit(gen) * spline.GetLength();
+            if (i % 4 != 3) {
+                start = std::floor(start * 2.0) / 2.0;
+            }
+            const double endLength = direction == 1 ? spline.GetLength() : 0.0;
+            SCOPED_TRACE(testing::Message() << "curve " << c << " walk " << i << " from " << start
+                                            << " step " << step << " direction " << direction);
+            double current = start;
+            const double expected =
+                PlainNextStichLaenge(spline, endLength, start, step, verkuerzt, direction);
+            const double result =
+                NextStichLaenge(spline, 0.0, endLength, current, step, verkuerzt, direction);
+            ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
+                << result << " against " << expected;
+        }
+    }
+}
