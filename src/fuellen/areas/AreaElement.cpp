@@ -47,6 +47,17 @@ CSplinePos CAreaElement::GetCornerCurvePos(int corner) const {
     return CSplinePos(m_fT[corner], m_nSegment[corner], 0);
 }
 
+void CAreaElement::SucheCornerRailPos(int corner) const {
+    CCornerRailQuery& query = m_RailQuery[corner];
+    const CCornerRailQuery::Search search = query.m_pSearch;
+    query.m_pSearch = nullptr;
+    CSplinePos found;
+    if (search(query, found)) {
+        found.tag = m_CurvePos[corner].tag;
+        m_CurvePos[corner] = found;
+    }
+}
+
 CFloatVect CAreaElement::GetCornerPoint(int corner) const {
     return m_pCrossing[corner] != nullptr ? m_pCrossing[corner]->m_Punkt : CFloatVect();
 }

@@ -75,6 +75,56 @@ private:
     std::vector<Entry> m_Rows;
 };
 
+// The straight-row search of a corner's travel position, made when the
+// position is first read (CAreaElement::GetCornerRailPos).
+bool AbschnittEckeSuchen(const CCornerRailQuery& query, CSplinePos& out) {
+    // Of a straight row the search reads only that it has no curve.
+    static const CHashZeile gerade;
+    CHashElement crossing;
+    crossing.m_Punkt = query.m_Punkt[0];
+    crossing.m_fT = query.m_fT;
+    crossing.m_nSegment = query.m_nSegment;
+    CHashElement other;
+    other.m_Punkt = query.m_Punkt[1];
+    return COutlineParameter::SucheReiseKonturPosZwischen(*query.m_pCurve, gerade, crossing, other,
+                                                          query.m_fRunDistance, out);
+}
+
+// SucheReiseKonturPosInZeile for corner c on row, its answer written into
+// the corner's travel position when it finds one. The search along a
+// straight row is only noted in the corner's query, with copies of what it
+// reads of the crossings; the others are made at once: without a run
+// distance there is nothing to cut, and a curved row's curve is not copied.
+void AbschnittEckeVormerken(CAreaElement& area, int c, int row, const CHashZeile* hashRow,
+                            const CCurveList& curves, const CAreaList& areas, double runDistance) {
+    const bool lowSide = IsLowSideCorner(c);
+    const CCurveElement* curve = curves.FindByNr(int(area.m_nContour[lowSide ? 0 : 1]), false);
+    CHashElement* left = nullptr;
+    CHashElement* right = nullptr;
+    if (curve == nullptr || hashRow == nullptr || !areas.GetRowCrossings(area, row, left, right)) {
+        return;
+    }
+    const CHashElement& crossing = lowSide ? *left : *right;
+    const CHashElement& other = lowSide ? *right : *left;
+    if (runDistance == 0.0 || hashRow->GetKurve() != nullptr) {
+        CSplinePos out;
+        if (COutlineParameter::SucheReiseKonturPosZwischen(*curve, *hashRow, crossing, other,
+                                                           runDistance, out)) {
+            out.tag = area.m_CurvePos[c].tag;
+            area.m_CurvePos[c] = out;
+        }
+        return;
+    }
+    CCornerRailQuery& query = area.m_RailQuery[c];
+    query.m_pSearch = AbschnittEckeSuchen;
+    query.m_pCurve = curve;
+    query.m_fRunDistance = runDistance;
+    query.m_Punkt[0] = crossing.m_Punkt;
+    query.m_Punkt[1] = other.m_Punkt;
+    query.m_fT = crossing.m_fT;
+    query.m_nSegment = crossing.m_nSegment;
+}
+
 }  // namespace
 
 // The working state of BildeAbschnitte while it walks the rows.
@@ -312,16 +362,17 @@ void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
         for (int c = 0; c < 4; ++c) {
             if (oneRow && c >= 2) {
                 area.m_CurvePos[c] = area.m_CurvePos[c ^ 3];
+                area.m_RailQuery[c] = area.m_RailQuery[c ^ 3];
                 continue;
             }
+            // The corner's own crossing position until the search finds
+            // better.
+            CSplinePos fallback = area.GetCornerCurvePos(c);
+            fallback.tag = int16_t(area.m_nContour[c]);
+            area.m_CurvePos[c] = fallback;
+            area.m_RailQuery[c] = CCornerRailQuery{};
             const int row = c < 2 ? area.m_nFirstRow : area.m_nLastRow;
-            CSplinePos out;
-            if (!SucheReiseKonturPosInZeile(area, IsLowSideCorner(c), row, rows.Find(row), m_Kurven,
-                                            areas, m_RunAbst, out)) {
-                out = area.GetCornerCurvePos(c);
-            }
-            out.tag = int16_t(area.m_nContour[c]);
-            area.m_CurvePos[c] = out;
+            AbschnittEckeVormerken(area, c, row, rows.Find(row), m_Kurven, areas, m_RunAbst);
         }
     }
 }

@@ -763,7 +763,9 @@ public:
     // travel positions m_RunAbst inside the contour at the ends of its first
     // (corners 0, 1) and last (corners 3, 2) row, SucheReiseKonturPos; the
     // corner's own crossing position where the rail misses the span. The
-    // tags carry the contour numbers.
+    // tags carry the contour numbers. The searches along straight rows are
+    // left pending in the corners' queries (CAreaElement::m_RailQuery) and
+    // made when a position is first read (GetCornerRailPos).
     void BerechneAbschnittEcken(CAreaList& areas) const;
     // Ties the areas to the crossing links and the blocks. The area holding a
     // crossing O whose first link reaches a crossing N on the next fill curve
