@@ -793,8 +793,12 @@ private:
     // Merges every area without a start or exclusion mark with the later
     // areas that continue it across its contours' last numbers.
     void VerschmelzeAbschnitte(CAreaList& areas);
+    // The linked crossings of the rows and the rows of the entry and start
+    // crossings (VerknuepfeAbschnitte).
+    struct AbschnittVerweise;
     // The block data of every curve (VerknuepfeAbschnitte).
-    void SetzeBlockDaten(const CHashList& rows, const CAreaList& areas);
+    void SetzeBlockDaten(const CHashList& rows, const CAreaList& areas,
+                         const AbschnittVerweise& verweise);
 
 public:
     // ---- Connections along the contour between area visits (outline/ContourConnections.cpp) ----
