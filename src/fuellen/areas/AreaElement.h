@@ -111,16 +111,34 @@ public:
     CAreaElement& operator=(const CAreaElement&) = delete;
 
     // ---- Neighbours ----
+    // Inline: the direction rules and the area walks ask them over and over.
     // The link at corner names another area (c above 3: false).
-    bool HasNeighbour(int corner) const;
+    bool HasNeighbour(int corner) const {
+        if (corner < 0 || corner > 3) {
+            return false;
+        }
+        const CAreaLink& link = m_Links[corner];
+        return link.m_pArea != nullptr && link.m_nId >= 0 && link.m_nId != m_nId;
+    }
     // The neighbour at corner that continues this area beyond its end row
     // (touching corner c ^ 3); null when there is none.
-    CAreaElement* GetEndNeighbour(int corner) const;
+    CAreaElement* GetEndNeighbour(int corner) const {
+        return NeighbourTouching(corner, corner ^ 3);
+    }
     // The neighbour at corner beside this area on the same end row (touching
     // corner c ^ 1); null when there is none.
-    CAreaElement* GetSideNeighbour(int corner) const;
+    CAreaElement* GetSideNeighbour(int corner) const {
+        return NeighbourTouching(corner, corner ^ 1);
+    }
     // No corner names a neighbour.
-    bool IsIsolated() const;
+    bool IsIsolated() const {
+        for (int corner = 0; corner < 4; ++corner) {
+            if (HasNeighbour(corner)) {
+                return false;
+            }
+        }
+        return true;
+    }
     void ClearLink(int corner) { m_Links[corner] = CAreaLink{}; }
     void SetLink(int corner, CAreaElement* area, int touchingCorner);
 
@@ -188,6 +206,14 @@ public:
     int32_t m_nChainRows = 0;
 
 private:
+    // The neighbour at corner when its link touches it at touching.
+    CAreaElement* NeighbourTouching(int corner, int touching) const {
+        if (!HasNeighbour(corner) || m_Links[corner].m_pArea == this ||
+            m_Links[corner].m_nCorner != touching) {
+            return nullptr;
+        }
+        return m_Links[corner].m_pArea;
+    }
     // Makes the pending search of corner; its answer, when it finds one,
     // becomes the corner's travel position, keeping the position's tag.
     void SucheCornerRailPos(int corner) const;

@@ -239,11 +239,15 @@ void COutlineParameter::SammleGezaehlteKreuzungen(const CHashZeile& row, CKreuzu
 
 int COutlineParameter::ZeilenPassen(std::vector<CHashElement*>& current,
                                     const std::vector<CHashElement*>& previous) {
-    for (size_t i = 0; i + 1 < current.size() && i + 1 < previous.size(); i += 2) {
-        CHashElement* p = current[i];
-        const CHashElement* q = previous[i];
-        CHashElement* r = current[i + 1];
-        const CHashElement* s = previous[i + 1];
+    // Trades below change the crossings, never the lists.
+    const size_t n = std::min(current.size(), previous.size());
+    CHashElement* const* jetzt = current.data();
+    const CHashElement* const* vorher = previous.data();
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        CHashElement* p = jetzt[i];
+        const CHashElement* q = vorher[i];
+        CHashElement* r = jetzt[i + 1];
+        const CHashElement* s = vorher[i + 1];
         if (p->IsVerknuepft() || q->IsVerknuepft() || r->IsVerknuepft() || s->IsVerknuepft()) {
             return 1;
         }

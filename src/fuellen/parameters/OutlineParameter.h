@@ -663,7 +663,12 @@ public:
     // Whether a pair (a, b) of one row and a pair (c, d) of the next follow
     // each other along their contours: b = a + 1 and c = d + 1, or a = b and
     // c = d, all as 16-bit values.
-    static bool IstFortsetzung(int32_t a, int32_t b, int32_t c, int32_t d);
+    // Inline: the area building asks it for every pair of every row.
+    static bool IstFortsetzung(int32_t a, int32_t b, int32_t c, int32_t d) {
+        const auto w = [](int32_t v) { return uint16_t(v); };
+        return (w(b) == uint16_t(w(a) + 1) && w(c) == uint16_t(w(d) + 1)) ||
+               (w(a) == w(b) && w(c) == w(d));
+    }
     // The crossing of rank rank of contour in row; null when the row has
     // fewer crossings of it.
     static CHashElement* NteKreuzung(const CHashZeile& row, int rank, int contour);
