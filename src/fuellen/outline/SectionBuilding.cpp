@@ -38,6 +38,54 @@ bool IstMarkiert(const CHashElement& crossing) {
     return crossing.m_nMarke != 0;
 }
 
+// The bodies of SammleGezaehlteKreuzungen and ZeilenPassen, here so that
+// the row loop of BildeAbschnitte takes them in rather than calling two
+// functions per row.
+void AbschnittSammeln(const CHashZeile& row, CKreuzungsZaehler& counter,
+                      std::vector<CHashElement*>& out) {
+    out.clear();
+    for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
+        CHashElement* crossing = row.m_Elemente.GetNext(p);
+        if (counter.Zaehlt(*crossing)) {
+            out.push_back(crossing);
+        }
+    }
+    counter.ZeileBeendet();
+}
+
+// ZeilenPassen over the first n crossings of both rows.
+int AbschnittZeilenPassen(CHashElement* const* jetzt, const CHashElement* const* vorher, size_t n) {
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        CHashElement* p = jetzt[i];
+        const CHashElement* q = vorher[i];
+        CHashElement* r = jetzt[i + 1];
+        const CHashElement* s = vorher[i + 1];
+        if (p->IsVerknuepft() || q->IsVerknuepft() || r->IsVerknuepft() || s->IsVerknuepft()) {
+            return 1;
+        }
+        // Two crossings of one contour met in the wrong order along the row
+        // (nearly equal distances): the numbers continue crosswise. Only
+        // crossings of one contour trade places, since a crossing keeps its
+        // contour.
+        const bool eineKontur =
+            p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
+        // Asked once per pair; again only after a trade changed the numbers.
+        bool fortsetzung =
+            COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
+        if (eineKontur && !fortsetzung &&
+            COutlineParameter::IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
+            p->Tausche(*r);
+            fortsetzung =
+                COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
+        }
+        if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
+            !fortsetzung) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The rows of a list by number, for many look-ups while the list stays as it
 // is: each number finds the row CHashList::FindZeile finds, the first of that
 // number in list order, without walking the list each time.
@@ -135,12 +183,13 @@ struct COutlineParameter::AbschnittBau {
     // One row: an odd count stops with -1, a restart makes new areas, else
     // the open areas take the row as their last.
     bool Zeile(const CHashZeile& row) {
-        SammleGezaehlteKreuzungen(row, m_Zaehler, m_Jetzt);
-        if (m_Jetzt.size() % 2 != 0) {
+        AbschnittSammeln(row, m_Zaehler, m_Jetzt);
+        const size_t count = m_Jetzt.size();
+        if (count % 2 != 0) {
             m_Parameter.SetFehler(-1);
             return false;
         }
-        if (m_Jetzt.empty()) {
+        if (count == 0) {
             // A row without crossings separates what lies below and above it.
             SchliesseOffene();
             m_Vorher.clear();
@@ -148,9 +197,9 @@ struct COutlineParameter::AbschnittBau {
         }
         const int number = row.GetNummer();
         const int reference = m_Parameter.m_ReferenzZeile;
-        const bool restart = m_Offen.empty() || m_Jetzt.size() != m_Vorher.size() ||
-                             ZeilenPassen(m_Jetzt, m_Vorher) != 0 || number == reference ||
-                             number == reference + 1;
+        const bool restart = m_Offen.empty() || count != m_Vorher.size() ||
+                             AbschnittZeilenPassen(m_Jetzt.data(), m_Vorher.data(), count) != 0 ||
+                             number == reference || number == reference + 1;
         if (restart && !NeueAbschnitte(number)) {
             return false;
         }
@@ -227,49 +276,14 @@ struct COutlineParameter::AbschnittBau {
 
 void COutlineParameter::SammleGezaehlteKreuzungen(const CHashZeile& row, CKreuzungsZaehler& counter,
                                                   std::vector<CHashElement*>& out) {
-    out.clear();
-    for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
-        CHashElement* crossing = row.m_Elemente.GetNext(p);
-        if (counter.Zaehlt(*crossing)) {
-            out.push_back(crossing);
-        }
-    }
-    counter.ZeileBeendet();
+    AbschnittSammeln(row, counter, out);
 }
 
 int COutlineParameter::ZeilenPassen(std::vector<CHashElement*>& current,
                                     const std::vector<CHashElement*>& previous) {
-    // Trades below change the crossings, never the lists.
-    const size_t n = std::min(current.size(), previous.size());
-    CHashElement* const* jetzt = current.data();
-    const CHashElement* const* vorher = previous.data();
-    for (size_t i = 0; i + 1 < n; i += 2) {
-        CHashElement* p = jetzt[i];
-        const CHashElement* q = vorher[i];
-        CHashElement* r = jetzt[i + 1];
-        const CHashElement* s = vorher[i + 1];
-        if (p->IsVerknuepft() || q->IsVerknuepft() || r->IsVerknuepft() || s->IsVerknuepft()) {
-            return 1;
-        }
-        // Two crossings of one contour met in the wrong order along the row
-        // (nearly equal distances): the numbers continue crosswise. Only
-        // crossings of one contour trade places, since a crossing keeps its
-        // contour.
-        const bool eineKontur =
-            p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
-        // Asked once per pair; again only after a trade changed the numbers.
-        bool fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
-        if (eineKontur && !fortsetzung &&
-            IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
-            p->Tausche(*r);
-            fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
-        }
-        if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
-            !fortsetzung) {
-            return 1;
-        }
-    }
-    return 0;
+    // Trades change the crossings, never the lists.
+    return AbschnittZeilenPassen(current.data(), previous.data(),
+                                 std::min(current.size(), previous.size()));
 }
 
 int COutlineParameter::BildeAbschnitte(CHashList& rows, CAreaList& areas) {
