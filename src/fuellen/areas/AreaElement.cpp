@@ -4,39 +4,6 @@
 
 IMPLEMENT_DYNAMIC(CAreaElement, CObject)
 
-bool CAreaElement::HasNeighbour(int corner) const {
-    if (corner < 0 || corner > 3) {
-        return false;
-    }
-    const CAreaLink& link = m_Links[corner];
-    return link.m_pArea != nullptr && link.m_nId >= 0 && link.m_nId != m_nId;
-}
-
-CAreaElement* CAreaElement::GetEndNeighbour(int corner) const {
-    if (!HasNeighbour(corner) || m_Links[corner].m_pArea == this ||
-        m_Links[corner].m_nCorner != (corner ^ 3)) {
-        return nullptr;
-    }
-    return m_Links[corner].m_pArea;
-}
-
-CAreaElement* CAreaElement::GetSideNeighbour(int corner) const {
-    if (!HasNeighbour(corner) || m_Links[corner].m_pArea == this ||
-        m_Links[corner].m_nCorner != (corner ^ 1)) {
-        return nullptr;
-    }
-    return m_Links[corner].m_pArea;
-}
-
-bool CAreaElement::IsIsolated() const {
-    for (int corner = 0; corner < 4; ++corner) {
-        if (HasNeighbour(corner)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void CAreaElement::SetLink(int corner, CAreaElement* area, int touchingCorner) {
     m_Links[corner].m_pArea = area;
     m_Links[corner].m_nId = area != nullptr ? area->m_nId : -1;
@@ -45,6 +12,17 @@ void CAreaElement::SetLink(int corner, CAreaElement* area, int touchingCorner) {
 
 CSplinePos CAreaElement::GetCornerCurvePos(int corner) const {
     return CSplinePos(m_fT[corner], m_nSegment[corner], 0);
+}
+
+void CAreaElement::SucheCornerRailPos(int corner) const {
+    CCornerRailQuery& query = m_RailQuery[corner];
+    const CCornerRailQuery::Search search = query.m_pSearch;
+    query.m_pSearch = nullptr;
+    CSplinePos found;
+    if (search(query, found)) {
+        found.tag = m_CurvePos[corner].tag;
+        m_CurvePos[corner] = found;
+    }
 }
 
 CFloatVect CAreaElement::GetCornerPoint(int corner) const {

@@ -16,6 +16,7 @@
 #include "geometry/SplinePos.h"
 #include "platform/core/Object.h"
 
+class CCurveElement;
 class CHashElement;
 
 // Corner arithmetic shared by every user of an area.
@@ -61,6 +62,26 @@ struct CPendingCorner {
     CFloatVect m_Point;
 };
 
+// The search for a corner's travel position, kept from the building of the
+// areas until the position is first read: most corners are never asked, and
+// each search cuts its row with a whole rail. It holds copies of what the
+// search reads of the two crossings, so the answer is the one the building
+// would have found, whatever the fill changes on the crossings since.
+struct CCornerRailQuery {
+    // The search itself; null once it has answered, or with none to make.
+    using Search = bool (*)(const CCornerRailQuery& query, CSplinePos& out);
+    Search m_pSearch = nullptr;
+    const CCurveElement* m_pCurve = nullptr;
+    double m_fRunDistance = 0.0;
+    // The corner's own crossing [0] and the one at the other end of its row
+    // piece [1]: row point and position along the row.
+    CFloatVect m_Punkt[2];
+    float m_fAbstand[2] = {};
+    // The corner crossing's place on its contour.
+    float m_fT = 0.0f;
+    int16_t m_nSegment = 0;
+};
+
 class CAreaElement : public CObject {
     DECLARE_DYNAMIC(CAreaElement)
 
@@ -90,16 +111,34 @@ public:
     CAreaElement& operator=(const CAreaElement&) = delete;
 
     // ---- Neighbours ----
+    // Inline: the direction rules and the area walks ask them over and over.
     // The link at corner names another area (c above 3: false).
-    bool HasNeighbour(int corner) const;
+    bool HasNeighbour(int corner) const {
+        if (corner < 0 || corner > 3) {
+            return false;
+        }
+        const CAreaLink& link = m_Links[corner];
+        return link.m_pArea != nullptr && link.m_nId >= 0 && link.m_nId != m_nId;
+    }
     // The neighbour at corner that continues this area beyond its end row
     // (touching corner c ^ 3); null when there is none.
-    CAreaElement* GetEndNeighbour(int corner) const;
+    CAreaElement* GetEndNeighbour(int corner) const {
+        return NeighbourTouching(corner, corner ^ 3);
+    }
     // The neighbour at corner beside this area on the same end row (touching
     // corner c ^ 1); null when there is none.
-    CAreaElement* GetSideNeighbour(int corner) const;
+    CAreaElement* GetSideNeighbour(int corner) const {
+        return NeighbourTouching(corner, corner ^ 1);
+    }
     // No corner names a neighbour.
-    bool IsIsolated() const;
+    bool IsIsolated() const {
+        for (int corner = 0; corner < 4; ++corner) {
+            if (HasNeighbour(corner)) {
+                return false;
+            }
+        }
+        return true;
+    }
     void ClearLink(int corner) { m_Links[corner] = CAreaLink{}; }
     void SetLink(int corner, CAreaElement* area, int touchingCorner);
 
@@ -112,6 +151,14 @@ public:
     // ---- Corner crossings ----
     // (spline parameter, segment, aux 0) of the crossing at corner.
     CSplinePos GetCornerCurvePos(int corner) const;
+    // The travel position at corner (m_CurvePos), its pending search made
+    // on the first asking.
+    const CSplinePos& GetCornerRailPos(int corner) const {
+        if (m_RailQuery[corner].m_pSearch != nullptr) {
+            SucheCornerRailPos(corner);
+        }
+        return m_CurvePos[corner];
+    }
     // The crossing point at corner; (0, 0) when the corner has no crossing.
     CFloatVect GetCornerPoint(int corner) const;
     // Keeps the crossing at corner as a pending update (needs a crossing).
@@ -144,7 +191,10 @@ public:
     uint32_t m_nContour[4] = {};
     int32_t m_nSegment[4] = {};
     float m_fT[4] = {};
-    CSplinePos m_CurvePos[4];
+    // Per corner: the travel position; read it through GetCornerRailPos,
+    // which first makes a search still pending in m_RailQuery.
+    mutable CSplinePos m_CurvePos[4];
+    mutable CCornerRailQuery m_RailQuery[4];
     CAreaLink m_Links[4];
     CCornerRun m_Runs[4];
     // Kind bits (0-6) of the contour at corner 0 and at corner 1.
@@ -154,4 +204,17 @@ public:
     // Set: never taken into a chain of side-by-side areas.
     uint8_t m_bChainBarrier = 0;
     int32_t m_nChainRows = 0;
+
+private:
+    // The neighbour at corner when its link touches it at touching.
+    CAreaElement* NeighbourTouching(int corner, int touching) const {
+        if (!HasNeighbour(corner) || m_Links[corner].m_pArea == this ||
+            m_Links[corner].m_nCorner != touching) {
+            return nullptr;
+        }
+        return m_Links[corner].m_pArea;
+    }
+    // Makes the pending search of corner; its answer, when it finds one,
+    // becomes the corner's travel position, keeping the position's tag.
+    void SucheCornerRailPos(int corner) const;
 };

@@ -10,7 +10,7 @@
 namespace {
 
 bool HatPosition(const CAreaElement& area, int corner) {
-    return area.m_CurvePos[corner].segment >= 0;
+    return area.GetCornerRailPos(corner).segment >= 0;
 }
 
 // A success on an area whose run is stitched already does not count: its
@@ -28,8 +28,8 @@ bool AufSeite(const CSpline& rail, const CSplinePos& pos, const CAreaElement& ar
         return false;
     }
     const bool vorwaerts = k == 1 || k == 3;
-    const CSplinePos& from = area.m_CurvePos[vorwaerts ? k : partner];
-    const CSplinePos& to = area.m_CurvePos[vorwaerts ? partner : k];
+    const CSplinePos& from = area.GetCornerRailPos(vorwaerts ? k : partner);
+    const CSplinePos& to = area.GetCornerRailPos(vorwaerts ? partner : k);
     return rail.IsPosBetween(pos, from, to);
 }
 
@@ -51,8 +51,8 @@ bool AufZeilenStueck(const CSpline& rail, const CSplinePos& pos, const CAreaElem
         return false;
     }
     const bool ersteZeile = k < 2;
-    const CSplinePos& from = area.m_CurvePos[ersteZeile ? 0 : 2];
-    const CSplinePos& to = area.m_CurvePos[ersteZeile ? 1 : 3];
+    const CSplinePos& from = area.GetCornerRailPos(ersteZeile ? 0 : 2);
+    const CSplinePos& to = area.GetCornerRailPos(ersteZeile ? 1 : 3);
     return rail.IsPosBetween(pos, from, to);
 }
 
@@ -81,8 +81,8 @@ bool CAreaList::IstPosAnBereichsSeite(const CSplinePos& pos, const CCurveList& c
             }
             if (vorher != nullptr && HatPosition(*vorher, EndCornerOf(k)) &&
                 HatPosition(*current, k) &&
-                rail.IsPosBetweenDirected(pos, vorher->m_CurvePos[EndCornerOf(k)],
-                                          current->m_CurvePos[k], richtung)) {
+                rail.IsPosBetweenDirected(pos, vorher->GetCornerRailPos(EndCornerOf(k)),
+                                          current->GetCornerRailPos(k), richtung)) {
                 if (ZaehltFuer(*vorher) || ZaehltFuer(*current)) {
                     return true;
                 }

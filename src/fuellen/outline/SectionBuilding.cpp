@@ -38,6 +38,54 @@ bool IstMarkiert(const CHashElement& crossing) {
     return crossing.m_nMarke != 0;
 }
 
+// The bodies of SammleGezaehlteKreuzungen and ZeilenPassen, here so that
+// the row loop of BildeAbschnitte takes them in rather than calling two
+// functions per row.
+void AbschnittSammeln(const CHashZeile& row, CKreuzungsZaehler& counter,
+                      std::vector<CHashElement*>& out) {
+    out.clear();
+    for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
+        CHashElement* crossing = row.m_Elemente.GetNext(p);
+        if (counter.Zaehlt(*crossing)) {
+            out.push_back(crossing);
+        }
+    }
+    counter.ZeileBeendet();
+}
+
+// ZeilenPassen over the first n crossings of both rows.
+int AbschnittZeilenPassen(CHashElement* const* jetzt, const CHashElement* const* vorher, size_t n) {
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        CHashElement* p = jetzt[i];
+        const CHashElement* q = vorher[i];
+        CHashElement* r = jetzt[i + 1];
+        const CHashElement* s = vorher[i + 1];
+        if (p->IsVerknuepft() || q->IsVerknuepft() || r->IsVerknuepft() || s->IsVerknuepft()) {
+            return 1;
+        }
+        // Two crossings of one contour met in the wrong order along the row
+        // (nearly equal distances): the numbers continue crosswise. Only
+        // crossings of one contour trade places, since a crossing keeps its
+        // contour.
+        const bool eineKontur =
+            p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
+        // Asked once per pair; again only after a trade changed the numbers.
+        bool fortsetzung =
+            COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
+        if (eineKontur && !fortsetzung &&
+            COutlineParameter::IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
+            p->Tausche(*r);
+            fortsetzung =
+                COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
+        }
+        if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
+            !fortsetzung) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The rows of a list by number, for many look-ups while the list stays as it
 // is: each number finds the row CHashList::FindZeile finds, the first of that
 // number in list order, without walking the list each time.
@@ -75,6 +123,56 @@ private:
     std::vector<Entry> m_Rows;
 };
 
+// The straight-row search of a corner's travel position, made when the
+// position is first read (CAreaElement::GetCornerRailPos).
+bool AbschnittEckeSuchen(const CCornerRailQuery& query, CSplinePos& out) {
+    // Of a straight row the search reads only that it has no curve.
+    static const CHashZeile gerade;
+    CHashElement crossing;
+    crossing.m_Punkt = query.m_Punkt[0];
+    crossing.m_fT = query.m_fT;
+    crossing.m_nSegment = query.m_nSegment;
+    CHashElement other;
+    other.m_Punkt = query.m_Punkt[1];
+    return COutlineParameter::SucheReiseKonturPosZwischen(*query.m_pCurve, gerade, crossing, other,
+                                                          query.m_fRunDistance, out);
+}
+
+// SucheReiseKonturPosInZeile for corner c on row, its answer written into
+// the corner's travel position when it finds one. The search along a
+// straight row is only noted in the corner's query, with copies of what it
+// reads of the crossings; the others are made at once: without a run
+// distance there is nothing to cut, and a curved row's curve is not copied.
+void AbschnittEckeVormerken(CAreaElement& area, int c, int row, const CHashZeile* hashRow,
+                            const CCurveList& curves, const CAreaList& areas, double runDistance) {
+    const bool lowSide = IsLowSideCorner(c);
+    const CCurveElement* curve = curves.FindByNr(int(area.m_nContour[lowSide ? 0 : 1]), false);
+    CHashElement* left = nullptr;
+    CHashElement* right = nullptr;
+    if (curve == nullptr || hashRow == nullptr || !areas.GetRowCrossings(area, row, left, right)) {
+        return;
+    }
+    const CHashElement& crossing = lowSide ? *left : *right;
+    const CHashElement& other = lowSide ? *right : *left;
+    if (runDistance == 0.0 || hashRow->GetKurve() != nullptr) {
+        CSplinePos out;
+        if (COutlineParameter::SucheReiseKonturPosZwischen(*curve, *hashRow, crossing, other,
+                                                           runDistance, out)) {
+            out.tag = area.m_CurvePos[c].tag;
+            area.m_CurvePos[c] = out;
+        }
+        return;
+    }
+    CCornerRailQuery& query = area.m_RailQuery[c];
+    query.m_pSearch = AbschnittEckeSuchen;
+    query.m_pCurve = curve;
+    query.m_fRunDistance = runDistance;
+    query.m_Punkt[0] = crossing.m_Punkt;
+    query.m_Punkt[1] = other.m_Punkt;
+    query.m_fT = crossing.m_fT;
+    query.m_nSegment = crossing.m_nSegment;
+}
+
 }  // namespace
 
 // The working state of BildeAbschnitte while it walks the rows.
@@ -85,12 +183,13 @@ struct COutlineParameter::AbschnittBau {
     // One row: an odd count stops with -1, a restart makes new areas, else
     // the open areas take the row as their last.
     bool Zeile(const CHashZeile& row) {
-        SammleGezaehlteKreuzungen(row, m_Zaehler, m_Jetzt);
-        if (m_Jetzt.size() % 2 != 0) {
+        AbschnittSammeln(row, m_Zaehler, m_Jetzt);
+        const size_t count = m_Jetzt.size();
+        if (count % 2 != 0) {
             m_Parameter.SetFehler(-1);
             return false;
         }
-        if (m_Jetzt.empty()) {
+        if (count == 0) {
             // A row without crossings separates what lies below and above it.
             SchliesseOffene();
             m_Vorher.clear();
@@ -98,9 +197,9 @@ struct COutlineParameter::AbschnittBau {
         }
         const int number = row.GetNummer();
         const int reference = m_Parameter.m_ReferenzZeile;
-        const bool restart = m_Offen.empty() || m_Jetzt.size() != m_Vorher.size() ||
-                             ZeilenPassen(m_Jetzt, m_Vorher) != 0 || number == reference ||
-                             number == reference + 1;
+        const bool restart = m_Offen.empty() || count != m_Vorher.size() ||
+                             AbschnittZeilenPassen(m_Jetzt.data(), m_Vorher.data(), count) != 0 ||
+                             number == reference || number == reference + 1;
         if (restart && !NeueAbschnitte(number)) {
             return false;
         }
@@ -177,45 +276,14 @@ struct COutlineParameter::AbschnittBau {
 
 void COutlineParameter::SammleGezaehlteKreuzungen(const CHashZeile& row, CKreuzungsZaehler& counter,
                                                   std::vector<CHashElement*>& out) {
-    out.clear();
-    for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
-        CHashElement* crossing = row.m_Elemente.GetNext(p);
-        if (counter.Zaehlt(*crossing)) {
-            out.push_back(crossing);
-        }
-    }
-    counter.ZeileBeendet();
+    AbschnittSammeln(row, counter, out);
 }
 
 int COutlineParameter::ZeilenPassen(std::vector<CHashElement*>& current,
                                     const std::vector<CHashElement*>& previous) {
-    for (size_t i = 0; i + 1 < current.size() && i + 1 < previous.size(); i += 2) {
-        CHashElement* p = current[i];
-        const CHashElement* q = previous[i];
-        CHashElement* r = current[i + 1];
-        const CHashElement* s = previous[i + 1];
-        if (p->IsVerknuepft() || q->IsVerknuepft() || r->IsVerknuepft() || s->IsVerknuepft()) {
-            return 1;
-        }
-        // Two crossings of one contour met in the wrong order along the row
-        // (nearly equal distances): the numbers continue crosswise. Only
-        // crossings of one contour trade places, since a crossing keeps its
-        // contour.
-        const bool eineKontur =
-            p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
-        // Asked once per pair; again only after a trade changed the numbers.
-        bool fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
-        if (eineKontur && !fortsetzung &&
-            IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
-            p->Tausche(*r);
-            fortsetzung = IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
-        }
-        if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
-            !fortsetzung) {
-            return 1;
-        }
-    }
-    return 0;
+    // Trades change the crossings, never the lists.
+    return AbschnittZeilenPassen(current.data(), previous.data(),
+                                 std::min(current.size(), previous.size()));
 }
 
 int COutlineParameter::BildeAbschnitte(CHashList& rows, CAreaList& areas) {
@@ -312,16 +380,17 @@ void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
         for (int c = 0; c < 4; ++c) {
             if (oneRow && c >= 2) {
                 area.m_CurvePos[c] = area.m_CurvePos[c ^ 3];
+                area.m_RailQuery[c] = area.m_RailQuery[c ^ 3];
                 continue;
             }
+            // The corner's own crossing position until the search finds
+            // better.
+            CSplinePos fallback = area.GetCornerCurvePos(c);
+            fallback.tag = int16_t(area.m_nContour[c]);
+            area.m_CurvePos[c] = fallback;
+            area.m_RailQuery[c] = CCornerRailQuery{};
             const int row = c < 2 ? area.m_nFirstRow : area.m_nLastRow;
-            CSplinePos out;
-            if (!SucheReiseKonturPosInZeile(area, IsLowSideCorner(c), row, rows.Find(row), m_Kurven,
-                                            areas, m_RunAbst, out)) {
-                out = area.GetCornerCurvePos(c);
-            }
-            out.tag = int16_t(area.m_nContour[c]);
-            area.m_CurvePos[c] = out;
+            AbschnittEckeVormerken(area, c, row, rows.Find(row), m_Kurven, areas, m_RunAbst);
         }
     }
 }

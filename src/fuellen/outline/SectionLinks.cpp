@@ -11,6 +11,7 @@
 // filled last and ends at the entry crossing, near the end point.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -47,22 +48,12 @@ int ZeileVon(const CHashList& rows, const CHashElement* crossing) {
     return row != nullptr ? row->GetNummer() : -1;
 }
 
-void LoescheBlockDaten(CCurveElement& curve) {
-    curve.m_nSectionStartArea = -1;
-    curve.m_nSectionStartCorner = -1;
-    curve.m_nReferenceRow = -1;
-    curve.m_nNextInSection = -1;
-    curve.m_nResetCorner = -1;
-    curve.m_SectionStart = CSplinePos(0.0, -1, 0);
-    curve.m_SecondPos = CSplinePos(0.0, -1, -1);
-}
+// A row number not yet known: ZeileVon finds it where it is needed.
+constexpr int kZeileUnbekannt = INT_MIN;
 
-}  // namespace
-
-CAreaElement* COutlineParameter::FindeBereichMitKreuzung(const CAreaList& areas,
-                                                         const CHashList& rows,
-                                                         const CHashElement* crossing,
-                                                         int& corner) {
+// FindeBereichMitKreuzung with crossing's row number, when known, in row.
+CAreaElement* BereichMitKreuzungInZeile(const CAreaList& areas, const CHashList& rows,
+                                        const CHashElement* crossing, int row, int& corner) {
     corner = -1;
     if (crossing == nullptr) {
         return nullptr;
@@ -72,7 +63,9 @@ CAreaElement* COutlineParameter::FindeBereichMitKreuzung(const CAreaList& areas,
         corner = atCorner;
         return area;
     }
-    const int row = ZeileVon(rows, crossing);
+    if (row == kZeileUnbekannt) {
+        row = ZeileVon(rows, crossing);
+    }
     for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
         CAreaElement* area = areas.GetNext(pos);
         if (row < area->m_nFirstRow || row > area->m_nLastRow) {
@@ -89,37 +82,95 @@ CAreaElement* COutlineParameter::FindeBereichMitKreuzung(const CAreaList& areas,
     return nullptr;
 }
 
-bool COutlineParameter::VerknuepfeAbschnitte(const CHashList& rows, CAreaList& areas) {
-    // The run from O to the next fill curve, recorded at O's corner.
-    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
-        const CHashZeile* row = rows.GetNext(pos);
-        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
-            const CHashElement* o = row->m_Elemente.GetNext(p);
-            const CHashElement::CLink& link = o->m_Links[0];
-            if (link.m_pLink == nullptr) {
-                continue;
-            }
-            int corner = -1;
-            int targetCorner = -1;
-            CAreaElement* area = FindeBereichMitKreuzung(areas, rows, o, corner);
-            const CAreaElement* target =
-                FindeBereichMitKreuzung(areas, rows, link.m_pLink, targetCorner);
-            if (area == nullptr || target == nullptr) {
-                continue;
-            }
-            CCornerRun& run = area->m_Runs[corner];
-            run.m_Pos = link.m_Pos;
-            run.m_nCount = target->m_nId;
-            run.m_nNumber = int16_t(targetCorner);
-            run.m_SecondPos = link.m_FernPos;
-        }
-    }
-    SetzeBlockDaten(rows, areas);
-    int corner = -1;
-    return FindeBereichMitKreuzung(areas, rows, rows.m_pStartElement, corner) != nullptr;
+void LoescheBlockDaten(CCurveElement& curve) {
+    curve.m_nSectionStartArea = -1;
+    curve.m_nSectionStartCorner = -1;
+    curve.m_nReferenceRow = -1;
+    curve.m_nNextInSection = -1;
+    curve.m_nResetCorner = -1;
+    curve.m_SectionStart = CSplinePos(0.0, -1, 0);
+    curve.m_SecondPos = CSplinePos(0.0, -1, -1);
 }
 
-void COutlineParameter::SetzeBlockDaten(const CHashList& rows, const CAreaList& areas) {
+}  // namespace
+
+// The crossings the links between the fill curves leave from (first link
+// set: O) and come back through (second link set: N), in row order with
+// their row numbers, and the rows of the entry and start crossings: all
+// found in one walk over the rows. A crossing's row is the first in list
+// order that holds it, as ZeileVon finds it.
+struct COutlineParameter::AbschnittVerweise {
+    struct Kreuzung {
+        const CHashElement* m_pKreuzung;
+        int m_nZeile;
+    };
+    std::vector<Kreuzung> m_Hin;
+    std::vector<Kreuzung> m_Zurueck;
+    int m_nEintrittsZeile = -1;
+    int m_nStartZeile = -1;
+
+    explicit AbschnittVerweise(const CHashList& rows) {
+        bool eintrittGefunden = false;
+        bool startGefunden = false;
+        for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+            const CHashZeile* row = rows.GetNext(pos);
+            const int number = row->GetNummer();
+            for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
+                const CHashElement* crossing = row->m_Elemente.GetNext(p);
+                if (crossing->m_Links[0].m_pLink != nullptr) {
+                    m_Hin.push_back(Kreuzung{crossing, number});
+                }
+                if (crossing->m_Links[1].m_pLink != nullptr) {
+                    m_Zurueck.push_back(Kreuzung{crossing, number});
+                }
+                if (!eintrittGefunden && crossing == rows.m_pEintrittsElement) {
+                    eintrittGefunden = true;
+                    m_nEintrittsZeile = number;
+                }
+                if (!startGefunden && crossing == rows.m_pStartElement) {
+                    startGefunden = true;
+                    m_nStartZeile = number;
+                }
+            }
+        }
+    }
+};
+
+CAreaElement* COutlineParameter::FindeBereichMitKreuzung(const CAreaList& areas,
+                                                         const CHashList& rows,
+                                                         const CHashElement* crossing,
+                                                         int& corner) {
+    return BereichMitKreuzungInZeile(areas, rows, crossing, kZeileUnbekannt, corner);
+}
+
+bool COutlineParameter::VerknuepfeAbschnitte(const CHashList& rows, CAreaList& areas) {
+    const AbschnittVerweise verweise(rows);
+    // The run from O to the next fill curve, recorded at O's corner.
+    for (const AbschnittVerweise::Kreuzung& hin : verweise.m_Hin) {
+        const CHashElement::CLink& link = hin.m_pKreuzung->m_Links[0];
+        int corner = -1;
+        int targetCorner = -1;
+        CAreaElement* area =
+            BereichMitKreuzungInZeile(areas, rows, hin.m_pKreuzung, hin.m_nZeile, corner);
+        const CAreaElement* target =
+            FindeBereichMitKreuzung(areas, rows, link.m_pLink, targetCorner);
+        if (area == nullptr || target == nullptr) {
+            continue;
+        }
+        CCornerRun& run = area->m_Runs[corner];
+        run.m_Pos = link.m_Pos;
+        run.m_nCount = target->m_nId;
+        run.m_nNumber = int16_t(targetCorner);
+        run.m_SecondPos = link.m_FernPos;
+    }
+    SetzeBlockDaten(rows, areas, verweise);
+    int corner = -1;
+    return BereichMitKreuzungInZeile(areas, rows, rows.m_pStartElement, verweise.m_nStartZeile,
+                                     corner) != nullptr;
+}
+
+void COutlineParameter::SetzeBlockDaten(const CHashList& rows, const CAreaList& areas,
+                                        const AbschnittVerweise& verweise) {
     std::vector<BlockDaten> blocks;
     const auto gruppeVon = [this](const CHashElement* crossing) {
         const CCurveElement* fill = FindeFuellKurve(m_Kurven, crossing->m_nKurve);
@@ -130,29 +181,24 @@ void COutlineParameter::SetzeBlockDaten(const CHashList& rows, const CAreaList& 
     if (const CHashElement* entry = rows.m_pEintrittsElement) {
         BlockDaten block;
         block.m_nGruppe = gruppeVon(entry);
-        block.m_pEnde = FindeBereichMitKreuzung(areas, rows, entry, block.m_nEndEcke);
-        block.m_nEndZeile = ZeileVon(rows, entry);
+        block.m_pEnde = BereichMitKreuzungInZeile(areas, rows, entry, verweise.m_nEintrittsZeile,
+                                                  block.m_nEndEcke);
+        block.m_nEndZeile = verweise.m_nEintrittsZeile;
         block.m_bEintritt = true;
         blocks.push_back(block);
     }
     // The blocks reached through a link: from N back to O.
-    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
-        const CHashZeile* row = rows.GetNext(pos);
-        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
-            const CHashElement* n = row->m_Elemente.GetNext(p);
-            const CHashElement::CLink& back = n->m_Links[1];
-            if (back.m_pLink == nullptr) {
-                continue;
-            }
-            BlockDaten block;
-            block.m_nGruppe = gruppeVon(n);
-            block.m_pEnde = FindeBereichMitKreuzung(areas, rows, n, block.m_nEndEcke);
-            block.m_nEndZeile = row->GetNummer();
-            block.m_pWeiter =
-                FindeBereichMitKreuzung(areas, rows, back.m_pLink, block.m_nWeiterEcke);
-            block.m_WeiterPos = back.m_FernPos;
-            blocks.push_back(block);
-        }
+    for (const AbschnittVerweise::Kreuzung& zurueck : verweise.m_Zurueck) {
+        const CHashElement* n = zurueck.m_pKreuzung;
+        const CHashElement::CLink& back = n->m_Links[1];
+        BlockDaten block;
+        block.m_nGruppe = gruppeVon(n);
+        block.m_pEnde =
+            BereichMitKreuzungInZeile(areas, rows, n, zurueck.m_nZeile, block.m_nEndEcke);
+        block.m_nEndZeile = zurueck.m_nZeile;
+        block.m_pWeiter = FindeBereichMitKreuzung(areas, rows, back.m_pLink, block.m_nWeiterEcke);
+        block.m_WeiterPos = back.m_FernPos;
+        blocks.push_back(block);
     }
 
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {

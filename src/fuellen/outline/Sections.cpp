@@ -185,12 +185,6 @@ using Gefunden = KonturfolgeIndex::Ort;
 
 }  // namespace
 
-bool COutlineParameter::IstFortsetzung(int32_t a, int32_t b, int32_t c, int32_t d) {
-    const auto w = [](int32_t v) { return uint16_t(v); };
-    return (w(b) == uint16_t(w(a) + 1) && w(c) == uint16_t(w(d) + 1)) ||
-           (w(a) == w(b) && w(c) == w(d));
-}
-
 CHashElement* COutlineParameter::NteKreuzung(const CHashZeile& row, int rank, int contour) {
     int seen = 0;
     for (POSITION pos = row.m_Elemente.GetHeadPosition(); pos != nullptr;) {

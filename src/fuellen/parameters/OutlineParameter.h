@@ -663,7 +663,12 @@ public:
     // Whether a pair (a, b) of one row and a pair (c, d) of the next follow
     // each other along their contours: b = a + 1 and c = d + 1, or a = b and
     // c = d, all as 16-bit values.
-    static bool IstFortsetzung(int32_t a, int32_t b, int32_t c, int32_t d);
+    // Inline: the area building asks it for every pair of every row.
+    static bool IstFortsetzung(int32_t a, int32_t b, int32_t c, int32_t d) {
+        const auto w = [](int32_t v) { return uint16_t(v); };
+        return (w(b) == uint16_t(w(a) + 1) && w(c) == uint16_t(w(d) + 1)) ||
+               (w(a) == w(b) && w(c) == w(d));
+    }
     // The crossing of rank rank of contour in row; null when the row has
     // fewer crossings of it.
     static CHashElement* NteKreuzung(const CHashZeile& row, int rank, int contour);
@@ -763,7 +768,9 @@ public:
     // travel positions m_RunAbst inside the contour at the ends of its first
     // (corners 0, 1) and last (corners 3, 2) row, SucheReiseKonturPos; the
     // corner's own crossing position where the rail misses the span. The
-    // tags carry the contour numbers.
+    // tags carry the contour numbers. The searches along straight rows are
+    // left pending in the corners' queries (CAreaElement::m_RailQuery) and
+    // made when a position is first read (GetCornerRailPos).
     void BerechneAbschnittEcken(CAreaList& areas) const;
     // Ties the areas to the crossing links and the blocks. The area holding a
     // crossing O whose first link reaches a crossing N on the next fill curve
@@ -791,8 +798,12 @@ private:
     // Merges every area without a start or exclusion mark with the later
     // areas that continue it across its contours' last numbers.
     void VerschmelzeAbschnitte(CAreaList& areas);
+    // The linked crossings of the rows and the rows of the entry and start
+    // crossings (VerknuepfeAbschnitte).
+    struct AbschnittVerweise;
     // The block data of every curve (VerknuepfeAbschnitte).
-    void SetzeBlockDaten(const CHashList& rows, const CAreaList& areas);
+    void SetzeBlockDaten(const CHashList& rows, const CAreaList& areas,
+                         const AbschnittVerweise& verweise);
 
 public:
     // ---- Connections along the contour between area visits (outline/ContourConnections.cpp) ----

@@ -344,7 +344,8 @@ TEST(IstPosAnBereichsSeite, OnTheSideOfAnAreaUnlessItsRunIsDone) {
                 continue;
             }
             const CSpline& rail = *fill.curve(a->m_nContour[k]).m_pSecondRail;
-            const CSplinePos middle = rail.GetMidPos(a->m_CurvePos[k], a->m_CurvePos[partner]);
+            const CSplinePos middle =
+                rail.GetMidPos(a->GetCornerRailPos(k), a->GetCornerRailPos(partner));
             for (const int corner : {k, partner}) {
                 EXPECT_TRUE(
                     fill.areas().IstPosAnBereichsSeite(middle, fill.parameter.m_Kurven, *a, corner))
@@ -358,6 +359,63 @@ TEST(IstPosAnBereichsSeite, OnTheSideOfAnAreaUnlessItsRunIsDone) {
         }
     }
     EXPECT_GT(checked, 2);
+}
+
+// A corner's travel position is the search's answer on the crossings as the
+// areas were built (the corner's own crossing position where the search
+// fails; a single row's last-row corners those of its first row), even when
+// asked only after the fill has moved the crossings.
+TEST(GetCornerRailPos, TheSearchesAnswersOnTheCrossingsAsBuilt) {
+    int found = 0;
+    for (const auto form : {RechteckMitLoch, Platte150x100}) {
+        Outlinestruct record;
+        form(record);
+        SchienenFill fill(record);
+        ASSERT_TRUE(fill.prepared);
+        const CAreaList& areas = fill.areas();
+        std::vector<CSplinePos> expected;
+        for (const CAreaElement* a : Areas(areas)) {
+            const bool oneRow = a->m_nFirstRow == a->m_nLastRow;
+            for (int c = 0; c < 4; ++c) {
+                const int from = oneRow && c >= 2 ? c ^ 3 : c;
+                const int row = from < 2 ? a->m_nFirstRow : a->m_nLastRow;
+                CSplinePos pos;
+                if (!COutlineParameter::SucheReiseKonturPos(*a, IsLowSideCorner(from), row,
+                                                            fill.parameter.m_Kurven, areas,
+                                                            fill.parameter.GetRunAbstand(), pos)) {
+                    pos = a->GetCornerCurvePos(from);
+                } else {
+                    ++found;
+                }
+                pos.tag = int16_t(a->m_nContour[from]);
+                expected.push_back(pos);
+            }
+        }
+        // The fill moves crossings along the rows before it asks.
+        for (POSITION pos = fill.rows.GetHeadPosition(); pos != nullptr;) {
+            const CHashZeile* row = fill.rows.GetNext(pos);
+            for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
+                CHashElement* crossing = row->m_Elemente.GetNext(p);
+                crossing->m_Punkt = crossing->m_Punkt + CFloatVect(3.0, 2.0);
+                crossing->m_fT = 0.5f * crossing->m_fT;
+            }
+        }
+        size_t i = 0;
+        for (const CAreaElement* a : Areas(areas)) {
+            for (int c = 0; c < 4; ++c, ++i) {
+                // Copies: the packed positions bind to no reference.
+                const CSplinePos got = a->GetCornerRailPos(c);
+                const double t = got.t;
+                const double wantedT = expected[i].t;
+                EXPECT_EQ(t, wantedT) << "area " << a->m_nId << " corner " << c;
+                EXPECT_EQ(int(got.segment), int(expected[i].segment)) << "area " << a->m_nId;
+                EXPECT_EQ(int(got.tag), int(expected[i].tag)) << "area " << a->m_nId;
+            }
+        }
+        EXPECT_GT(i, 0U);
+    }
+    // Most searches meet the rail.
+    EXPECT_GT(found, 50);
 }
 
 // Beside a side neighbour at the hole the nearest place on the rail lies on

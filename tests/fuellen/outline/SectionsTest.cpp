@@ -378,5 +378,5 @@ TEST(BildeAbschnitte, EqualCountsThatDoNotFollowStartNewAreas) {
     const CAreaElement& last = *areas.GetTail();
     EXPECT_EQ(last.m_nOrdinal[3], 9);
     EXPECT_EQ(last.m_nOrdinal[2], 6);
-    EXPECT_TRUE(last.m_CurvePos[3].IsEqual(last.m_CurvePos[0]));
+    EXPECT_TRUE(last.GetCornerRailPos(3).IsEqual(last.GetCornerRailPos(0)));
 }
