@@ -145,7 +145,8 @@ bool CSegmentReach::IsStraightRestOutOfReach(const CFloatVect& point, double rea
     // The rest of the segment: the box of its two evaluated ends needs no
     // room for rounding, only the measuring's.
     const Box rest{std::min(double(here.x), double(end.x)), std::min(double(here.y), double(end.y)),
-                   std::max(double(here.x), double(end.x)), std::max(double(here.y), double(end.y))};
+                   std::max(double(here.x), double(end.x)),
+                   std::max(double(here.y), double(end.y))};
     if (IsWithin(rest, point, reach)) {
         return false;
     }

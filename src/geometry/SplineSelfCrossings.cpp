@@ -296,8 +296,8 @@ struct SelfCrossingsSegmentSpeeds {
 // coordinates. Why the bound holds is told in ForEachSegmentSelfCrossings;
 // the names below are those of that account.
 bool SelfCrossingsNodeOnly(const SelfCrossingsSegmentSpeeds& s, double lengthS,
-                           const SelfCrossingsSegmentSpeeds& next, double lengthN,
-                           double magnitude, double tolerance) {
+                           const SelfCrossingsSegmentSpeeds& next, double lengthN, double magnitude,
+                           double tolerance) {
     const double across = s.hull.LeastDot(next.hull);
     const double along = next.along;
     const double speed = next.speed;

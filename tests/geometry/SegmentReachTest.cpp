@@ -204,8 +204,8 @@ TEST(SegmentReach, WhatTheStraightRestRuleRulesOutLiesOutOfReach) {
             nearest = std::min(nearest, (point - PointAt(c, u)).GetLength());
         }
         if (to > segment) {
-            nearest = std::min(nearest,
-                               NearestSample(chain, segment + 1 - first, to - first, point));
+            nearest =
+                std::min(nearest, NearestSample(chain, segment + 1 - first, to - first, point));
         }
         EXPECT_GT(nearest, distance) << "segment " << segment << " from " << t << " to " << to;
     }

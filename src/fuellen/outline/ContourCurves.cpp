@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "fuellen/outline/NestingVote.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/FloatLine.h"
@@ -59,12 +60,6 @@ bool IsKnotenBeruehrung(const CSpline& curve, int i, const CXPoint& x) {
     return x.segment1 == 0 && x.segment2 == last && std::fabs(x.t1) < kKonturPruefToleranz &&
            std::fabs(x.t2 - curve.GetSegmentLength(last)) < kKonturPruefToleranz;
 }
-
-// The votes one curve's rays give to the curves around it.
-struct Stimme {
-    CCurveElement* m_pKurve;
-    int m_nStimmen;
-};
 
 // The box of a curve's control points, to pass by the curves that a probe
 // ray's line certainly misses. The line cut solves a segment only where its
@@ -378,7 +373,7 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
     }
     CXSplineLineArray hits;
     CXPointArray crossings;
-    std::vector<Stimme> votes;
+    std::vector<CNestingStimme> votes;
     votes.reserve(kNestingSonden);
     std::vector<ContourCurvesBox> boxes;
     std::vector<CSpline::LineCutBoxes> segmentBoxes;
@@ -402,18 +397,23 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
         const double length = rail.GetLength();
 
         // Votes in the order first given, so that a tie goes to the first.
+        // Only the leader counts where intersecting curves are not passed
+        // over: the probes end once the rest cannot change it.
         votes.clear();
         for (int probe = 0; probe < kNestingSonden; ++probe) {
+            if (!rejectIntersecting && IsNestingVoteDecided(votes, kNestingSonden - probe)) {
+                break;
+            }
             const double s = length * kSondenAbstand * probe;
             const CFloatVect normal = rail.GetTangent(s, -1).GetNormal();
-            CCurveElement* voted =
-                NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal, boxes,
-                                  segmentBoxes, hits);
+            CCurveElement* voted = NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal,
+                                                     boxes, segmentBoxes, hits);
             if (voted == nullptr) {
                 continue;
             }
-            auto it = std::find_if(votes.begin(), votes.end(),
-                                   [voted](const Stimme& v) { return v.m_pKurve == voted; });
+            auto it = std::find_if(votes.begin(), votes.end(), [voted](const CNestingStimme& v) {
+                return v.m_pKurve == voted;
+            });
             if (it == votes.end()) {
                 votes.push_back({voted, 1});
             } else {
@@ -421,10 +421,11 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
             }
         }
         // stable_sort keeps the order of the first vote among equal counts.
-        std::stable_sort(votes.begin(), votes.end(), [](const Stimme& a, const Stimme& b) {
-            return a.m_nStimmen > b.m_nStimmen;
-        });
-        for (const Stimme& vote : votes) {
+        std::stable_sort(votes.begin(), votes.end(),
+                         [](const CNestingStimme& a, const CNestingStimme& b) {
+                             return a.m_nStimmen > b.m_nStimmen;
+                         });
+        for (const CNestingStimme& vote : votes) {
             if (rejectIntersecting) {
                 const size_t voted =
                     size_t(std::find(order.begin(), order.end(), vote.m_pKurve) - order.begin());
