@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "fuellen/outline/NestingVote.h"
@@ -125,11 +126,12 @@ private:
 // The curve whose crossing of the ray from p along normal lies nearest,
 // among the curves the ray crosses an odd number of times; null for none.
 // boxes[i] is the box of the i-th curve of curves, segmentBoxes[i] those of
-// its segments.
+// its segments, made when a ray first cuts the curve (a ray from the outer
+// contour meets none of its holes, most rays meet few of them).
 CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* self,
                                  const CFloatVect& p, const CFloatVect& normal,
                                  const std::vector<ContourCurvesBox>& boxes,
-                                 const std::vector<CSpline::LineCutBoxes>& segmentBoxes,
+                                 std::vector<std::optional<CSpline::LineCutBoxes>>& segmentBoxes,
                                  CXSplineLineArray& hits) {
     const CFloatLine ray(p, p + normal);
     CCurveElement* nearest = nullptr;
@@ -141,7 +143,11 @@ CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* 
             continue;
         }
         hits.RemoveAt(0, hits.GetSize());
-        const int count = other->m_pFirstRail->IntersectLine(ray, 2, hits, segmentBoxes[index]);
+        std::optional<CSpline::LineCutBoxes>& segments = segmentBoxes[index];
+        if (!segments) {
+            segments.emplace(*other->m_pFirstRail);
+        }
+        const int count = other->m_pFirstRail->IntersectLine(ray, 2, hits, *segments);
         if (count <= 0 || count % 2 == 0) {
             continue;
         }
@@ -376,16 +382,14 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
     std::vector<CNestingStimme> votes;
     votes.reserve(kNestingSonden);
     std::vector<ContourCurvesBox> boxes;
-    std::vector<CSpline::LineCutBoxes> segmentBoxes;
+    std::vector<std::optional<CSpline::LineCutBoxes>> segmentBoxes(size_t(m_Kurven.GetCount()));
     boxes.reserve(size_t(m_Kurven.GetCount()));
-    segmentBoxes.reserve(size_t(m_Kurven.GetCount()));
     std::vector<const CCurveElement*> order;
     order.reserve(size_t(m_Kurven.GetCount()));
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         const CCurveElement* curve = m_Kurven.GetNext(pos);
         order.push_back(curve);
         boxes.emplace_back(*curve->m_pFirstRail);
-        segmentBoxes.emplace_back(*curve->m_pFirstRail);
     }
     const std::vector<ContourCurvesSegmentBoxes> crossingBoxes =
         rejectIntersecting ? SegmentBoxesOf(m_Kurven, SegmentHullRangesOf(m_Kurven))
