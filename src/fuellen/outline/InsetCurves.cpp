@@ -110,6 +110,14 @@ struct Box {
     double DistanceTo(const CFloatVect& p) const {
         const double dx = std::max({minX - p.x, 0.0, p.x - maxX});
         const double dy = std::max({minY - p.y, 0.0, p.y - maxY});
+        // Most points lie within the box on one axis or both, where the
+        // hypotenuse is the other distance exactly.
+        if (dx == 0.0) {
+            return std::fabs(dy);
+        }
+        if (dy == 0.0) {
+            return std::fabs(dx);
+        }
         return std::hypot(dx, dy);
     }
 };
