@@ -44,6 +44,8 @@ void CSegmentReach::Allocate(int first, int last) {
     m_count = std::max(last - first + 1, 0);
     m_levelStart.clear();
     m_levelSize.clear();
+    m_segments.clear();
+    m_hasStraight = false;
     int size = (m_count + GroupSize - 1) / GroupSize;
     int total = 0;
     while (size > 0) {
@@ -60,6 +62,22 @@ void CSegmentReach::AddToGroup(int k, const Cubic& cubic) {
     Box segment;
     CubicRange(cubic.x, cubic.length, segment.minX, segment.maxX);
     CubicRange(cubic.y, cubic.length, segment.minY, segment.maxY);
+    // Each coordinate of a straight segment is evaluated as c1 t + c0, both
+    // finite: rounded products and sums, and the rounding to float, keep
+    // their order in t.
+    const bool straight =
+        cubic.x[2] == 0.0 && cubic.x[3] == 0.0 && cubic.y[2] == 0.0 && cubic.y[3] == 0.0 &&
+        std::isfinite(cubic.x[0]) && std::isfinite(cubic.x[1]) && std::isfinite(cubic.y[0]) &&
+        std::isfinite(cubic.y[1]) && std::isfinite(cubic.length) && cubic.length >= 0.0;
+    // Only a straight segment asks for the boxes of the segments after it:
+    // they are kept from the first one on (the others read as curved).
+    if (straight && m_segments.empty()) {
+        m_segments.resize(size_t(m_count));
+        m_hasStraight = true;
+    }
+    if (m_hasStraight) {
+        m_segments[size_t(k)] = Segment{segment, straight};
+    }
     Box& group = m_boxes[size_t(k / GroupSize)];
     group = Box{std::min(group.minX, segment.minX), std::min(group.minY, segment.minY),
                 std::max(group.maxX, segment.maxX), std::max(group.maxY, segment.maxY)};
@@ -114,6 +132,32 @@ int CSegmentReach::ReachableUpTo(const CFloatVect& point, double reach, int from
         return -1;
     }
     return m_first + std::min(group * GroupSize + GroupSize - 1, m_count - 1);
+}
+
+bool CSegmentReach::IsStraightRestOutOfReach(const CFloatVect& point, double reach, int segment,
+                                             const CFloatVect& here, const CFloatVect& end,
+                                             int to) const {
+    const int k = segment - m_first;
+    to = std::min(to - m_first, m_count - 1);
+    if (k < 0 || k > to || !IsStraight(segment)) {
+        return false;
+    }
+    // The rest of the segment: the box of its two evaluated ends needs no
+    // room for rounding, only the measuring's.
+    const Box rest{std::min(double(here.x), double(end.x)), std::min(double(here.y), double(end.y)),
+                   std::max(double(here.x), double(end.x)),
+                   std::max(double(here.y), double(end.y))};
+    if (IsWithin(rest, point, reach)) {
+        return false;
+    }
+    // The later segments of its group one by one, then the groups after it.
+    const int groupEnd = std::min(k - k % GroupSize + GroupSize - 1, to);
+    for (int j = k + 1; j <= groupEnd; ++j) {
+        if (IsWithin(m_segments[size_t(j)].box, point, reach)) {
+            return false;
+        }
+    }
+    return groupEnd == to || ReachableUpTo(point, reach, m_first + groupEnd + 1, m_first + to) < 0;
 }
 
 int CSegmentReach::FirstGroupBelow(int level, int index, const CFloatVect& point, double reach,

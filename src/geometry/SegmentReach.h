@@ -40,6 +40,29 @@ public:
     // first group among them that can.
     int ReachableUpTo(const CFloatVect& point, double reach, int from, int to) const;
 
+    // The last segment of the group that holds segment (which may lie
+    // beyond the indexed range).
+    int GroupEndOf(int segment) const {
+        const int k = segment - m_first;
+        return m_first + k - k % GroupSize + GroupSize - 1;
+    }
+
+    // Whether segment (within the indexed range) is straight, with finite
+    // coefficients and length: its points, as the curve evaluates them, then
+    // run monotonically in each coordinate, so that every point from one
+    // parameter to the end lies in the box of the two points evaluated there.
+    bool IsStraight(int segment) const {
+        return m_hasStraight && m_segments[size_t(segment - m_first)].straight;
+    }
+    // Whether any indexed segment is.
+    bool HasStraight() const { return m_hasStraight; }
+
+    // Whether no point of the straight segment from here (evaluated at some
+    // parameter) to end (evaluated at its length), nor of any later segment
+    // up to to, can lie within reach of point, as ReachableUpTo tells reach.
+    bool IsStraightRestOutOfReach(const CFloatVect& point, double reach, int segment,
+                                  const CFloatVect& here, const CFloatVect& end, int to) const;
+
 private:
     struct Box {
         double minX;
@@ -69,6 +92,14 @@ private:
     std::vector<int> m_levelStart;
     std::vector<int> m_levelSize;
     std::vector<Box> m_boxes;
+    // Per segment from the first straight one on (none without one), its
+    // own box and whether it is straight (IsStraight).
+    struct Segment {
+        Box box;
+        bool straight = false;
+    };
+    std::vector<Segment> m_segments;
+    bool m_hasStraight = false;
 };
 
 template <class SegmentFn>

@@ -7,10 +7,11 @@
 // along A to see on which side of B it leaves. Only a change of side is a
 // crossing; touches are dropped.
 //
-// A scan of B ends as soon as no segment left ahead of it can come nearer than
-// the smallest distance already met (nor within the tolerance): what it would
-// still measure could change neither its minimum nor find a contact, so the
-// scan returns what walking on to B's end would have returned.
+// A scan of B ends as soon as no segment left ahead of it (nor, on a straight
+// segment, the rest of that segment) can come nearer than the smallest
+// distance already met (nor within the tolerance): what it would still
+// measure could change neither its minimum nor find a contact, so the scan
+// returns what walking on to B's end would have returned.
 
 #include "geometry/SplineCrossingSearch.h"
 
@@ -118,7 +119,14 @@ private:
 
     // Scans B for the point nearest to pa; true on a contact within the
     // tolerance, with its position on B in q. m is the smallest distance met.
-    bool ScanB(const CFloatVect& pa, CSplinePos& q, double& m, double& found) const;
+    bool ScanB(const CFloatVect& pa, CSplinePos& q, double& m, double& found) const {
+        return m_reachB.HasStraight() ? ScanBAlong<true>(pa, q, m, found)
+                                      : ScanBAlong<false>(pa, q, m, found);
+    }
+    // ScanB, with the stop on a straight segment where B has one (kept out
+    // of the scan of a curved B, the hot loop of the search).
+    template <bool kStraight>
+    bool ScanBAlong(const CFloatVect& pa, CSplinePos& q, double& m, double& found) const;
     // The three walks of a contact and its record.
     void HandleContact(Contact& c);
     // Side of B at q on which A's point at a lies: 1 left of B's direction.
@@ -208,7 +216,9 @@ void CCrossingSearch::Run() {
     }
 }
 
-bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, double& found) const {
+template <bool kStraight>
+bool CCrossingSearch::ScanBAlong(const CFloatVect& pa, CSplinePos& q, double& m,
+                                 double& found) const {
     CSplinePos b(0.0, m_firstB);
     CSplinePos nearest = b;
     bool previousWasNearest = false;
@@ -217,6 +227,9 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
     // first, before anything is measured); the reach of the rest is asked
     // again once the scan has passed it.
     int reachable = m_firstB;
+    // The end point of a straight segment the scan is on, as evaluated.
+    int endSegment = -1;
+    CFloatVect end;
     for (;;) {
         if (!previousWasNearest && b.segment > reachable) {
             // Only a distance below the minimum or the tolerance changes the
@@ -228,7 +241,26 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
         }
         // b stays inside its segment (0 <= t <= length; the loop below steps
         // it over every segment it passes), so the point needs no resolving.
-        const double d = Distance(pa, m_b.GetPointInSegment(b.t, b.segment));
+        const CFloatVect here = m_b.GetPointInSegment(b.t, b.segment);
+        const double d = Distance(pa, here);
+        if (kStraight && !previousWasNearest && m_reachB.IsStraight(b.segment) &&
+            d > std::max(m, m_tolerance) && reachable <= m_reachB.GroupEndOf(b.segment)) {
+            // On a long straight segment the scan may stay in one group of
+            // the index for many steps after its nearest point: it ends here
+            // too once the rest of the segment, and all that follows it, lies
+            // out of reach, for the same reason as the index's own stop (no
+            // minimum is waiting to be refined). Asked only where the index
+            // told of no reachable group beyond this segment's, or was not
+            // asked yet.
+            if (endSegment != b.segment) {
+                endSegment = b.segment;
+                end = m_b.GetPointInSegment(m_lengthsB[b.segment], b.segment);
+            }
+            if (m_reachB.IsStraightRestOutOfReach(pa, std::max(m, m_tolerance), b.segment, here,
+                                                  end, m_lastB)) {
+                return false;
+            }
+        }
         if (previousWasNearest && d > m) {
             // A minimum was passed: refine it, but do not let the refinement
             // slide back to a part of B that lies further behind.

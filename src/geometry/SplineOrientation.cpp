@@ -24,6 +24,9 @@ constexpr double kOpenEndDistance = 1.0;
 constexpr double kOpenEndFraction = 0.1;
 // The ray cut of IntersectLine.
 constexpr int kModeRay = 2;
+// A sample this near a node (in its segment's parameter) has a ray through
+// the node, or as good as: the line cut moves such a line and cuts it again.
+constexpr double kSampleNodeReach = 0.02;
 
 // The vote's outcome: a clear three-to-one majority decides; anything closer
 // is undecided.
@@ -109,9 +112,29 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
     };
 
     if (intervals == nullptr) {
+        // The outcome is that of all the votes whatever their order, as the
+        // early end only casts no rays once the rest cannot turn it. So
+        // where no filter watches the samples go by, those on a node, whose
+        // ray the cut moves off the node and cuts again, wait till last, and
+        // the vote mostly ends before them.
+        const auto isOnNode = [this](const CSplinePos& pos) {
+            return pos.t < kSampleNodeReach || m_pLengths[pos.segment] - pos.t < kSampleNodeReach;
+        };
+        CSplinePos onNodes[kOrientationSamples];
+        int waiting = 0;
+        int cast = 0;
         for (int k = 0; k < kOrientationSamples; ++k) {
-            vote(GetPos(k * kSampleStep * m_dLength),
-                 OrientationVotesDecided(odd, even, kOrientationSamples - k));
+            const CSplinePos pos = GetPos(k * kSampleStep * m_dLength);
+            if (filter == nullptr && isOnNode(pos)) {
+                onNodes[waiting++] = pos;
+                continue;
+            }
+            vote(pos, OrientationVotesDecided(odd, even, kOrientationSamples - cast));
+            ++cast;
+        }
+        for (int k = 0; k < waiting; ++k) {
+            vote(onNodes[k], OrientationVotesDecided(odd, even, kOrientationSamples - cast));
+            ++cast;
         }
     } else {
         // Only arrays of exactly two positions are intervals, walked forwards.

@@ -276,19 +276,32 @@ struct SelfCrossingsSpeedHull {
     }
 };
 
+// A segment's derivative hull with what the node bound reads of it alone:
+// the least dot product of two of its derivatives and its largest speed.
+// Segment i + 1 is the next node's N and then the following node's S, so
+// each is made once.
+struct SelfCrossingsSegmentSpeeds {
+    SelfCrossingsSpeedHull hull;
+    double along;
+    double speed;
+
+    explicit SelfCrossingsSegmentSpeeds(const SelfCrossingsSpeedHull& h)
+        : hull(h), along(h.LeastDot(h)), speed(h.MostSpeed()) {}
+};
+
 // Whether the crossing search of segment S against the curve after it, when
 // nothing of that curve but the next segment N comes within the tolerance of
 // S, can list only positions within the tolerance of the node S and N
-// share. s and next are their derivative hulls, magnitude bounds their
+// share. s and next are their derivative speeds, magnitude bounds their
 // coordinates. Why the bound holds is told in ForEachSegmentSelfCrossings;
 // the names below are those of that account.
-bool SelfCrossingsNodeOnly(const SelfCrossingsSpeedHull& s, double lengthS,
-                           const SelfCrossingsSpeedHull& next, double lengthN, double magnitude,
+bool SelfCrossingsNodeOnly(const SelfCrossingsSegmentSpeeds& s, double lengthS,
+                           const SelfCrossingsSegmentSpeeds& next, double lengthN, double magnitude,
                            double tolerance) {
-    const double across = s.LeastDot(next);
-    const double along = next.LeastDot(next);
-    const double speed = next.MostSpeed();
-    const double speedS = s.MostSpeed();
+    const double across = s.hull.LeastDot(next.hull);
+    const double along = next.along;
+    const double speed = next.speed;
+    const double speedS = s.speed;
     if (!(across >= 0.0) || !(along > 0.0) || !(speed > 0.0) || !(speedS > 0.0) ||
         !std::isfinite(speed) || !std::isfinite(speedS) || !(lengthS >= 0.0) ||
         !(lengthN > 0.0) || !std::isfinite(magnitude + lengthS + lengthN)) {
@@ -424,14 +437,20 @@ void CSpline::ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
     // where the start lies within "kept" of the node, rounding included. A
     // listed position thus lies within speed * kept of the node.
     const SelfCrossingsBoxWindows windows(low, high);
+    const auto speedsOf = [this](int k) {
+        return SelfCrossingsSegmentSpeeds(SelfCrossingsSpeedHull(
+            m_pX[k].c1, m_pX[k].c2, m_pX[k].c3, m_pY[k].c1, m_pY[k].c2, m_pY[k].c3, m_pLengths[k]));
+    };
+    // The speeds of the last N, kept for the next segment's S.
+    int keptIndex = -1;
+    SelfCrossingsSegmentSpeeds kept = speedsOf(0);
     const auto onlyTheNextNode = [&](int i) {
         if (!windows.NoneNear(i, i + 2, gap)) {
             return false;
         }
-        const auto hullOf = [this](int k) {
-            return SelfCrossingsSpeedHull(m_pX[k].c1, m_pX[k].c2, m_pX[k].c3, m_pY[k].c1,
-                                          m_pY[k].c2, m_pY[k].c3, m_pLengths[k]);
-        };
+        const SelfCrossingsSegmentSpeeds speedsS = keptIndex == i ? kept : speedsOf(i);
+        kept = speedsOf(i + 1);
+        keptIndex = i + 1;
         double magnitude = 0.0;
         for (int axis = 0; axis < 2; ++axis) {
             for (const int k : {i, i + 1}) {
@@ -439,8 +458,8 @@ void CSpline::ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
                                       std::fabs(high[axis][size_t(k)])});
             }
         }
-        return SelfCrossingsNodeOnly(hullOf(i), m_pLengths[i], hullOf(i + 1), m_pLengths[i + 1],
-                                     magnitude, tolerance);
+        return SelfCrossingsNodeOnly(speedsS, m_pLengths[i], kept, m_pLengths[i + 1], magnitude,
+                                     tolerance);
     };
     const CSegmentReach reach =
         MakeSegmentReach(m_pX.get(), m_pY.get(), m_pLengths.get(), 0, n - 1);

@@ -143,4 +143,76 @@ TEST(SegmentReach, NonFiniteSegmentIsAlwaysInReachAndEmptyRangeNever) {
               -1);
 }
 
+// A closed polygon of straight segments with a few curved ones between, as
+// the contours of a fill are: long sides, so that the rest of one side is
+// often out of reach where its start is not.
+std::vector<Cubic> PolygonChain(std::mt19937& gen, int count) {
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_real_distribution<double> length(1.0, 300.0);
+    std::vector<Cubic> chain;
+    double x = 0.0;
+    double y = 0.0;
+    for (int k = 0; k < count; ++k) {
+        const double l = length(gen);
+        const double angle = 3.14159 * unit(gen);
+        Cubic c{{x, std::cos(angle), 0.0, 0.0}, {y, std::sin(angle), 0.0, 0.0}, l};
+        if (k % 5 == 4) {
+            c.x[2] = unit(gen) / l;
+            c.y[3] = unit(gen) / (l * l);
+        }
+        x = ((c.x[3] * l + c.x[2]) * l + c.x[1]) * l + c.x[0];
+        y = ((c.y[3] * l + c.y[2]) * l + c.y[1]) * l + c.y[0];
+        chain.push_back(c);
+    }
+    return chain;
+}
+
+// What the straight-rest rule rules out (the rest of a straight segment from
+// some parameter on, and the segments after it) must lie out of reach; it
+// never speaks for a curved segment.
+TEST(SegmentReach, WhatTheStraightRestRuleRulesOutLiesOutOfReach) {
+    std::mt19937 gen(19);
+    std::uniform_real_distribution<double> offset(-60.0, 60.0);
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    std::uniform_real_distribution<double> reachOf(0.01, 80.0);
+    const int first = 2;
+    const std::vector<Cubic> chain = PolygonChain(gen, 23);
+    const CSegmentReach reach = IndexOf(chain, first);
+    ASSERT_TRUE(reach.HasStraight());
+    const int last = first + int(chain.size()) - 1;
+    int ruledOut = 0;
+    int kept = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const int segment = first + int(gen() % chain.size());
+        const Cubic& c = chain[size_t(segment - first)];
+        EXPECT_EQ(reach.IsStraight(segment), c.x[2] == 0.0 && c.y[3] == 0.0);
+        const double t = share(gen) * c.length;
+        const CFloatVect here = PointAt(c, t);
+        const CFloatVect point = here + CFloatVect(offset(gen), offset(gen));
+        const double distance = reachOf(gen);
+        const int to = std::min(last, segment + int(gen() % 12));
+        if (!reach.IsStraightRestOutOfReach(point, distance, segment, here, PointAt(c, c.length),
+                                            to)) {
+            ++kept;
+            continue;
+        }
+        ++ruledOut;
+        EXPECT_TRUE(reach.IsStraight(segment));
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int s = 0; s <= kSamplesPerSegment; ++s) {
+            const double u = t + (c.length - t) * s / kSamplesPerSegment;
+            nearest = std::min(nearest, (point - PointAt(c, u)).GetLength());
+        }
+        if (to > segment) {
+            nearest =
+                std::min(nearest, NearestSample(chain, segment + 1 - first, to - first, point));
+        }
+        EXPECT_GT(nearest, distance) << "segment " << segment << " from " << t << " to " << to;
+    }
+    EXPECT_GT(ruledOut, 200);
+    EXPECT_GT(kept, 200);
+    // A chain of curved segments has none.
+    EXPECT_FALSE(IndexOf(RandomChain(gen, 9), 0).HasStraight());
+}
+
 }  // namespace

@@ -791,11 +791,15 @@ namespace {
 // 50: lobe A (w x h, below left, clockwise in a y-up frame, so its area lies
 // right of the travel) and lobe B (bw x bh, above right, counter-clockwise).
 // The curve starts 0.25 down lobe A's right side, so that every node lies
-// 0.25 from the samples at whole distances. Reversed, the two lobes swap
+// 0.25 from the samples at whole distances; or, onNode, it starts where the
+// lobes meet, and every node lies on a sample. Reversed, the two lobes swap
 // their sense.
-CSpline Lobes(double w, double h, double bw, double bh, bool reversed) {
+CSpline Lobes(double w, double h, double bw, double bh, bool reversed, bool onNode = false) {
     std::vector<XY> points = {{0, -0.25}, {0, -h},  {-w, -h}, {-w, 0}, {0, 0},
                               {bw, 0},    {bw, bh}, {0, bh},  {0, 0},  {0, -0.25}};
+    if (onNode) {
+        points = {{0, 0}, {0, -h}, {-w, -h}, {-w, 0}, {0, 0}, {bw, 0}, {bw, bh}, {0, bh}, {0, 0}};
+    }
     if (reversed) {
         points = std::vector<XY>(points.rbegin(), points.rend());
     }
@@ -909,6 +913,50 @@ TEST(SplineOrientation, ExactlyThreeToOneIsUndecided) {
     EXPECT_EQ(curve.GetOrientation(&log, LogSample, &marker, nullptr), 0);
     log.skipTo = 0.5;  // 37 : 12
     EXPECT_EQ(curve.GetOrientation(&log, LogSample, &marker, nullptr), 1);
+}
+
+// Where no filter watches, the samples on nodes are voted last; a filter
+// that lets every sample vote keeps their order. The outcome is the same:
+// regular polygons and loops whose nodes fall on the samples (every one,
+// every second, every fifth, ...), both ways round, straight and curved,
+// and the lobes with their start on a node, where the two orders end the
+// vote after different rays.
+TEST(SplineOrientation, SamplesOnNodesVotedLastGiveTheSameOutcome) {
+    const auto gon = [](int nodes, bool clockwise, uint16_t kind, double wobble) {
+        CSFloatVectArray points;
+        for (int k = 0; k <= nodes; ++k) {
+            const double a = (clockwise ? -2.0 : 2.0) * kPi * (k % nodes) / nodes;
+            const double r = 30.0 * (1.0 + (k % 2 == 0 ? wobble : -wobble));
+            points.Add(CSFloatVect(r * std::cos(a), r * std::sin(a), kind));
+        }
+        CSpline curve;
+        EXPECT_EQ(curve.Create(points, kind == S ? CSpline::OptionPolyline : 0, -1, -1), 1);
+        return curve;
+    };
+    std::vector<CSpline> curves;
+    for (const int nodes : {4, 5, 10, 25, 50, 72}) {
+        for (const bool clockwise : {false, true}) {
+            curves.push_back(gon(nodes, clockwise, S, 0.0));
+            curves.push_back(gon(nodes, clockwise, S, 0.3));
+            curves.push_back(gon(nodes, clockwise, C, 0.0));
+        }
+    }
+    // Lobes starting on the node where the two rectangles meet.
+    for (const bool reversed : {false, true}) {
+        curves.push_back(Lobes(10, 9, 3, 3, reversed, true));
+        curves.push_back(Lobes(9.5, 9, 3, 3.5, reversed, true));
+        curves.push_back(Lobes(6.5, 6, 6.5, 6, reversed, true));
+    }
+    int decided = 0;
+    for (size_t k = 0; k < curves.size(); ++k) {
+        const CSpline& curve = curves[k];
+        SampleLog log{&curve, {}};
+        int marker = 0;
+        const int16_t inOrder = curve.GetOrientation(&log, LogSample, &marker, nullptr);
+        EXPECT_EQ(curve.GetOrientation(nullptr, nullptr, nullptr, nullptr), inOrder) << k;
+        decided += inOrder != 0 ? 1 : 0;
+    }
+    EXPECT_GT(decided, int(curves.size()) / 2);
 }
 
 TEST(SplineOrientation, Intervals) {

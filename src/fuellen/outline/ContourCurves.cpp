@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "fuellen/outline/NestingVote.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/FloatLine.h"
@@ -59,12 +61,6 @@ bool IsKnotenBeruehrung(const CSpline& curve, int i, const CXPoint& x) {
     return x.segment1 == 0 && x.segment2 == last && std::fabs(x.t1) < kKonturPruefToleranz &&
            std::fabs(x.t2 - curve.GetSegmentLength(last)) < kKonturPruefToleranz;
 }
-
-// The votes one curve's rays give to the curves around it.
-struct Stimme {
-    CCurveElement* m_pKurve;
-    int m_nStimmen;
-};
 
 // The box of a curve's control points, to pass by the curves that a probe
 // ray's line certainly misses. The line cut solves a segment only where its
@@ -130,11 +126,12 @@ private:
 // The curve whose crossing of the ray from p along normal lies nearest,
 // among the curves the ray crosses an odd number of times; null for none.
 // boxes[i] is the box of the i-th curve of curves, segmentBoxes[i] those of
-// its segments.
+// its segments, made when a ray first cuts the curve (a ray from the outer
+// contour meets none of its holes, most rays meet few of them).
 CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* self,
                                  const CFloatVect& p, const CFloatVect& normal,
                                  const std::vector<ContourCurvesBox>& boxes,
-                                 const std::vector<CSpline::LineCutBoxes>& segmentBoxes,
+                                 std::vector<std::optional<CSpline::LineCutBoxes>>& segmentBoxes,
                                  CXSplineLineArray& hits) {
     const CFloatLine ray(p, p + normal);
     CCurveElement* nearest = nullptr;
@@ -146,7 +143,11 @@ CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* 
             continue;
         }
         hits.RemoveAt(0, hits.GetSize());
-        const int count = other->m_pFirstRail->IntersectLine(ray, 2, hits, segmentBoxes[index]);
+        std::optional<CSpline::LineCutBoxes>& segments = segmentBoxes[index];
+        if (!segments) {
+            segments.emplace(*other->m_pFirstRail);
+        }
+        const int count = other->m_pFirstRail->IntersectLine(ray, 2, hits, *segments);
         if (count <= 0 || count % 2 == 0) {
             continue;
         }
@@ -378,19 +379,17 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
     }
     CXSplineLineArray hits;
     CXPointArray crossings;
-    std::vector<Stimme> votes;
+    std::vector<CNestingStimme> votes;
     votes.reserve(kNestingSonden);
     std::vector<ContourCurvesBox> boxes;
-    std::vector<CSpline::LineCutBoxes> segmentBoxes;
+    std::vector<std::optional<CSpline::LineCutBoxes>> segmentBoxes(size_t(m_Kurven.GetCount()));
     boxes.reserve(size_t(m_Kurven.GetCount()));
-    segmentBoxes.reserve(size_t(m_Kurven.GetCount()));
     std::vector<const CCurveElement*> order;
     order.reserve(size_t(m_Kurven.GetCount()));
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         const CCurveElement* curve = m_Kurven.GetNext(pos);
         order.push_back(curve);
         boxes.emplace_back(*curve->m_pFirstRail);
-        segmentBoxes.emplace_back(*curve->m_pFirstRail);
     }
     const std::vector<ContourCurvesSegmentBoxes> crossingBoxes =
         rejectIntersecting ? SegmentBoxesOf(m_Kurven, SegmentHullRangesOf(m_Kurven))
@@ -402,18 +401,23 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
         const double length = rail.GetLength();
 
         // Votes in the order first given, so that a tie goes to the first.
+        // Only the leader counts where intersecting curves are not passed
+        // over: the probes end once the rest cannot change it.
         votes.clear();
         for (int probe = 0; probe < kNestingSonden; ++probe) {
+            if (!rejectIntersecting && IsNestingVoteDecided(votes, kNestingSonden - probe)) {
+                break;
+            }
             const double s = length * kSondenAbstand * probe;
             const CFloatVect normal = rail.GetTangent(s, -1).GetNormal();
-            CCurveElement* voted =
-                NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal, boxes,
-                                  segmentBoxes, hits);
+            CCurveElement* voted = NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal,
+                                                     boxes, segmentBoxes, hits);
             if (voted == nullptr) {
                 continue;
             }
-            auto it = std::find_if(votes.begin(), votes.end(),
-                                   [voted](const Stimme& v) { return v.m_pKurve == voted; });
+            auto it = std::find_if(votes.begin(), votes.end(), [voted](const CNestingStimme& v) {
+                return v.m_pKurve == voted;
+            });
             if (it == votes.end()) {
                 votes.push_back({voted, 1});
             } else {
@@ -421,10 +425,11 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
             }
         }
         // stable_sort keeps the order of the first vote among equal counts.
-        std::stable_sort(votes.begin(), votes.end(), [](const Stimme& a, const Stimme& b) {
-            return a.m_nStimmen > b.m_nStimmen;
-        });
-        for (const Stimme& vote : votes) {
+        std::stable_sort(votes.begin(), votes.end(),
+                         [](const CNestingStimme& a, const CNestingStimme& b) {
+                             return a.m_nStimmen > b.m_nStimmen;
+                         });
+        for (const CNestingStimme& vote : votes) {
             if (rejectIntersecting) {
                 const size_t voted =
                     size_t(std::find(order.begin(), order.end(), vote.m_pKurve) - order.begin());

@@ -110,6 +110,14 @@ struct Box {
     double DistanceTo(const CFloatVect& p) const {
         const double dx = std::max({minX - p.x, 0.0, p.x - maxX});
         const double dy = std::max({minY - p.y, 0.0, p.y - maxY});
+        // Most points lie within the box on one axis or both, where the
+        // hypotenuse is the other distance exactly.
+        if (dx == 0.0) {
+            return std::fabs(dy);
+        }
+        if (dy == 0.0) {
+            return std::fabs(dx);
+        }
         return std::hypot(dx, dy);
     }
 };
@@ -235,6 +243,10 @@ bool HuellenGetrennt(const Huellen& a, const Huellen& b, double tolerance) {
 void KuerzeKreuzendeStrahlen(const CSFloatVect* quelle, CSFloatVect* innen, int n) {
     for (int i = 0; i < n; ++i) {
         const CFloatVect si = quelle[i];
+        // The ray as it stands, and its direction as the segment test's
+        // first step takes it.
+        CFloatVect ende = innen[i];
+        CFloatVect richtung = ende - si;
         for (int k = -kStrahlNachbarschaft; k <= kStrahlNachbarschaft; ++k) {
             // More than kStrahlNachbarschaft points (the caller sees to
             // that), so one wrap brings i + k into the contour.
@@ -243,9 +255,14 @@ void KuerzeKreuzendeStrahlen(const CSFloatVect* quelle, CSFloatVect* innen, int 
             if (k == 0 || j == i) {
                 continue;
             }
-            const CFloatLine strahl(si, innen[i]);
             const CFloatVect sj = quelle[j];
             const CFloatVect ij = innen[j];
+            // Both ends of the other ray on one side of this one: the
+            // segment test's own first step, which ends most tests.
+            if (Ccw(richtung, sj - si) * Ccw(richtung, ij - si) >= 1) {
+                continue;
+            }
+            const CFloatLine strahl(si, ende);
             if (!strahl.IntersectsSegment(sj, ij)) {
                 continue;
             }
@@ -253,6 +270,8 @@ void KuerzeKreuzendeStrahlen(const CSFloatVect* quelle, CSFloatVect* innen, int 
             const CFloatVect kreuzung = strahl.IntersectLines(sj, ij, &found);
             if (found) {
                 innen[i].AssignVect(si + (kreuzung - si) * kStrahlKuerzung);
+                ende = innen[i];
+                richtung = ende - si;
             }
         }
     }

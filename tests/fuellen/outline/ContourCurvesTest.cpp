@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OutlineFixtures.h"
+#include "fuellen/outline/NestingVote.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
@@ -276,6 +280,133 @@ TEST(PruefeKurven, MissingElementFailsWithMinusFive) {
     EXPECT_FALSE(parameter.PruefeKurven(list));
     EXPECT_EQ(parameter.GetFehler(), -5);
     list.RemoveAll();
+}
+
+// The probes of the nesting end once the rest cannot change the leader:
+// the most votes, the first voted for on a tie, a curve not voted for yet
+// ranking last. Each case against every way the remaining votes could go.
+TEST(IsNestingVoteDecided, OnlyWhenNoWayOfTheRemainingVotesChangesTheLeader) {
+    CCurveElement curves[4];
+    struct Case {
+        const char* name;
+        std::vector<int> counts;  // in the order of first vote
+        int remaining;
+        bool decided;
+    };
+    const Case cases[] = {
+        {"no votes yet", {}, 10, false},
+        {"no votes left, none given", {}, 0, false},
+        {"5 of 10, alone", {5}, 5, true},
+        {"4 of 10, alone: a new curve could tie and lose, or pass", {4}, 6, false},
+        {"leader first, a tie possible", {3, 1}, 2, true},
+        {"leader second, a tie possible", {1, 3}, 2, false},
+        {"leader second, no tie possible", {1, 4}, 2, true},
+        {"two level, nothing left", {2, 2}, 0, true},
+        {"two level, one left", {2, 2}, 1, false},
+        {"three curves", {1, 4, 2}, 2, true},
+        {"three curves, the last can tie", {1, 4, 2}, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CNestingStimme> votes;
+        for (size_t k = 0; k < c.counts.size(); ++k) {
+            votes.push_back({&curves[k], c.counts[k]});
+        }
+        EXPECT_EQ(IsNestingVoteDecided(votes, c.remaining), c.decided);
+        // Every way the remaining votes may go: to a voted curve or a new one.
+        const auto leaderOf = [](std::vector<CNestingStimme> v) {
+            std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+                return a.m_nStimmen > b.m_nStimmen;
+            });
+            return v.empty() ? nullptr : v.front().m_pKurve;
+        };
+        const CCurveElement* now = leaderOf(votes);
+        bool changes = votes.empty();
+        std::vector<int> choice(size_t(c.remaining), 0);
+        const int options = int(votes.size()) + 1;
+        for (;;) {
+            std::vector<CNestingStimme> after = votes;
+            for (const int pick : choice) {
+                if (pick == options - 1) {
+                    after.push_back({&curves[3], 1});
+                    continue;
+                }
+                ++after[size_t(pick)].m_nStimmen;
+            }
+            // Votes for the new curve are one entry.
+            std::vector<CNestingStimme> merged;
+            for (const CNestingStimme& v : after) {
+                auto it = std::find_if(merged.begin(), merged.end(),
+                                       [&](const auto& m) { return m.m_pKurve == v.m_pKurve; });
+                if (it == merged.end()) {
+                    merged.push_back(v);
+                } else {
+                    it->m_nStimmen += v.m_nStimmen;
+                }
+            }
+            changes = changes || leaderOf(merged) != now;
+            size_t k = 0;
+            while (k < choice.size() && ++choice[k] == options) {
+                choice[k++] = 0;
+            }
+            if (k == choice.size()) {
+                break;
+            }
+        }
+        EXPECT_EQ(c.decided, !changes);
+    }
+}
+
+// The nesting without passing over intersecting curves ends its probes once
+// the leading vote is certain; with the pass-over every probe votes. Where no
+// contours cross, both must give every curve the same parent: nests several
+// deep, holes and islands side by side, curves outside everything and the
+// plates with a grid of holes.
+TEST(SucheUmgebendeKurven, EndingTheProbesEarlyKeepsEveryParent) {
+    const auto nest = [](Outlinestruct& record) {
+        SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
+        AddLoch(record, Rechteck(100, 100, 500, 500));
+        AddLoch(record, Rechteck(200, 200, 300, 300));
+        AddLoch(record, Rechteck(2000, 2000, 2100, 2100));
+        AddLoch(record, Kreis(750, 250, 120));
+        record.m_NebenKonturen.AddTail(Rechteck(600, 600, 900, 900));
+        record.m_NebenKonturen.AddTail(Rechteck(650, 650, 700, 700));
+        record.m_Inseln.AddTail(Rechteck(350, 350, 450, 450));
+        record.m_Inseln.AddTail(Kreis(750, 250, 60));
+        record.m_Inseln.AddTail(Rechteck(220, 220, 280, 280));
+    };
+    const auto ring = [](Outlinestruct& record) {
+        SetzeAussenKontur(record, Kreis(0, 0, 900));
+        for (int k = 0; k < 6; ++k) {
+            const double a = 2.0 * kPi * k / 6;
+            AddLoch(record, Kreis(500 * std::cos(a), 500 * std::sin(a), 150 + 20 * k));
+        }
+        AddLoch(record,
+                Polygon({CFloatVect(-100, -100), CFloatVect(100, -60), CFloatVect(0, 150)}));
+    };
+    using Fill = void (*)(Outlinestruct&);
+    const std::pair<const char*, Fill> plates[] = {{"nests", +nest},
+                                                   {"ring of holes", +ring},
+                                                   {"300 x 300 mm", &Platte300x300},
+                                                   {"150 x 100 mm", &Platte150x100}};
+    for (const auto& [name, fill] : plates) {
+        SCOPED_TRACE(name);
+        std::vector<int32_t> parents[2];
+        for (const bool passOver : {false, true}) {
+            Outlinestruct record;
+            fill(record);
+            Geladen g(record);
+            g.parameter.AddKonturKurven(false);
+            ASSERT_TRUE(g.parameter.PruefeKurven(g.parameter.m_Kurven));
+            g.parameter.SucheUmgebendeKurven(passOver);
+            for (const CCurveElement* curve : Kurven(g.parameter.m_Kurven)) {
+                parents[passOver ? 1 : 0].push_back(curve->GetElternNr());
+            }
+        }
+        EXPECT_EQ(parents[0], parents[1]);
+        ASSERT_FALSE(parents[0].empty());
+        EXPECT_EQ(parents[0][0], CCurveElement::KeinElternteil);
+    }
 }
 
 TEST(BereinigeKurven, PrunesCurvesThatBoundNothing) {
