@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -250,18 +251,35 @@ void RowPositionsRasterStrecke(Sink& sink, double stretchStart, double stretchEn
             float* const stop = next + safe;
             bool ended = false;
             bool pastEnd = false;
-            while (next != stop) {
-                if (R::Vor(stretchEnd, grid) < m) {
-                    ended = true;
-                    break;
+            // The walk up to the end; with testEachStep, whether the grid
+            // stepped past the end is asked after each step.
+            const auto walk = [&](auto testEachStep) {
+                while (next != stop) {
+                    if (R::Vor(stretchEnd, grid) < m) {
+                        ended = true;
+                        break;
+                    }
+                    *next++ = float(grid);
+                    grid += step;
+                    if (decltype(testEachStep)::value && !(R::Vorher(grid, stretchEnd))) {
+                        ended = true;
+                        pastEnd = true;
+                        break;
+                    }
                 }
-                *next++ = float(grid);
-                grid += step;
+            };
+            if (m > 0.0) {
+                // A grid point at or past the end lies nearer it than m: the
+                // test of the next point stops there too, and the test of
+                // the step past the end is made once, after the walk (the
+                // grid comes in before the end).
+                walk(std::false_type{});
                 if (!(R::Vorher(grid, stretchEnd))) {
                     ended = true;
                     pastEnd = true;
-                    break;
                 }
+            } else {
+                walk(std::true_type{});
             }
             sink.next = next;
             const int placed = int(next - start);
