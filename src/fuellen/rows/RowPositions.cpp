@@ -269,6 +269,27 @@ void RowPositionsRasterStrecke(Sink& sink, double stretchStart, double stretchEn
                 }
             };
             if (m > 0.0) {
+                // The points that lie clearly more than m before the end go
+                // without the test: the distance to the end only shrinks as
+                // the grid moves on, so it is asked of the last of them
+                // alone, and should that one fail after all, the walk is
+                // made again with every test.
+                const double sure = std::min(
+                    (R::Vor(stretchEnd, grid) - m) / std::fabs(step) - 1.0, double(stop - next));
+                if (sure >= 2.0) {
+                    float* const from = next;
+                    const double gridFrom = grid;
+                    double lastGrid = grid;
+                    for (float* const until = next + ptrdiff_t(sure); next != until;) {
+                        lastGrid = grid;
+                        *next++ = float(grid);
+                        grid += step;
+                    }
+                    if (R::Vor(stretchEnd, lastGrid) < m) {
+                        next = from;
+                        grid = gridFrom;
+                    }
+                }
                 // A grid point at or past the end lies nearer it than m: the
                 // test of the next point stops there too, and the test of
                 // the step past the end is made once, after the walk (the
