@@ -156,6 +156,9 @@ private:
     // row to row.
     CFloatArray m_Positionen;
     CIntArray m_PositionsArten;
+    // What the previous row left, while a row is placed; kept from row to row
+    // with its points' block.
+    CZeilenVerbindung m_VorigeVerbindung;
 
 public:
     // ---- Bean stitch (BeanStitch.cpp) ----

@@ -331,7 +331,7 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
         return 1;
     }
     m_VerbindungsGerade.Vergessen();
-    ZeilenLauf lauf;
+    ZeilenLauf lauf(m_VorigeVerbindung);
     ZeilenBeginnen(lauf, ring);
     if (!lauf.m_bMakro) {
         ZeilenWende(lauf, ring);
@@ -364,10 +364,7 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     ZeilenStiche(lauf);
 
     RowPlacementLeeren(positions);
-    // The previous row's points are read no more: their block, emptied,
-    // takes this row's points (the link is empty since the row began).
-    m_Verbindung.TauschePunkte(lauf.m_VorigeVerbindung);
-    m_Verbindung.RemoveAt(0, m_Verbindung.GetSize());
+    // The link is empty since the row began, its block kept.
     ZeilenVerbindungWeitergeben(lauf);
     return 1;
 }
@@ -395,9 +392,9 @@ void CFlaechenParameter::ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& rin
     lauf.SetRandArt(lauf.m_bMakro ? RandArt::Kontur : GetRandArt());
     lauf.m_bGekruemmt = lauf.m_Zeile.m_pCurve != nullptr;
 
-    // The link goes to the row with its points' block, which comes back to
-    // the link for this row's points once the row no longer reads it.
-    lauf.m_VorigeVerbindung.UebernimmVon(m_Verbindung);
+    // The link goes to the row as it is; the link before it, emptied with
+    // its block kept, takes this row's points.
+    lauf.m_VorigeVerbindung.Tausche(m_Verbindung);
     m_Verbindung.Reset();
     lauf.m_bVorigeVerkuerzt =
         !IsOn(lauf.m_Flags, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
