@@ -162,14 +162,11 @@ inline double EndTravelSideReach(double best) {
     return best * (1.0 + 2.0 * kEndTravelBoxBand);
 }
 
-}  // namespace
-
-int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
-                                        double* distance, double below) {
+// NaechstesSegment over the first count of the packed points.
+int EndTravelNaechstesSegment(const CSFloatVect* points, int count, const CFloatVect& p,
+                              double* distance, double below) {
     int nearest = -1;
     double best = below;
-    const CSFloatVect* points = line.GetData();
-    const int count = points != nullptr ? line.GetSize() : 0;
     // One pass: most segments of a row lie wholly beyond one side of the
     // square around p that the bound spans, which two side codes tell;
     // only the others take the box test and then the measurement. The
@@ -211,6 +208,15 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
         *distance = best;
     }
     return nearest;
+}
+
+}  // namespace
+
+int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
+                                        double* distance, double below) {
+    const CSFloatVect* points = line.GetData();
+    return EndTravelNaechstesSegment(points, points != nullptr ? line.GetSize() : 0, p, distance,
+                                     below);
 }
 
 int32_t COutlineParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
@@ -259,7 +265,21 @@ void COutlineParameter::MerkeNaechsteZeile(const CRasterZeile& row) {
     // Only a link nearer than the remembered one replaces it: the search
     // may leave out every segment that is not.
     double d = kFarAway;
-    NaechstesSegment(m_Verbindung, e, &d, first ? kFarAway : m_BesteZeile.m_Abstand);
+    const double below = first ? kFarAway : m_BesteZeile.m_Abstand;
+    const CSFloatVect* points = m_Verbindung.GetData();
+    int count = points != nullptr ? m_Verbindung.GetSize() : 0;
+    // Where the link ends in the stitches of a straight row whose line lies
+    // farther than the bound, none of their segments can be taken: only the
+    // segments up to the first of them are searched.
+    // The line is that of the link the row just placed: it serves this one
+    // search.
+    const ZeilenStichGerade line = m_VerbindungsGerade;
+    m_VerbindungsGerade.Vergessen();
+    if (!first && line.m_Erster >= 0 && line.m_Erster < count && line.m_Anzahl == count &&
+        line.IsFernerAls(e, below)) {
+        count = line.m_Erster + 1;
+    }
+    EndTravelNaechstesSegment(points, count, e, &d, below);
     if (first || d < m_BesteZeile.m_Abstand) {
         m_BesteZeile.m_Abstand = d;
         m_BesteZeile.m_ZeilenNr = row.m_pRow->GetNummer();

@@ -15,6 +15,7 @@
 #include "fuellen/parameters/StichParameter.h"
 #include "fuellen/parameters/ZeilenVerbindung.h"
 #include "fuellen/records/FlaechenKopfWerte.h"
+#include "fuellen/parameters/ZeilenStichGerade.h"
 #include "geometry/ArrayPtrArrays.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
@@ -155,6 +156,9 @@ private:
     // row to row.
     CFloatArray m_Positionen;
     CIntArray m_PositionsArten;
+    // What the previous row left, while a row is placed; kept from row to row
+    // with its points' block.
+    CZeilenVerbindung m_VorigeVerbindung;
 
 public:
     // ---- Bean stitch (BeanStitch.cpp) ----
@@ -443,6 +447,9 @@ public:
 
     // ---- Row link and optional outputs ----
     CZeilenVerbindung m_Verbindung;  // what the last placed row leaves for the next
+    // The line the link's last points keep to, where the row placement knows
+    // one (set by each placed row, forgotten when a row begins).
+    ZeilenStichGerade m_VerbindungsGerade;
     CSFloatVectArrayList* m_pRasterlinien = nullptr;    // one array per placed row
     CRasterlinienAbschnListe* m_pAbschnitte = nullptr;  // one section per placed row
     // The optional outputs of the raster-line exports (not owned).

@@ -48,6 +48,16 @@ void CZeilenVerbindung::Reset() {
     m_Flags = 0;
 }
 
+void CZeilenVerbindung::Tausche(CZeilenVerbindung& other) {
+    TauschePunkte(other);
+    std::swap(m_MehrAlsZweiPositionen, other.m_MehrAlsZweiPositionen);
+    std::swap(m_Enden, other.m_Enden);
+    std::swap(m_StartPos, other.m_StartPos);
+    std::swap(m_EndePos, other.m_EndePos);
+    std::swap(m_pKurve, other.m_pKurve);
+    std::swap(m_Flags, other.m_Flags);
+}
+
 void CZeilenVerbindung::TauschePunkte(CZeilenVerbindung& other) {
     SwapElements(other);
     // Unlike a plain element swap, the growth step goes with the points.

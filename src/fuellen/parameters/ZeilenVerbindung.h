@@ -30,6 +30,9 @@ public:
     // orientation cache and the closed flag) with other's; every value and
     // the curve stay where they are.
     void TauschePunkte(CZeilenVerbindung& other);
+    // Swaps everything: the points as TauschePunkte does, every value and
+    // the curve.
+    void Tausche(CZeilenVerbindung& other);
 
     int16_t m_MehrAlsZweiPositionen = 0;  // the row had more than two positions
     CFloatRect m_Enden;                   // the row's start and end point

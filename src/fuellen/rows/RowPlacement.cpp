@@ -144,40 +144,48 @@ bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFl
     last = first;
 #if defined(__SSE2__)
     const __m128d wayPair = _mm_setr_pd(way.x, way.y);
+    const __m128d wayX = _mm_set1_pd(way.x);
+    const __m128d wayY = _mm_set1_pd(way.y);
+    const __m128d offsetPair = _mm_set1_pd(offset);
     const __m128 basePair = _mm_setr_ps(base.x, base.y, 0.0f, 0.0f);
     const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
     const __m128 small = _mm_set1_ps(kRowPlacementKleineKoordinate);
     const __m128 unit = _mm_set1_ps(1.0f);
     const __m128 baseQuad = _mm_setr_ps(base.x, base.y, base.x, base.y);
     const __m128 highLanes = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1));
-    // The last point in lanes 0 and 1.
-    __m128 previous = _mm_setr_ps(first.x, first.y, 0.0f, 0.0f);
+    // The last point in lanes 2 and 3.
+    __m128 previous = _mm_setr_ps(0.0f, 0.0f, first.x, first.y);
     // Lane masks kept over the row and read once: every coordinate small,
     // and for every point one of its coordinates far (each lane of a point
     // takes its x or y).
     __m128 allSmall = _mm_castsi128_ps(_mm_set1_epi32(-1));
     __m128 everyFar = allSmall;
-    const auto store = [&out](__m128 d) {
-        *out++ =
-            CSFloatVect(CFloatVect(_mm_cvtss_f32(d), _mm_cvtss_f32(_mm_shuffle_ps(d, d, 1))), 0);
-    };
     int i = from + 1;
-    // Two points at a time: the first in lanes 0 and 1, the second in 2 and 3.
+    // Two points at a time, the first in lanes 0 and 1, the second in 2 and
+    // 3: both positions widened and moved by the offset together, the x and
+    // the y products of the two each in one step.
     for (; i < to; i += 2) {
-        const __m128d t0 = _mm_set1_pd(double(positions[i]) - offset);
-        const __m128d t1 = _mm_set1_pd(double(positions[i + 1]) - offset);
-        const __m128 d = _mm_add_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t0)),
-                                                  _mm_cvtpd_ps(_mm_mul_pd(wayPair, t1))),
+        const __m128d t = _mm_sub_pd(
+            _mm_cvtps_pd(_mm_castsi128_ps(
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(positions + i)))),
+            offsetPair);
+        const __m128 d = _mm_add_ps(_mm_unpacklo_ps(_mm_cvtpd_ps(_mm_mul_pd(wayX, t)),
+                                                    _mm_cvtpd_ps(_mm_mul_pd(wayY, t))),
                                     baseQuad);
         allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
-        const __m128 before = _mm_movelh_ps(previous, d);
+        const __m128 before = _mm_shuffle_ps(previous, d, _MM_SHUFFLE(1, 0, 3, 2));
         const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, before), absMask), unit);
         everyFar =
             _mm_and_ps(everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))));
-        store(d);
-        previous = _mm_movehl_ps(d, d);
-        store(previous);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out), d);
+        out->kind = 0;
+        _mm_storeh_pi(reinterpret_cast<__m64*>(out + 1), d);
+        out[1].kind = 0;
+        out += 2;
+        previous = d;
     }
+    // The last point in lanes 0 and 1.
+    previous = _mm_movehl_ps(previous, previous);
     for (; i <= to; ++i) {
         const __m128d t = _mm_set1_pd(double(positions[i]) - offset);
         const __m128 d = _mm_add_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t)), basePair);
@@ -186,7 +194,9 @@ bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFl
         everyFar = _mm_and_ps(
             everyFar, _mm_or_ps(_mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))),
                                 highLanes));
-        store(d);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out), d);
+        out->kind = 0;
+        ++out;
         previous = d;
     }
     allFar = allFar && _mm_movemask_ps(allSmall) == 15 && _mm_movemask_ps(everyFar) == 15;
@@ -320,7 +330,8 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     if (ring.GetCount() <= 0) {
         return 1;
     }
-    ZeilenLauf lauf;
+    m_VerbindungsGerade.Vergessen();
+    ZeilenLauf lauf(m_VorigeVerbindung);
     ZeilenBeginnen(lauf, ring);
     if (!lauf.m_bMakro) {
         ZeilenWende(lauf, ring);
@@ -353,10 +364,7 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     ZeilenStiche(lauf);
 
     RowPlacementLeeren(positions);
-    // The previous row's points are read no more: their block, emptied,
-    // takes this row's points (the link is empty since the row began).
-    m_Verbindung.TauschePunkte(lauf.m_VorigeVerbindung);
-    m_Verbindung.RemoveAt(0, m_Verbindung.GetSize());
+    // The link is empty since the row began, its block kept.
     ZeilenVerbindungWeitergeben(lauf);
     return 1;
 }
@@ -384,9 +392,9 @@ void CFlaechenParameter::ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& rin
     lauf.SetRandArt(lauf.m_bMakro ? RandArt::Kontur : GetRandArt());
     lauf.m_bGekruemmt = lauf.m_Zeile.m_pCurve != nullptr;
 
-    // The link goes to the row with its points' block, which comes back to
-    // the link for this row's points once the row no longer reads it.
-    lauf.m_VorigeVerbindung.UebernimmVon(m_Verbindung);
+    // The link goes to the row as it is; the link before it, emptied with
+    // its block kept, takes this row's points.
+    lauf.m_VorigeVerbindung.Tausche(m_Verbindung);
     m_Verbindung.Reset();
     lauf.m_bVorigeVerkuerzt =
         !IsOn(lauf.m_Flags, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
@@ -580,15 +588,43 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     // same bits (it mostly is the last stitch's point).
     CFloatVect roundedPoint = m_AktPunkt;
     CIntVect roundedCurrent = RowPlacementGerundet(m_AktPunkt);
-    // Once the first stitch stands, a straight row without swing and without
-    // a raster line to record only adds its points: the rest of the row goes
-    // to ZeilenRestStiche.
+    // A straight row without swing and without a raster line to record only
+    // adds its points once its first stitch stands (or, without the
+    // short-long rule, once its first position is passed or kept): the rest
+    // of the row goes to ZeilenRestStiche.
     const bool plainRest = !lauf.m_bGekruemmt && m_DeckstichSwing == 0 && rasterLine == nullptr;
     // The point of the second position, which the first one's skip test
     // reads and the next pass starts with.
     bool secondKnown = false;
     CFloatVect second;
+    // Whether the first position, at point d, is left out: the row would
+    // start with a stitch too short, or its second position lies near
+    // enough to the last stitch.
+    const auto skipFirst = [&](const CFloatVect& d) {
+        const CFloatVect last = GetLastStich();
+        const auto secondPoint = [&] {
+            second = lauf.PunktBei(P.GetAt(1));
+            secondKnown = true;
+            return second;
+        };
+        return t < 1 ||
+               RowPlacementKuerzer(secondPoint() - last, double(GetNennStichlaenge()) + m, true) ||
+               RowPlacementKuerzer(d - last, m, false) ||
+               (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
+    };
     int i = 0;
+    // Without the short-long rule, the first stitch of such a row is placed
+    // as the rest are: it is made where the rounding moves, and until it is
+    // every position only moves the current point.
+    if (plainRest && m_bMitKurzLangRegel == 0) {
+        if (t >= 0 && mayskipFirst && skipFirst(lauf.PunktBei(P.GetAt(0)))) {
+            i = 1;
+        }
+        if (i <= t) {
+            ZeilenRestStiche(lauf, i, t, roundedCurrent);
+        }
+        return;
+    }
     for (; i <= t; ++i) {
         if (plainRest && !firstStitch) {
             break;
@@ -612,21 +648,8 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
             d = m_EndPunkt;
         }
 
-        if (i == 0 && mayskipFirst) {
-            const CFloatVect last = GetLastStich();
-            const auto secondPoint = [&] {
-                second = lauf.PunktBei(P.GetAt(1));
-                secondKnown = true;
-                return second;
-            };
-            const bool skip =
-                t < 1 ||
-                RowPlacementKuerzer(secondPoint() - last, double(GetNennStichlaenge()) + m, true) ||
-                RowPlacementKuerzer(d - last, m, false) ||
-                (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
-            if (skip) {
-                continue;
-            }
+        if (i == 0 && mayskipFirst && skipFirst(d)) {
+            continue;
         }
 
         const CIntVect rounded = RowPlacementGerundet(d);
@@ -658,10 +681,12 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
 }
 
 // The stitches of a straight row without swing from position `from` to `to`,
-// its first stitch placed and the current point the last position's point,
-// rounded to `roundedCurrent`: the steps of ZeilenStiche's loop that still
-// apply, with what does not change along the row held in locals. Every
-// position sets the current point; a stitch where its rounding moves.
+// the current point rounded to `roundedCurrent` (the last position's point
+// once the row's first stitch stands): the steps of ZeilenStiche's loop that
+// still apply, with what does not change along the row held in locals. Every
+// position sets the current point; a stitch where its rounding moves. Where
+// the points keep to their line, it is noted for the row's link
+// (m_VerbindungsGerade).
 void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int to,
                                           CIntVect roundedCurrent) {
     // PunktBei of a straight row: base + way x (position - offset), the
@@ -681,12 +706,23 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     // Mostly every point lies more than a unit from the one before: a first
     // pass writes every point as a stitch and tells whether that held
     // throughout; where it did not, the pass after it writes them again.
+    // The stitches keep to the line base + t x way where all of them, and
+    // the base, are small (ZeilenStichGerade).
+    const bool lineFit = RowPlacementKlein(base) && ZeilenStichGerade::IsTauglicheRichtung(way);
+    const auto keepLine = [&](bool allSmall) {
+        if (lineFit && allSmall) {
+            m_VerbindungsGerade.m_Erster = first;
+            m_VerbindungsGerade.m_Basis = base;
+            m_VerbindungsGerade.m_Weg = way;
+        }
+    };
     {
         CFloatVect last;
         if (RowPlacementWeiteStiche(positions, from, to, base, way, offset, roundedCurrent, last,
                                     stitches)) {
             m_AktPunkt = last;
             m_ArbeitsPos = kKeinePos;
+            keepLine(true);
             return;
         }
     }
@@ -701,9 +737,11 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     CFloatVect previous = m_AktPunkt;
     bool roundedKnown = true;
     bool previousSmall = false;
+    bool allSmall = true;
     for (int i = from; i <= to; ++i) {
         d = base + way * (double(positions[i]) - offset);
         const bool small = RowPlacementKlein(d);
+        allSmall = allSmall && small;
         if (small && previousSmall && RowPlacementWeit(d, previous)) {
             *out++ = CSFloatVect(d, 0);
             roundedKnown = false;
@@ -724,6 +762,7 @@ void CFlaechenParameter::ZeilenRestStiche(const ZeilenLauf& lauf, int from, int 
     m_Stiche.RemoveFrom(first + int(out - stitches));
     m_AktPunkt = d;
     m_ArbeitsPos = kKeinePos;
+    keepLine(allSmall);
 }
 
 // What the next row's turn reads of this one: its stitches (for the simple
@@ -735,6 +774,13 @@ void CFlaechenParameter::ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf) {
     const CSFloatVect* stitches = m_Stiche.GetData();
     const int count = stitches != nullptr ? std::max(m_Stiche.GetSize() - first, 0) : 0;
     const int added = count + (withEntry ? 1 : 0);
+    // The row's line from stitch to link indices; the link holds the
+    // stitches from `first` on.
+    if (m_VerbindungsGerade.m_Erster >= 0) {
+        m_VerbindungsGerade.m_Erster =
+            std::max(m_VerbindungsGerade.m_Erster - first, 0) + (withEntry ? 1 : 0);
+        m_VerbindungsGerade.m_Anzahl = m_Verbindung.GetSize() + added;
+    }
     CSFloatVect* linked = added > 0 ? m_Verbindung.AppendForOverwrite(added) : nullptr;
     if (linked != nullptr) {
         if (withEntry) {

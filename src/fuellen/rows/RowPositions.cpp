@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -250,18 +251,56 @@ void RowPositionsRasterStrecke(Sink& sink, double stretchStart, double stretchEn
             float* const stop = next + safe;
             bool ended = false;
             bool pastEnd = false;
-            while (next != stop) {
-                if (R::Vor(stretchEnd, grid) < m) {
-                    ended = true;
-                    break;
+            // The walk up to the end; with testEachStep, whether the grid
+            // stepped past the end is asked after each step.
+            const auto walk = [&](auto testEachStep) {
+                while (next != stop) {
+                    if (R::Vor(stretchEnd, grid) < m) {
+                        ended = true;
+                        break;
+                    }
+                    *next++ = float(grid);
+                    grid += step;
+                    if (decltype(testEachStep)::value && !(R::Vorher(grid, stretchEnd))) {
+                        ended = true;
+                        pastEnd = true;
+                        break;
+                    }
                 }
-                *next++ = float(grid);
-                grid += step;
+            };
+            if (m > 0.0) {
+                // The points that lie clearly more than m before the end go
+                // without the test: the distance to the end only shrinks as
+                // the grid moves on, so it is asked of the last of them
+                // alone, and should that one fail after all, the walk is
+                // made again with every test.
+                const double sure = std::min(
+                    (R::Vor(stretchEnd, grid) - m) / std::fabs(step) - 1.0, double(stop - next));
+                if (sure >= 2.0) {
+                    float* const from = next;
+                    const double gridFrom = grid;
+                    double lastGrid = grid;
+                    for (float* const until = next + ptrdiff_t(sure); next != until;) {
+                        lastGrid = grid;
+                        *next++ = float(grid);
+                        grid += step;
+                    }
+                    if (R::Vor(stretchEnd, lastGrid) < m) {
+                        next = from;
+                        grid = gridFrom;
+                    }
+                }
+                // A grid point at or past the end lies nearer it than m: the
+                // test of the next point stops there too, and the test of
+                // the step past the end is made once, after the walk (the
+                // grid comes in before the end).
+                walk(std::false_type{});
                 if (!(R::Vorher(grid, stretchEnd))) {
                     ended = true;
                     pastEnd = true;
-                    break;
                 }
+            } else {
+                walk(std::true_type{});
             }
             sink.next = next;
             const int placed = int(next - start);

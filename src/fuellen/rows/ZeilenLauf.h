@@ -11,6 +11,9 @@
 #include "geometry/Spline.h"
 
 struct ZeilenLauf {
+    // previous: where the link of the previous row is handed.
+    explicit ZeilenLauf(CZeilenVerbindung& previous) : m_VorigeVerbindung(previous) {}
+
     // The edge kind the row is placed with and what it implies; macro rows
     // are placed as edge kind Kontur.
     void SetRandArt(RandArt art) {
@@ -34,7 +37,7 @@ struct ZeilenLauf {
 
     CRasterZeile m_Zeile;                  // the row, taken out of the ring
     CRasterZeile* m_pRingZeile = nullptr;  // its slot in the ring, which later rows read
-    CZeilenVerbindung m_VorigeVerbindung;  // what the previous row left
+    CZeilenVerbindung& m_VorigeVerbindung;  // what the previous row left
     CFloatVect m_EintrittsPunkt;           // the current point on entry
     int m_LetzterAlterStich = -1;          // the last stitch index on entry
     uint32_t m_Flags = 0;                  // the row's flags

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 
 #include "SectionFixture.h"
 #include "fuellen/curves/CurveList.h"
@@ -24,6 +25,32 @@ CSFloatVectArray Linie(std::initializer_list<CFloatVect> points) {
     }
     return line;
 }
+
+// A prepared fill of two side contours, the contour that holds the end
+// position of its block (the block of the entry crossing), the end point, and
+// a row record of that contour.
+class MerkeNaechsteZeile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZweiNebenkonturen(record);
+        fill = std::make_unique<AbschnittFill>(record);
+        if (!fill->prepared) {
+            return;
+        }
+        endCurve =
+            fill->parameter.m_Kurven.FindByNr(fill->rows.m_pEintrittsElement->m_nKurve, false);
+        if (endCurve->m_SecondPos.segment >= 0) {
+            e = endCurve->m_pFirstRail->GetPointAtPos(endCurve->m_SecondPos);
+        }
+        row.m_StartCurvePos.tag = int16_t(endCurve->m_nNr);
+    }
+
+    Outlinestruct record;
+    std::unique_ptr<AbschnittFill> fill;
+    const CCurveElement* endCurve = nullptr;
+    CFloatVect e;
+    CRasterZeile row;
+};
 
 }  // namespace
 
@@ -47,20 +74,10 @@ TEST(PruefeLaufrichtung, TellsWhetherThePolylineRunsFromAToB) {
                                                        CFloatVect(1, 1)));
 }
 
-TEST(MerkeNaechsteZeile, KeepsTheFirstOfTheRowLinksPassingNearestTheEndPoint) {
-    Outlinestruct record;
-    ZweiNebenkonturen(record);
-    AbschnittFill fill(record);
-    ASSERT_TRUE(fill.prepared);
-    COutlineParameter& p = fill.parameter;
-    // The end point's block is that of the entry crossing.
-    const CCurveElement* endCurve =
-        p.m_Kurven.FindByNr(fill.rows.m_pEintrittsElement->m_nKurve, false);
+TEST_F(MerkeNaechsteZeile, KeepsTheFirstOfTheRowLinksPassingNearestTheEndPoint) {
+    ASSERT_TRUE(fill->prepared);
+    COutlineParameter& p = fill->parameter;
     ASSERT_GE(endCurve->m_SecondPos.segment, 0);
-    const CFloatVect e = endCurve->m_pFirstRail->GetPointAtPos(endCurve->m_SecondPos);
-
-    CRasterZeile row;
-    row.m_StartCurvePos.tag = int16_t(endCurve->m_nNr);
     struct Step {
         const char* name;
         int rowIndex;
@@ -77,7 +94,7 @@ TEST(MerkeNaechsteZeile, KeepsTheFirstOfTheRowLinksPassingNearestTheEndPoint) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        row.m_pRow = fill.rows.FindZeile(s.rowIndex);
+        row.m_pRow = fill->rows.FindZeile(s.rowIndex);
         p.m_Verbindung.RemoveAll();
         p.m_Verbindung.Add(CSFloatVect(e + CFloatVect(-50, s.distance), 0));
         p.m_Verbindung.Add(CSFloatVect(e + CFloatVect(50, s.distance), 0));
@@ -169,4 +186,70 @@ TEST(NaechstesSegment, FindsWhatMeasuringEverySegmentFinds) {
         }
     }
     EXPECT_GT(gefunden, 3000) << "most searches must find a segment for the cases to bite";
+}
+
+// A row link that ends in the stitches of a straight row, with its line
+// noted: where the line lies farther from the end point than the kept link,
+// its stitches are passed over, but the segments before them are searched
+// as ever; what is kept is what measuring every segment keeps. The note
+// serves one search, and a link changed since it was made has none.
+TEST_F(MerkeNaechsteZeile, PassesOverARowLineFartherThanTheKeptLink) {
+    ASSERT_TRUE(fill->prepared);
+    COutlineParameter& p = fill->parameter;
+    ASSERT_GE(endCurve->m_SecondPos.segment, 0);
+    struct Step {
+        const char* name;
+        CFloatVect entry;   // from the end point
+        double lineAt;      // the row line's distance from the end point
+        bool noted = true;  // the line is noted for the link
+        bool changed = false;
+    };
+    const Step steps[] = {
+        {"the first link is searched whole", CFloatVect(-300, 200), 30.0},
+        {"a farther line: its stitches passed over", CFloatVect(-300, 200), 50.0},
+        {"a farther line, but the entry nearer", CFloatVect(-4, 20), 50.0},
+        {"a farther line, its first segment nearer", CFloatVect(20, -12), 60.0},
+        {"a nearer line is searched", CFloatVect(-300, 200), 11.0},
+        {"a line just beyond the kept link", CFloatVect(-300, 200), 11.04},
+        {"no line noted", CFloatVect(-300, 200), 9.0, false},
+        {"a link changed after the note", CFloatVect(-300, 200), 8.0, true, true},
+    };
+    const CFloatVect way(0.8f, 0.6f);
+    const CFloatVect normal(-0.6f, 0.8f);
+    int kept = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        row.m_pRow = fill->rows.FindZeile(3 + kept++);
+        const double below = p.m_BesteZeile.m_ZeilenNr < 0 ? kFarAway : p.m_BesteZeile.m_Abstand;
+        const CFloatVect base = e + normal * s.lineAt - way * 100.0;
+        p.m_Verbindung.RemoveAll();
+        p.m_Verbindung.Add(CSFloatVect(e + s.entry, 0));
+        for (int k = 0; k <= 40; ++k) {
+            p.m_Verbindung.Add(CSFloatVect(base + way * (k * 5.3), 0));
+        }
+        p.m_VerbindungsGerade.Vergessen();
+        if (s.noted) {
+            p.m_VerbindungsGerade.m_Erster = 1;
+            p.m_VerbindungsGerade.m_Anzahl = p.m_Verbindung.GetSize();
+            p.m_VerbindungsGerade.m_Basis = base;
+            p.m_VerbindungsGerade.m_Weg = way;
+        }
+        if (s.changed) {
+            // The row's line no longer holds: a point nearer than the line.
+            p.m_Verbindung.Add(CSFloatVect(e + CFloatVect(1, 1), 0));
+        }
+        const int keptBefore = p.m_BesteZeile.m_ZeilenNr;
+        double expected = 0.0;
+        const int nearest = NaechstesSegmentJedesGemessen(p.m_Verbindung, e, &expected, below);
+        p.MerkeNaechsteZeile(row);
+        if (nearest >= 0) {
+            EXPECT_EQ(p.m_BesteZeile.m_ZeilenNr, row.m_pRow->GetNummer());
+            EXPECT_EQ(p.m_BesteZeile.m_Abstand, expected);
+            EXPECT_EQ(p.m_BesteZeile.m_Punkte.GetSize(), p.m_Verbindung.GetSize());
+        } else {
+            EXPECT_EQ(p.m_BesteZeile.m_ZeilenNr, keptBefore);
+        }
+        EXPECT_LT(p.m_VerbindungsGerade.m_Erster, 0) << "the note serves one search";
+    }
+    EXPECT_NEAR(p.m_BesteZeile.m_Abstand, std::sqrt(2.0), 1e-4) << "the changed link's point";
 }

@@ -803,6 +803,42 @@ TEST_F(ParameterLoad, RowLinkCopiesItsCurveAndResets) {
     EXPECT_NE(copy.m_pKurve, nullptr);
 }
 
+// The row placement hands the link to the next row by swapping: everything
+// goes, the curve itself included, and comes back the other way.
+TEST_F(ParameterLoad, RowLinksSwapEverything) {
+    CZeilenVerbindung link;
+    link.Add(CSFloatVect(1, 2, 0));
+    link.Add(CSFloatVect(3, 4, 0));
+    link.m_MehrAlsZweiPositionen = 1;
+    link.m_Enden = CFloatRect(1, 2, 3, 4);
+    link.m_StartPos = 1.5;
+    link.m_EndePos = 9.5;
+    link.m_Flags = 0x12;
+    link.m_pKurve = std::make_unique<CSpline>();
+    const CSpline* curve = link.m_pKurve.get();
+    CZeilenVerbindung other;
+    other.Add(CSFloatVect(7, 8, 0));
+    other.m_EndePos = 2.0;
+
+    other.Tausche(link);
+    ASSERT_EQ(other.GetSize(), 2);
+    EXPECT_EQ(other.GetAt(1), CFloatVect(3, 4));
+    EXPECT_EQ(other.m_MehrAlsZweiPositionen, 1);
+    EXPECT_EQ(other.m_Enden.Right(), 3.0f);
+    EXPECT_EQ(other.m_StartPos, 1.5);
+    EXPECT_EQ(other.m_EndePos, 9.5);
+    EXPECT_EQ(other.m_Flags, 0x12);
+    EXPECT_EQ(other.m_pKurve.get(), curve);
+    ASSERT_EQ(link.GetSize(), 1);
+    EXPECT_EQ(link.GetAt(0), CFloatVect(7, 8));
+    EXPECT_EQ(link.m_MehrAlsZweiPositionen, 0);
+    EXPECT_TRUE(link.m_Enden.IsNull());
+    EXPECT_EQ(link.m_StartPos, 0.0);
+    EXPECT_EQ(link.m_EndePos, 2.0);
+    EXPECT_EQ(link.m_Flags, 0);
+    EXPECT_EQ(link.m_pKurve, nullptr);
+}
+
 TEST(SegmentParameterValues, ReverseShortsOddEvenAndEmpty) {
     struct Case {
         std::vector<int16_t> in, out;

@@ -213,6 +213,23 @@ double DistanceToRow(const CRasterZeile& row, const CFloatVect& p) {
     return row.m_Line.GetDistanceToSegment(p);
 }
 
+// Pushes the rows through the ring, placing one (placeOne) whenever two
+// wait, then marks the last as its run's end and places what is left.
+template <class Place>
+void PlaceAllRows(CRasterZeilenRing& ring, const std::vector<CRasterZeile>& rows,
+                  Place& placeOne) {
+    for (const CRasterZeile& row : rows) {
+        ASSERT_TRUE(ring.Push(row));
+        if (ring.GetCount() >= 2) {
+            placeOne();
+        }
+    }
+    ring.GetZeile(ring.GetCount() - 1)->m_nFlags |= CRasterZeile::FlagRunEnd;
+    while (ring.GetCount() > 0) {
+        placeOne();
+    }
+}
+
 }  // namespace
 
 TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnTheirRowsOrTurns) {
@@ -273,16 +290,7 @@ TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnTheirRowsOrTurns) {
                 EXPECT_EQ(parameter.m_Verbindung.GetAt(0), entry) << c.name;
             }
         };
-        for (const CRasterZeile& row : rows) {
-            ASSERT_TRUE(ring.Push(row));
-            if (ring.GetCount() >= 2) {
-                placeOne();
-            }
-        }
-        ring.GetZeile(ring.GetCount() - 1)->m_nFlags |= CRasterZeile::FlagRunEnd;
-        while (ring.GetCount() > 0) {
-            placeOne();
-        }
+        PlaceAllRows(ring, rows, placeOne);
 
         EXPECT_EQ(parameter.m_Stiche.GetSize(), c.stitches) << c.name;
         EXPECT_EQ(turnStitches, c.turns) << c.name;
@@ -387,5 +395,83 @@ TEST_F(RowPlacementTest, GridRowStitchesWhereTheRoundingMoves) {
             EXPECT_LT((CFloatVect(stitches.GetAt(stitches.GetUpperBound())) - end).GetLength(), 1.5)
                 << name << ": the row reaches its end";
         }
+    }
+}
+
+// A straight row placed without swing, raster line or short-long rule notes
+// the line its stitches keep to for the link it leaves: every link point from
+// the noted one on lies on that line, and the points before it are the entry
+// point and the turn. Curved rows and rows that record a raster line note
+// none.
+TEST_F(RowPlacementTest, StraightRowsNoteTheLineTheirLinkEndsIn) {
+    struct Case {
+        const char* name;
+        uint8_t randArt;
+        double angle;
+        bool curved;
+        bool rasterLine;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"edge kind 0, level rows", 0, 0.0, false, false, true},
+        {"edge kind 0, rows at 30 degrees", 0, 30.0, false, false, true},
+        {"edge kind 3, rows at 75 degrees", 3, 75.0, false, false, true},
+        {"edge kind 4, rows at 30 degrees", 4, 30.0, false, false, true},
+        {"edge kind 2, rows at 60 degrees", 2, 60.0, false, false, true},
+        {"edge kind 0, curved rows", 0, 0.0, true, false, false},
+        {"edge kind 0, with raster lines", 0, 30.0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<CSpline>> curves;
+        std::vector<CRasterZeile> rows = RectangleRows(c.curved, curves);
+        // Rows turned about the origin; the rectangle lies far from it, where
+        // the floats' rounding is coarse.
+        const double r = c.angle * 3.14159265358979 / 180.0;
+        const auto turn = [r](const CFloatVect& v) {
+            return CFloatVect(3000.0 + v.x * std::cos(r) - v.y * std::sin(r),
+                              -2000.0 + v.x * std::sin(r) + v.y * std::cos(r));
+        };
+        if (!c.curved) {
+            for (CRasterZeile& row : rows) {
+                row.m_Line = CFloatLine(turn(row.m_Line.A), turn(row.m_Line.B));
+            }
+        }
+        CFlaechenParameter parameter;
+        parameter.m_RandArt = c.randArt;
+        parameter.m_Teilung = uint8_t(TeilungsArt::RasterVerschiebung);
+        parameter.m_Stichlaenge = 7;
+        CSFloatVectArrayList rasterLines;
+        if (c.rasterLine) {
+            parameter.m_pRasterlinien = &rasterLines;
+        }
+        const CFloatVect start = c.curved ? CFloatVect(0, 0) : turn(CFloatVect(0, 0));
+        parameter.StartFill(start.x, start.y);
+
+        CRasterZeilenRing ring(10);
+        int noted = 0;
+        auto placeOne = [&] {
+            parameter.PlaceZeilenStiche(ring);
+            const ZeilenStichGerade& line = parameter.m_VerbindungsGerade;
+            const CZeilenVerbindung& link = parameter.m_Verbindung;
+            if (line.m_Erster < 0) {
+                return;
+            }
+            ++noted;
+            EXPECT_EQ(line.m_Anzahl, link.GetSize()) << c.name;
+            EXPECT_LT(line.m_Erster, link.GetSize()) << c.name;
+            const double length = std::hypot(double(line.m_Weg.x), double(line.m_Weg.y));
+            for (int i = std::max(line.m_Erster, 0); i < link.GetSize(); ++i) {
+                const CFloatVect d = CFloatVect(link.GetAt(i)) - line.m_Basis;
+                const double off = std::fabs(double(line.m_Weg.x) * d.y - double(line.m_Weg.y) * d.x);
+                EXPECT_LT(off / length, 0.005) << c.name << ": link point " << i;
+            }
+        };
+        PlaceAllRows(ring, rows, placeOne);
+        if (c.noted) {
+            EXPECT_EQ(noted, int(rows.size())) << c.name;
+        } else {
+            EXPECT_EQ(noted, 0) << c.name;
+        }
+        rasterLines.DeleteAll();
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/scanrows/RasterZeilenRing.h"
+#include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
@@ -380,4 +382,63 @@ TEST_F(RowPositions, BackwardCurvedRowKeepsItsPositionsInWalkingOrder) {
     SetPositions(positions, {100, 0});
     param.TeilungRaster(positions, kinds, row, 4, 40);
     ExpectPositions(positions, {100, 70, 30, 0});
+}
+
+// The grid of a row without position kinds is built in one walk; with kinds
+// (all plain, no template) each grid point is inserted by itself. Both must
+// give the same positions to the bit: for rows run forward and backward, of
+// one stretch and of several, minimal lengths of none and more, grid steps
+// short and long against the stretches, and row ends on grid points.
+TEST_F(RowPositions, GridWalkPlacesWhatInsertingEachPointPlaces) {
+    uint32_t state = 148u;
+    auto zufall = [&state](double low, double high) {
+        state = state * 1664525u + 1013904223u;
+        return low + (high - low) * double(state >> 8) / double(1u << 24);
+    };
+    int compared = 0;
+    for (int fall = 0; fall < 600; ++fall) {
+        const bool forward = fall % 2 == 0;
+        const int minimal = int(fall / 2 % 4) * 2;  // 0, 2, 4, 6
+        const uint16_t step = uint16_t(fall % 5 == 0 ? 3 : 10 + fall % 40);
+        const double length = fall % 7 == 0 ? 40.0 * step : zufall(1.0, 400.0);
+        std::vector<double> originals = {0.0, length};
+        for (int k = 0; k < fall % 4; ++k) {
+            originals.insert(originals.end() - 1, zufall(0.0, length));
+        }
+        std::sort(originals.begin(), originals.end());
+        if (!forward) {
+            std::reverse(originals.begin(), originals.end());
+        }
+        StraightRow row(forward ? length : -length, fall);
+        const int16_t rhythm = int16_t(fall % 3);
+        CFlaechenParameter walked;
+        walked.SetMinStichlaenge(minimal);
+        const float shift = float(zufall(0.0, 50.0));
+        walked.SetZeilenVerschiebung(shift);
+        CFloatArray walkedPositions;
+        SetPositions(walkedPositions, originals);
+        CIntArray noKinds;
+        walked.TeilungRaster(walkedPositions, noKinds, row.record, rhythm, step);
+
+        CFlaechenParameter inserted;
+        inserted.SetMinStichlaenge(minimal);
+        inserted.SetZeilenVerschiebung(shift);
+        CFloatArray insertedPositions;
+        SetPositions(insertedPositions, originals);
+        CIntArray plainKinds;
+        for (size_t k = 0; k < originals.size(); ++k) {
+            plainKinds.InsertAt(plainKinds.GetSize(), RowPositionen::KindPlain);
+        }
+        inserted.TeilungRaster(insertedPositions, plainKinds, row.record, rhythm, step);
+
+        const std::vector<double> expected = Values(insertedPositions);
+        const std::vector<double> actual = Values(walkedPositions);
+        ASSERT_EQ(actual.size(), expected.size()) << "case " << fall << ": " << Show(actual)
+                                                  << " against " << Show(expected);
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(actual[k], expected[k]) << "case " << fall << ", position " << k;
+        }
+        compared += int(expected.size() - originals.size());
+    }
+    EXPECT_GT(compared, 3000) << "the rows must take grid points for the cases to bite";
 }
