@@ -22,6 +22,7 @@
 #include "model/blocks/buchstabe/TextParameter.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "parameters/ProgramFolders.h"
+#include "platform/core/StringList.h"
 #include "platform/gdi/DC.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QWidget>
 
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"

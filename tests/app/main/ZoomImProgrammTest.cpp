@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 
 #include <cmath>
 #include <cstdlib>

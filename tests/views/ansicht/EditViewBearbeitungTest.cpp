@@ -18,6 +18,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
+#include "model/ProgrammHilfen.h"
 #include "model/StichDaten.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
