@@ -24,25 +24,6 @@ bool InClosedRange(double v, double a, double b) {
 
 }  // namespace
 
-// Products of two floats are exact in double, so the comparisons below decide
-// the orientation exactly for the given coordinates.
-int Ccw(const CFloatVect& d1, const CFloatVect& d2) {
-    const double lhs = double(d1.x) * d2.y;
-    const double rhs = double(d1.y) * d2.x;
-    if (lhs > rhs) {
-        return 1;
-    }
-    if (lhs < rhs) {
-        return -1;
-    }
-    if (double(d1.x) * d2.x < 0.0 || double(d1.y) * d2.y < 0.0) {
-        return -1;
-    }
-    const double len1 = double(d1.x) * d1.x + double(d1.y) * d1.y;
-    const double len2 = double(d2.x) * d2.x + double(d2.y) * d2.y;
-    return len2 > len1 ? 1 : 0;
-}
-
 void CFloatLine::Offset(const CFloatVect& v) {
     A += v;
     B += v;

@@ -275,11 +275,17 @@ public:
                               const int* segments, int count) const;
     // The box of every segment's control points, made once for the many line
     // cuts of one curve: a cut passes by the segments whose box lies so far
-    // from its line that their cut could find no root. It belongs to the
-    // curve it was made of and holds while that curve is unchanged.
+    // from its line that their cut could find no root. A long curve also
+    // has one box per run of kGroupSize segments, holding all of theirs, so
+    // that a cut passes by the whole run at once. It belongs to the curve it
+    // was made of and holds while that curve is unchanged.
     class LineCutBoxes {
     public:
         explicit LineCutBoxes(const CSpline& curve);
+
+        static constexpr int kGroupSize = 8;
+        // Below this many segments the run boxes cost more than they save.
+        static constexpr int kGroupedFrom = 24;
 
     private:
         friend class CSpline;
@@ -291,6 +297,7 @@ public:
             double threshold;  // the least clearance, less the line's own share
         };
         std::vector<Box> m_boxes;
+        std::vector<Box> m_groups;  // empty for short curves
     };
     // IntersectLine over the whole curve, passing by the segments the boxes
     // show clear of the line; the same result.

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "geometry/FloatLine.h"
 #include "geometry/GeoConstants.h"
@@ -126,6 +128,51 @@ int SolveStraightSegmentLine(double x0, double x1, double y0, double y1, double 
 constexpr double kBoxRelativeClearance = 2e-6;
 constexpr double kBoxFixedClearance = 2e-3;
 
+// What a run's box gives away beyond its segments' boxes, relative to the
+// coordinates' size: far more than the rounding of either box test, so that
+// a line the run's box is clear of is clear of every segment box in it by the
+// segment test as the cut computes it, not just in exact arithmetic.
+constexpr double kGroupBoxSlack = 1e-9;
+
+// One box holding the boxes [from, to): the hull of their extents, widened by
+// the slack, and the largest of their thresholds, so that a line it is clear
+// of is clear of each of them. A run with a box that is not finite gets a
+// threshold that no line clears.
+template <typename Box>
+Box LineCutGroupBox(const std::vector<Box>& boxes, size_t from, size_t to) {
+    double xLow = boxes[from].centreX - boxes[from].halfX;
+    double xHigh = boxes[from].centreX + boxes[from].halfX;
+    double yLow = boxes[from].centreY - boxes[from].halfY;
+    double yHigh = boxes[from].centreY + boxes[from].halfY;
+    double threshold = boxes[from].threshold;
+    bool finite = true;
+    for (size_t i = from; i < to; ++i) {
+        const Box& box = boxes[i];
+        finite = finite && std::isfinite(box.centreX) && std::isfinite(box.centreY) &&
+                 std::isfinite(box.halfX) && std::isfinite(box.halfY) &&
+                 std::isfinite(box.threshold);
+        xLow = std::min(xLow, box.centreX - box.halfX);
+        xHigh = std::max(xHigh, box.centreX + box.halfX);
+        yLow = std::min(yLow, box.centreY - box.halfY);
+        yHigh = std::max(yHigh, box.centreY + box.halfY);
+        threshold = std::max(threshold, box.threshold);
+    }
+    const double slack =
+        kGroupBoxSlack * (std::fabs(xLow) + std::fabs(xHigh) + std::fabs(yLow) + std::fabs(yHigh)) +
+        kGroupBoxSlack;
+    Box group;
+    group.centreX = 0.5 * (xLow + xHigh);
+    group.centreY = 0.5 * (yLow + yHigh);
+    group.halfX = 0.5 * (xHigh - xLow) + slack;
+    group.halfY = 0.5 * (yHigh - yLow) + slack;
+    group.threshold = threshold;
+    if (!finite || !std::isfinite(group.centreX) || !std::isfinite(group.centreY) ||
+        !std::isfinite(group.halfX) || !std::isfinite(group.halfY)) {
+        group.threshold = std::numeric_limits<double>::quiet_NaN();
+    }
+    return group;
+}
+
 }  // namespace
 
 CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
@@ -163,6 +210,13 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
         box.halfY = 0.5 * (yHigh - yLow);
         box.threshold = kBoxRelativeClearance * size + kBoxFixedClearance +
                         4.0 * LineCut::kNearlyQuadratic * l3;
+    }
+    if (n >= kGroupedFrom) {
+        m_groups.reserve(size_t((n + kGroupSize - 1) / kGroupSize));
+        for (int from = 0; from < n; from += kGroupSize) {
+            m_groups.push_back(
+                LineCutGroupBox(m_boxes, size_t(from), size_t(std::min(n, from + kGroupSize))));
+        }
     }
 }
 
@@ -321,18 +375,32 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         const double px = working.A.x;
         const double py = working.A.y;
         const double lineShare = kBoxRelativeClearance * (std::fabs(px) + std::fabs(py));
+        // The run boxes' slack for the line's point, as their own slack is
+        // for their coordinates.
+        const double groupShare = lineShare + kGroupBoxSlack * (std::fabs(px) + std::fabs(py));
+        // The control points' distances across the line lie within the box's
+        // reach of its centre's: all clear on one side by more than
+        // CurvedCutKeepsItsSign asks means no root.
+        const auto clearOf = [&](const LineCutBoxes::Box& box, double share) {
+            const double centre = dx * (box.centreY - py) - dy * (box.centreX - px);
+            const double reach = std::fabs(dx) * box.halfY + std::fabs(dy) * box.halfX;
+            const double clearance = box.threshold + share;
+            return centre - reach > clearance || centre + reach < -clearance;
+        };
+        // The run boxes are laid over the segments from 0 on, which only the
+        // boxed cut of the whole curve visits in that order.
+        const bool grouped =
+            boxes != nullptr && !boxes->m_groups.empty() && segments == nullptr && first == 0;
 
         for (int visit = 0; visit < visits && !nodeHit; ++visit) {
             const int i = segments != nullptr ? segments[visit] : first + visit;
             if (boxes != nullptr) {
-                // The control points' distances across the line lie within
-                // the box's reach of its centre's: all clear on one side by
-                // more than CurvedCutKeepsItsSign asks means no root.
-                const LineCutBoxes::Box& box = boxes->m_boxes[size_t(i)];
-                const double centre = dx * (box.centreY - py) - dy * (box.centreX - px);
-                const double reach = std::fabs(dx) * box.halfY + std::fabs(dy) * box.halfX;
-                const double clearance = box.threshold + lineShare;
-                if (centre - reach > clearance || centre + reach < -clearance) {
+                if (grouped && i % LineCutBoxes::kGroupSize == 0 &&
+                    clearOf(boxes->m_groups[size_t(i / LineCutBoxes::kGroupSize)], groupShare)) {
+                    visit += LineCutBoxes::kGroupSize - 1;
+                    continue;
+                }
+                if (clearOf(boxes->m_boxes[size_t(i)], lineShare)) {
                     continue;
                 }
             }

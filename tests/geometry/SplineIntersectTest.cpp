@@ -57,14 +57,16 @@ CSpline Meander() {
 }
 
 // A closed periodic loop of curve points on an ellipse (convex) or with a
-// random radius at every node (generally not convex).
-CSpline Loop(std::mt19937& gen, bool convex) {
+// random radius at every node (generally not convex), of a random number of
+// nodes or of the given one.
+CSpline Loop(std::mt19937& gen, bool convex, int nodeCount = 0) {
     std::uniform_real_distribution<double> axis(40.0, 120.0);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double a = axis(gen);
     const double b = axis(gen);
     const double turn = 2.0 * kPi * unit(gen);
-    const int nodes = 8 + int(unit(gen) * 12);
+    const int drawn = 8 + int(unit(gen) * 12);
+    const int nodes = nodeCount > 0 ? nodeCount : drawn;
     CSFloatVectArray points;
     for (int k = 0; k < nodes; ++k) {
         const double phi = 2.0 * kPi * k / nodes;
@@ -559,6 +561,19 @@ TEST(SplineIntersectLine, RangeListAndBoxesCutAlike) {
     for (int k = 0; k < 6; ++k) {
         curves.push_back(Loop(gen, k % 2 == 0));
     }
+    // Long curves, whose boxed cut also passes by whole runs of segments at
+    // once: just at the length where that begins, with a last run short of
+    // full, and far beyond.
+    for (const int nodes : {24, 25, 61, 200}) {
+        curves.push_back(Loop(gen, nodes % 2 == 0, nodes));
+    }
+    // A saw of 41 straight teeth, whose tips lie on the lines y = 0 and y = 10.
+    CSFloatVectArray teeth;
+    for (int k = 0; k <= 41; ++k) {
+        teeth.Add(CSFloatVect(float(5 * k - 100), k % 2 == 0 ? 0.0f : 10.0f, S));
+    }
+    curves.emplace_back();
+    EXPECT_EQ(curves.back().Create(teeth, 0, -1, -1), 1);
     // The records are packed: their fields are read by value.
     const auto bits = [](const CXSplineLine& hit) {
         const double t = hit.t;
@@ -576,11 +591,16 @@ TEST(SplineIntersectLine, RangeListAndBoxesCutAlike) {
         for (size_t i = 0; i < all.size(); ++i) {
             all[i] = int(i);
         }
-        for (int k = 0; k < 40; ++k) {
+        for (int k = 0; k < 44; ++k) {
             const CFloatVect a(coord(gen), coord(gen));
             const double phi = k % 8 == 0 ? kPi / 2.0 * (k / 8) : angle(gen);
             const double length = k % 3 == 0 ? 300.0 : 20.0;
-            const CFloatLine line(a, a + CFloatVect(std::cos(phi), std::sin(phi)) * length);
+            // The last lines run along the saw's tips (and meet its nodes)
+            // or just beside them.
+            const CFloatLine line =
+                k < 40 ? CFloatLine(a, a + CFloatVect(std::cos(phi), std::sin(phi)) * length)
+                       : CFloatLine(CFloatVect(-150.0f, float(k % 2 * 10) + (k < 42 ? 0.0f : 0.01f)),
+                                    CFloatVect(150.0f, float(k % 2 * 10)));
             for (int mode = 0; mode <= 4; ++mode) {
                 const std::string what = "curve " + std::to_string(c) + " line " +
                                          std::to_string(k) + " mode " + std::to_string(mode);
