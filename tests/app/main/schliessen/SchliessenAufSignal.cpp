@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QList>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QWindow>
 
@@ -27,8 +29,14 @@ void SchliesseFenster() {
     char byte = 0;
     while (::read(g_pipe[0], &byte, 1) > 0) {
     }
+    // Closing the main window destroys the program's other top-level
+    // windows: each is looked at only while it still exists.
+    QList<QPointer<QWindow>> windows;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && window->type() == Qt::Window &&
+        windows.append(window);
+    }
+    for (const QPointer<QWindow>& window : windows) {
+        if (window && window->isVisible() && window->type() == Qt::Window &&
             window->transientParent() == nullptr) {
             window->close();
         }
