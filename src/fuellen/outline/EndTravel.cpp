@@ -162,19 +162,17 @@ inline double EndTravelSideReach(double best) {
     return best * (1.0 + 2.0 * kEndTravelBoxBand);
 }
 
+// Up to this many points a search measures every segment without the side
+// codes.
+constexpr int kEndTravelDirektePunkte = 4;
+
 // NaechstesSegment over the first count of the packed points.
 int EndTravelNaechstesSegment(const CSFloatVect* points, int count, const CFloatVect& p,
                               double* distance, double below) {
     int nearest = -1;
     double best = below;
-    // One pass: most segments of a row lie wholly beyond one side of the
-    // square around p that the bound spans, which two side codes tell;
-    // only the others take the box test and then the measurement. The
-    // square shrinks as the bound does: a code of a wider square still
-    // tells a side beyond the narrower one.
-    EndTravelSides sides(p, EndTravelSideReach(best));
-    // Segment i, which the side test let through; true when it is the
-    // nearest so far.
+    // Segment i, unless its box lies farther than the bound; true when it
+    // is the nearest so far.
     auto measure = [&](int i) {
         const CFloatVect a = EndTravelPoint(points, i);
         const CFloatVect b = EndTravelPoint(points, i + 1);
@@ -189,6 +187,26 @@ int EndTravelNaechstesSegment(const CSFloatVect* points, int count, const CFloat
         }
         return false;
     };
+    // A link of a few points (mostly the entry point and the first stitch
+    // of a row whose line lies farther than the bound) measures each
+    // segment at once: setting up the side square would cost more than it
+    // saves. The side test only passes over segments the box test drops,
+    // so both ways take the same segment.
+    if (count <= kEndTravelDirektePunkte) {
+        for (int i = 0; i + 1 < count; ++i) {
+            measure(i);
+        }
+        if (distance != nullptr) {
+            *distance = best;
+        }
+        return nearest;
+    }
+    // One pass: most segments of a row lie wholly beyond one side of the
+    // square around p that the bound spans, which two side codes tell;
+    // only the others take the box test and then the measurement. The
+    // square shrinks as the bound does: a code of a wider square still
+    // tells a side beyond the narrower one.
+    EndTravelSides sides(p, EndTravelSideReach(best));
     // The points a block at a time, the blocks overlapping by one point so
     // that every segment lies in one; the segments the block's codes let
     // through are measured in order. Codes taken before the bound shrank
