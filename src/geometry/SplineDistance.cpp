@@ -1383,19 +1383,62 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const CFloatVect v = memo.m_samples[size_t(known.index)].Point() - point;
         const double knownSquare = SquareOfFloatVect(v);
         const double length = std::sqrt(knownSquare);
-        if (std::isfinite(length) && std::isfinite(moved) &&
-            bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
-            known.from = point;
-            known.othersBound = bound;
-            *square = knownSquare;
-            return known.index;
+        if (std::isfinite(length) && std::isfinite(moved)) {
+            if (bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
+                known.from = point;
+                known.othersBound = bound;
+                known.restBound -= moved;
+                *square = knownSquare;
+                return known.index;
+            }
+            // The point moves along the stitch, so the nearest sample mostly
+            // passes to the runner-up: measured, the nearer of the two is the
+            // nearest when it also lies nearer than the bound on the rest.
+            if (known.second >= lo && known.second < hi) {
+                const double rest = known.restBound - moved;
+                const CFloatVect w = memo.m_samples[size_t(known.second)].Point() - point;
+                const double secondSquare = SquareOfFloatVect(w);
+                const double secondLength = std::sqrt(secondSquare);
+                if (std::isfinite(secondLength)) {
+                    const double knownBound =
+                        std::min(rest, secondLength * (1.0 - kMemoSlack));
+                    if (knownBound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
+                        known.from = point;
+                        known.othersBound = knownBound;
+                        known.restBound = rest;
+                        *square = knownSquare;
+                        return known.index;
+                    }
+                    const double secondBound = std::min(rest, length * (1.0 - kMemoSlack));
+                    if (secondBound * (1.0 - kMemoSlack) > secondLength * (1.0 + kMemoSlack)) {
+                        std::swap(known.index, known.second);
+                        known.from = point;
+                        known.othersBound = secondBound;
+                        known.restBound = rest;
+                        *square = secondSquare;
+                        return known.index;
+                    }
+                }
+            }
         }
     }
-    // Measured over the stretch, with the bound for the next query: the
-    // smallest square of the samples not kept.
+    // Measured over the stretch, with the bounds for the next query: the
+    // smallest square of the samples not kept (the runner-up's), and the
+    // smallest but that one.
     KeptSampleNearest scan;
     int index = -1;
     double others = std::numeric_limits<double>::infinity();
+    int runnerUp = -1;
+    double rest = std::numeric_limits<double>::infinity();
+    const auto notKept = [&](double sampleSquare, int j) {
+        if (sampleSquare < others) {
+            rest = others;
+            others = sampleSquare;
+            runnerUp = j;
+        } else if (sampleSquare < rest) {
+            rest = sampleSquare;
+        }
+    };
     bool finite = true;
     for (int j = lo; j < hi; ++j) {
         const CFloatVect v = memo.m_samples[size_t(j)].Point() - point;
@@ -1404,11 +1447,11 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const double before = scan.square;
         if (scan.Offer(v, sampleSquare, 0.0, j)) {
             if (index >= 0) {
-                others = std::min(others, before);
+                notKept(before, index);
             }
             index = j;
         } else {
-            others = std::min(others, sampleSquare);
+            notKept(sampleSquare, j);
         }
     }
     *square = scan.square;
@@ -1416,6 +1459,8 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
     known.from = point;
     known.index = index;
     known.othersBound = std::sqrt(others) * (1.0 - kMemoSlack);
+    known.second = runnerUp;
+    known.restBound = std::sqrt(rest) * (1.0 - kMemoSlack);
     return index;
 }
 
