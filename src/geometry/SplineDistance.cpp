@@ -494,15 +494,120 @@ void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int se
 
 namespace {
 
-// The unit tangent that tangentAt() gives, through SplineUnitTangent; where a
-// slot is given, taken from it once it is known.
+// GetNearestPos samples a straight segment this long or longer at the
+// largest step, a whole number: the sample parameters j * step are then exact
+// sums ...
+constexpr int kStraightWindowMinSamples = 8;
+// ... and the segments and points whose coordinates stay below this are
+// sampled through the window.
+constexpr double kStraightWindowMaxMagnitude = 1e7;
+// Every rounding between the exact line and a sample's measured distance
+// (the double evaluation, the float point, the float difference to the
+// point, its length) lies far within this much of the coordinates' size.
+constexpr double kStraightWindowRounding = 1e-6;
+
+// The coarse search of GetNearestPos on a straight segment (x and y of
+// degree one) whose samples lie at t = 0, step, 2 step ... below length (and
+// at length itself withEnd): the first nearest sample, as the scan over all
+// of them finds it, from the few around the point's foot. The distance of a
+// sample from the exact line's point is the root of the squares of its way
+// along from the foot and of the foot's distance; both grow from the foot
+// out, so once the samples next to the window are proven farther than its
+// nearest, every sample beyond them is too, and the scan's first nearest lies
+// in the window. false where that proof does not hold (best and bestT are
+// then untouched).
+template <class Cubic, class EvalAt>
+bool NearestStraightSegmentSample(const Cubic& x, const Cubic& y, double length, double step,
+                                  bool withEnd, const CFloatVect& point, EvalAt evalAt,
+                                  LazyLength& best, double& bestT) {
+    if (x.c2 != 0.0 || x.c3 != 0.0 || y.c2 != 0.0 || y.c3 != 0.0 || step != kMaxSampleStep ||
+        !(length >= kStraightWindowMinSamples * step) || !(length < kStraightWindowMaxMagnitude)) {
+        return false;
+    }
+    const double magnitude = std::fabs(x.c0) + std::fabs(y.c0) +
+                             (std::fabs(x.c1) + std::fabs(y.c1)) * length +
+                             std::fabs(double(point.x)) + std::fabs(double(point.y)) + 1.0;
+    const double speedSquare = x.c1 * x.c1 + y.c1 * y.c1;
+    if (!(magnitude < kStraightWindowMaxMagnitude) || !(speedSquare > 0.0)) {
+        return false;
+    }
+    const double speed = std::sqrt(speedSquare);
+    const double rounding = kStraightWindowRounding * magnitude;
+    const double dx = double(point.x) - x.c0;
+    const double dy = double(point.y) - y.c0;
+    const double foot = (dx * x.c1 + dy * y.c1) / speedSquare;
+    const double offLine = std::fabs(dx * y.c1 - dy * x.c1) / speed;
+    // The samples below length are j * step for j < count, exactly.
+    auto count = int64_t(std::ceil(length / step));
+    while (count > 0 && double(count - 1) * step >= length) {
+        --count;
+    }
+    while (double(count) * step < length) {
+        ++count;
+    }
+    const int64_t last = withEnd ? count : count - 1;
+    const auto sampleT = [&](int64_t j) { return j < count ? double(j) * step : length; };
+    const int64_t centre =
+        std::clamp(int64_t(std::llround(std::clamp(foot / step, 0.0, double(last)))), int64_t(0),
+                   last);
+    const int64_t lo = std::max(int64_t(0), centre - 2);
+    const int64_t hi = std::min(last, centre + 2);
+    // The scan over the window, as the full scan takes each sample.
+    LazyLength windowBest(kFar);
+    double windowT = 0.0;
+    for (int64_t j = lo; j <= hi; ++j) {
+        const double t = sampleT(j);
+        LazyLength d(evalAt(t) - point);
+        if (IsGreater(windowBest, d)) {
+            windowBest = d;
+            windowT = t;
+        }
+    }
+    const double nearest = windowBest.Exact();
+    if (!std::isfinite(nearest)) {
+        return false;
+    }
+    // The least distance a sample at t can measure.
+    const auto atLeast = [&](double t) {
+        const double along = std::max(0.0, speed * std::fabs(t - foot) - rounding);
+        const double off = std::max(0.0, offLine - rounding);
+        return std::sqrt(along * along + off * off) - rounding;
+    };
+    const double beyond = nearest * (1.0 + 1e-9) + rounding * 1e-9;
+    if (lo > 0 && !(sampleT(lo - 1) <= foot && atLeast(sampleT(lo - 1)) > beyond)) {
+        return false;
+    }
+    if (hi < last && !(sampleT(hi + 1) >= foot && atLeast(sampleT(hi + 1)) > beyond)) {
+        return false;
+    }
+    best = windowBest;
+    bestT = windowT;
+    return true;
+}
+
+// Whether the segment of cubics x and y bends: its tangent then changes with
+// every position, so SplineUnitTangent's memo of recent tangents (which
+// serves the straight segments) would only miss on it.
+template <class Cubic>
+bool IsSplineDistanceSegmentCurved(const Cubic& x, const Cubic& y) {
+    return x.c2 != 0.0 || x.c3 != 0.0 || y.c2 != 0.0 || y.c3 != 0.0;
+}
+
+// SplineUnitTangent(raw), taken directly on a curved segment: the memo only
+// ever holds that same unit.
+CFloatVect SplineSegmentUnitTangent(const CFloatVect& raw, bool curved) {
+    return curved ? UnitOfFloatVect(raw) : SplineUnitTangent(raw);
+}
+
+// The unit tangent that tangentAt() gives, through SplineSegmentUnitTangent;
+// where a slot is given, taken from it once it is known.
 template <class TangentAt>
-CFloatVect SplineStartTangent(CSplineTangentSlot* slot, TangentAt tangentAt) {
+CFloatVect SplineStartTangent(CSplineTangentSlot* slot, bool curved, TangentAt tangentAt) {
     if (slot == nullptr) {
-        return SplineUnitTangent(tangentAt());
+        return SplineSegmentUnitTangent(tangentAt(), curved);
     }
     if (!slot->known) {
-        const CFloatVect unit = SplineUnitTangent(tangentAt());
+        const CFloatVect unit = SplineSegmentUnitTangent(tangentAt(), curved);
         *slot = {true, unit.x, unit.y};
     }
     return CFloatVect(slot->x, slot->y);
@@ -717,6 +822,7 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
         }
         const CFloatVect tangent =
             SplineStartTangent(step == 0 ? firstTangent : nullptr,
+                               IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]),
                                [&]() { return EvalTangent(k, uEval); });
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
@@ -769,6 +875,12 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         // nearest sample in the end.
         LazyLength segmentBest(kFar);
         segmentT = 0.0;
+        // A long straight segment is sampled around the point's foot only.
+        if (NearestStraightSegmentSample(m_pX[k], m_pY[k], length, step, k == n - 1, point,
+                                         [&](double t) { return EvalPoint(k, t); }, segmentBest,
+                                         segmentT)) {
+            return segmentBest.Exact();
+        }
         for (double t = 0.0; t < length; t += step) {
             LazyLength d(EvalPoint(k, t) - point);
             if (IsGreater(segmentBest, d)) {
@@ -1271,19 +1383,62 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const CFloatVect v = memo.m_samples[size_t(known.index)].Point() - point;
         const double knownSquare = SquareOfFloatVect(v);
         const double length = std::sqrt(knownSquare);
-        if (std::isfinite(length) && std::isfinite(moved) &&
-            bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
-            known.from = point;
-            known.othersBound = bound;
-            *square = knownSquare;
-            return known.index;
+        if (std::isfinite(length) && std::isfinite(moved)) {
+            if (bound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
+                known.from = point;
+                known.othersBound = bound;
+                known.restBound -= moved;
+                *square = knownSquare;
+                return known.index;
+            }
+            // The point moves along the stitch, so the nearest sample mostly
+            // passes to the runner-up: measured, the nearer of the two is the
+            // nearest when it also lies nearer than the bound on the rest.
+            if (known.second >= lo && known.second < hi) {
+                const double rest = known.restBound - moved;
+                const CFloatVect w = memo.m_samples[size_t(known.second)].Point() - point;
+                const double secondSquare = SquareOfFloatVect(w);
+                const double secondLength = std::sqrt(secondSquare);
+                if (std::isfinite(secondLength)) {
+                    const double knownBound =
+                        std::min(rest, secondLength * (1.0 - kMemoSlack));
+                    if (knownBound * (1.0 - kMemoSlack) > length * (1.0 + kMemoSlack)) {
+                        known.from = point;
+                        known.othersBound = knownBound;
+                        known.restBound = rest;
+                        *square = knownSquare;
+                        return known.index;
+                    }
+                    const double secondBound = std::min(rest, length * (1.0 - kMemoSlack));
+                    if (secondBound * (1.0 - kMemoSlack) > secondLength * (1.0 + kMemoSlack)) {
+                        std::swap(known.index, known.second);
+                        known.from = point;
+                        known.othersBound = secondBound;
+                        known.restBound = rest;
+                        *square = secondSquare;
+                        return known.index;
+                    }
+                }
+            }
         }
     }
-    // Measured over the stretch, with the bound for the next query: the
-    // smallest square of the samples not kept.
+    // Measured over the stretch, with the bounds for the next query: the
+    // smallest square of the samples not kept (the runner-up's), and the
+    // smallest but that one.
     KeptSampleNearest scan;
     int index = -1;
     double others = std::numeric_limits<double>::infinity();
+    int runnerUp = -1;
+    double rest = std::numeric_limits<double>::infinity();
+    const auto notKept = [&](double sampleSquare, int j) {
+        if (sampleSquare < others) {
+            rest = others;
+            others = sampleSquare;
+            runnerUp = j;
+        } else if (sampleSquare < rest) {
+            rest = sampleSquare;
+        }
+    };
     bool finite = true;
     for (int j = lo; j < hi; ++j) {
         const CFloatVect v = memo.m_samples[size_t(j)].Point() - point;
@@ -1292,11 +1447,11 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
         const double before = scan.square;
         if (scan.Offer(v, sampleSquare, 0.0, j)) {
             if (index >= 0) {
-                others = std::min(others, before);
+                notKept(before, index);
             }
             index = j;
         } else {
-            others = std::min(others, sampleSquare);
+            notKept(sampleSquare, j);
         }
     }
     *square = scan.square;
@@ -1304,6 +1459,8 @@ int CSpline::NearestFixedSample(const CFloatVect& point, CSplineSampleMemo& memo
     known.from = point;
     known.index = index;
     known.othersBound = std::sqrt(others) * (1.0 - kMemoSlack);
+    known.second = runnerUp;
+    known.restBound = std::sqrt(rest) * (1.0 - kMemoSlack);
     return index;
 }
 
@@ -1351,7 +1508,8 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
     const double t = kept.t;
     const double u0 = std::isfinite(t) ? std::clamp(t, 0.0, m_pLengths[k]) : 0.0;
     const CFloatVect tangent =
-        SplineStartTangent(keptTangent, [&]() { return EvalTangent(k, u0); });
+        SplineStartTangent(keptTangent, IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]),
+                           [&]() { return EvalTangent(k, u0); });
     const double u1 = u0 - keptVector.Dot(tangent);
     if (!(u1 >= 0.0 && u1 <= m_pLengths[k])) {
         return false;

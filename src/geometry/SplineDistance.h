@@ -78,12 +78,15 @@ private:
         CFloatVect Point() const { return CFloatVect(x, y); }
     };
     // The sample of the fixed stretch nearest to a point, and a lower bound
-    // on the true distance from that point to every other sample there.
+    // on the true distance from that point to every other sample there; the
+    // runner-up among those (-1: none), and the bound on all but the two.
     struct Nearest {
         bool known = false;
         CFloatVect from;
         int index;
         double othersBound;
+        int second;
+        double restBound;
     };
 
     const CSpline* m_curve = nullptr;

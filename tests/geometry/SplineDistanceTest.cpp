@@ -247,6 +247,71 @@ TEST(SplineDistance, GetNearestPosTiesAndSpecialCurves) {
     EXPECT_EQ(empty.GetNearestPos(CFloatVect(1, 1), &t, &segment), 1000000.0);
 }
 
+// The position of a segment's first nearest coarse sample as the scan over
+// all of its samples finds it: one every 10 units on a long segment, and the
+// segment's end on the curve's last segment.
+double FirstNearestSampleT(const CSpline& curve, int k, const CFloatVect& point) {
+    const double length = curve.GetSegmentLength(k);
+    double best = 1e6;
+    double bestT = 0.0;
+    const auto offer = [&](double t) {
+        const double d = (curve.GetPointInSegment(t, k) - point).GetLength();
+        if (d < best) {
+            best = d;
+            bestT = t;
+        }
+    };
+    for (double t = 0.0; t < length; t += 10.0) {
+        offer(t);
+    }
+    if (k == curve.GetSegmentCount() - 1) {
+        offer(length);
+    }
+    return bestT;
+}
+
+TEST(SplineDistance, GetNearestPosOnLongStraightSegmentsStartsFromTheScannedSample) {
+    // Long straight segments are sampled only around the point's foot; the
+    // refinement must start from the sample the scan over all of them would
+    // find (the first of equally near ones), so the answer is the same bits.
+    struct Case {
+        CFloatVect from;
+        CFloatVect to;
+        CFloatVect point;
+    };
+    const Case cases[] = {
+        {{0, 0}, {3000, 0}, {1234.5f, 3}},
+        // On a sample, and halfway between two: the first of the tie wins.
+        {{0, 0}, {3000, 0}, {1230, 3}},
+        {{0, 0}, {3000, 0}, {1235, 3}},
+        // Beyond either end, and far off the line.
+        {{0, 0}, {3000, 0}, {-50, 20}},
+        {{0, 0}, {3000, 0}, {3100, -7}},
+        {{0, 0}, {3000, 0}, {1500, 900}},
+        // An end between the samples, and a slanted line.
+        {{0, 0}, {2997.3f, 0}, {2996, 1}},
+        {{0, 0}, {2997.3f, 0}, {2992, -1}},
+        {{10, 20}, {2010, 1520}, {1000, 790}},
+        {{10, 20}, {2010, 1520}, {2100, 1500}},
+        {{-700, 300}, {-700, -2700}, {-699, -1201.25f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "point (" << c.point.x << ", " << c.point.y << ")");
+        const CSpline line = Polyline({{c.from.x, c.from.y, S}, {c.to.x, c.to.y, S}});
+        ASSERT_EQ(line.GetSegmentCount(), 1);
+        int16_t expectedSegment = 0;
+        double expectedT = FirstNearestSampleT(line, 0, c.point);
+        const double expected =
+            line.RefineNearestPos(&expectedSegment, &expectedT, c.point, 0, 0, 1.0);
+        double t = -1.0;
+        int16_t segment = -1;
+        const double d = line.GetNearestPos(c.point, &t, &segment);
+        EXPECT_EQ(std::bit_cast<uint64_t>(d), std::bit_cast<uint64_t>(expected));
+        EXPECT_EQ(std::bit_cast<uint64_t>(t), std::bit_cast<uint64_t>(expectedT));
+        EXPECT_EQ(segment, 0);
+    }
+}
+
 TEST(SplineDistance, GetNearestPosPrefersTheOutsideSideWithinOneUnit) {
     // A strip 0.5 wide seen from below: the bottom edge is nearer, but the
     // top edge is reached from inside the strip and so lies outside.
