@@ -33,8 +33,15 @@ struct KonturWalkKandidat {
     bool placed;
 };
 
-// A crossing of one contour as the ordered walk (KonturWalk::Geordnet) sees
-// it: its row index and its place along the contour (KonturWalk::Place).
+// A crossing of one contour with its row index, as the grouping of the rows
+// (KonturFolgeGruppen) holds it.
+struct KonturFolgeGlied {
+    CHashElement* element;
+    int row;
+};
+
+// A crossing as the ordered walk (KonturWalk::Geordnet) sees it: its row
+// index and its place along the contour (KonturWalk::Place).
 struct KonturFolgeKreuzung {
     CHashElement* element;
     int row;
@@ -91,7 +98,7 @@ public:
                 CHashElement* e = elements.GetNext(p);
                 const unsigned nr = uint16_t(e->m_nKurve);
                 if (nr <= unsigned(maxNr)) {
-                    m_Gruppen[size_t(m_Fuellstand[nr]++)] = {e, int(r), 0.0};
+                    m_Gruppen[size_t(m_Fuellstand[nr]++)] = {e, int(r)};
                 }
             }
         }
@@ -99,7 +106,7 @@ public:
     }
 
     // The group of contour number contour; false when the grouping is off.
-    bool Gruppe(int16_t contour, KonturFolgeKreuzung*& first, size_t& count) {
+    bool Gruppe(int16_t contour, KonturFolgeGlied*& first, size_t& count) {
         const unsigned nr = uint16_t(contour);
         if (!m_bAn || nr + 1 >= m_Anfang.size()) {
             return false;
@@ -113,7 +120,7 @@ private:
     bool m_bAn = false;
     std::vector<int> m_Anfang;
     std::vector<int> m_Fuellstand;
-    std::vector<KonturFolgeKreuzung> m_Gruppen;
+    std::vector<KonturFolgeGlied> m_Gruppen;
 };
 
 // The walk along one contour through the rows that cross it.
@@ -205,7 +212,7 @@ public:
     // numbered but the start, where a step is not answered so: the search
     // then walks. group: the contour's crossings in row order; steps, when
     // given, gets each step.
-    int Geordnet(KonturFolgeKreuzung* group, size_t n, int firstRow, std::vector<Schritt>* steps) {
+    int Geordnet(KonturFolgeGlied* group, size_t n, int firstRow, std::vector<Schritt>* steps) {
         if (!m_Estimates || !m_CurrentPlaced || n == 0) {
             return -1;
         }
@@ -233,21 +240,20 @@ public:
             return -1;
         }
         // The way round the order the walk goes: the first step's crossing
-        // must follow the start in it.
-        int turn = 0;
-        if (c == (s + 1) % n) {
-            turn = 1;
-        } else if (c == (s + n - 1) % n) {
-            turn = -1;
-        } else {
-            return -1;
+        // must follow the start in it. Walked against the order, the order
+        // is turned round (the places stay as they are).
+        if (c != (s + 1) % n) {
+            if (c != (s + n - 1) % n) {
+                return -1;
+            }
+            std::reverse(m_Ordnung.begin(), m_Ordnung.end());
+            s = n - 1 - s;
+            c = n - 1 - c;
         }
-        const auto weiter = [n, turn](size_t i) {
-            return turn > 0 ? (i + 1 == n ? 0 : i + 1) : (i == 0 ? n - 1 : i - 1);
-        };
+        const auto weiter = [n](size_t i) { return i + 1 == n ? 0 : i + 1; };
         const KonturFolgeKreuzung* order = m_Ordnung.data();
         // The last crossing the walk numbers: the one before the start.
-        const size_t last = turn > 0 ? (s == 0 ? n - 1 : s - 1) : (s + 1 == n ? 0 : s + 1);
+        const size_t last = s == 0 ? n - 1 : s - 1;
         int number = 2;
         m_pBest->m_nWert = number;
         if (steps != nullptr) {
@@ -402,9 +408,13 @@ private:
         if (segment < 0 || size_t(segment) >= m_Starts.size() || !std::isfinite(t)) {
             return false;
         }
-        // The node distances are finite: the curve's length is.
-        place = m_Starts[size_t(segment)] + std::clamp(t, 0.0, m_Lengths[size_t(segment)]);
+        place = PlatzIm(size_t(segment), t);
         return true;
+    }
+    // Place of a position known to lie on a segment. The node distances are
+    // finite: the curve's length is.
+    double PlatzIm(size_t segment, double t) const {
+        return m_Starts[segment] + std::clamp(t, 0.0, m_Lengths[segment]);
     }
     // The group in contour order (m_Ordnung), with the ranks in it of the
     // current crossing (start) and the best one (chosen); false where a
@@ -413,23 +423,28 @@ private:
     // segment come in row order, and along a segment that a row crosses but
     // once that is their order one way or the other; only segments crossed
     // otherwise are sorted.
-    bool Ordne(KonturFolgeKreuzung* group, size_t n, int firstRow, size_t& start, size_t& chosen) {
+    bool Ordne(KonturFolgeGlied* group, size_t n, int firstRow, size_t& start, size_t& chosen) {
         const size_t segments = m_Starts.size();
         m_SegmentAnfang.assign(segments + 1, 0);
         for (size_t i = 0; i < n; ++i) {
-            KonturFolgeKreuzung& k = group[i];
-            if ((k.element->m_nWert != 0 && k.element != m_pCurrent) || k.row < firstRow ||
-                !Place(k.element->GetContourPos(), k.place)) {
+            const CHashElement* e = group[i].element;
+            // What Place asks of a position.
+            if ((e->m_nWert != 0 && e != m_pCurrent) || group[i].row < firstRow ||
+                e->m_nSegment < 0 || size_t(e->m_nSegment) >= segments ||
+                !std::isfinite(double(e->m_fT))) {
                 return false;
             }
-            ++m_SegmentAnfang[size_t(k.element->m_nSegment) + 1];
+            ++m_SegmentAnfang[size_t(e->m_nSegment) + 1];
         }
         for (size_t k = 1; k <= segments; ++k) {
             m_SegmentAnfang[k] += m_SegmentAnfang[k - 1];
         }
         m_Ordnung.resize(n);
         for (size_t i = 0; i < n; ++i) {
-            m_Ordnung[m_SegmentAnfang[size_t(group[i].element->m_nSegment)]++] = group[i];
+            CHashElement* e = group[i].element;
+            const size_t segment = size_t(e->m_nSegment);
+            m_Ordnung[m_SegmentAnfang[segment]++] = {e, group[i].row,
+                                                     PlatzIm(segment, e->GetContourPos().t)};
         }
         // The scatter moved each segment's start to its end: segment k ends
         // at m_SegmentAnfang[k] and begins where segment k - 1 ends.
@@ -464,7 +479,7 @@ private:
 
     // A walk the order does not answer: its numbers taken back but the
     // start's.
-    int Verworfen(KonturFolgeKreuzung* group, size_t n) const {
+    int Verworfen(KonturFolgeGlied* group, size_t n) const {
         for (size_t i = 0; i < n; ++i) {
             if (group[i].element != m_pCurrent) {
                 group[i].element->m_nWert = 0;
@@ -566,7 +581,7 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
                 }
             }
         };
-        KonturFolgeKreuzung* group = nullptr;
+        KonturFolgeGlied* group = nullptr;
         size_t groupSize = 0;
         if (walk.FindStart(firstRow, (curve->m_nKind & 1) != 0)) {
             walk.m_pCurrent->m_nWert = number = 1;
