@@ -70,15 +70,36 @@ public:
     void Fuelle(const std::vector<CHashZeile*>& rows, CCurveList& curves) {
         m_bAn = false;
         int maxNr = -1;
+        int minNr = kMaxKonturNr + 1;
         for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
             const int nr = uint16_t(int16_t(curves.GetNext(pos)->m_nNr));
             if (nr > kMaxKonturNr) {
                 return;
             }
             maxNr = std::max(maxNr, nr);
+            minNr = std::min(minNr, nr);
+        }
+        if (maxNr < 0) {
+            return;
+        }
+        m_Anfang.assign(size_t(maxNr + 2), 0);
+        if (minNr == maxNr) {
+            // One contour number: one group, in a single pass.
+            m_Gruppen.clear();
+            for (size_t r = 0; r < rows.size(); ++r) {
+                const auto& elements = rows[r]->m_Elemente;
+                for (POSITION p = elements.GetHeadPosition(); p != nullptr;) {
+                    CHashElement* e = elements.GetNext(p);
+                    if (uint16_t(e->m_nKurve) == unsigned(maxNr)) {
+                        m_Gruppen.push_back({e, int(r)});
+                    }
+                }
+            }
+            m_Anfang.back() = int(m_Gruppen.size());
+            m_bAn = true;
+            return;
         }
         // Counted in one pass, placed in a second.
-        m_Anfang.assign(size_t(maxNr + 2), 0);
         for (const CHashZeile* row : rows) {
             for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
                 const unsigned nr = uint16_t(row->m_Elemente.GetNext(p)->m_nKurve);
