@@ -50,6 +50,20 @@ public:
         return counts;
     }
 
+    // Zaehlt for both crossings of a row of just two, a then b, and
+    // ZeileBeendet, where both count and the stack ends as it began, empty:
+    // true then, with nothing changed. False, with nothing changed, for any
+    // other pair: it then goes through Zaehlt.
+    bool ZaehltPaar(const CHashElement& a, const CHashElement& b) const {
+        if (((uint16_t(a.m_nKurve) | uint16_t(b.m_nKurve)) & kIgnoriert) != 0) {
+            return false;
+        }
+        // Of one contour, not a hole, on an empty stack: a is pushed and b
+        // pops it.
+        return m_Stack.empty() && !m_bCountedInRow &&
+               (m_bEveryUnignored || (a.m_nKurve == b.m_nKurve && a.m_nKurvenArt != kLochArt));
+    }
+
     // Called after each row: the stack starts afresh after a row in which a
     // crossing counted, and is kept across a row in which none did.
     void ZeileBeendet() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashList.h"
 #include "geometry/FloatLine.h"
@@ -32,12 +33,115 @@ struct KonturWalkKandidat {
     bool placed;
 };
 
+// A crossing of one contour with its row index, as the grouping of the rows
+// (KonturFolgeGruppen) holds it.
+struct KonturFolgeGlied {
+    CHashElement* element;
+    int row;
+};
+
+// A crossing as the ordered walk (KonturWalk::Geordnet) sees it: its row
+// index and its place along the contour (KonturWalk::Place).
+struct KonturFolgeKreuzung {
+    CHashElement* element;
+    int row;
+    double place;
+};
+
 // What the walks of all contours reuse: a step's candidates, and the
 // contour's node distances from its start and segment lengths.
 struct KonturWalkVorrat {
     std::vector<KonturWalkKandidat> candidates;
     std::vector<double> starts;
     std::vector<double> lengths;
+    std::vector<size_t> segmentStarts;
+    std::vector<KonturFolgeKreuzung> order;
+};
+
+// The crossings of the rows grouped by contour number, each group in row
+// order and within a row in list order: one pass over all rows, made once
+// for all contours of a numbering.
+class KonturFolgeGruppen {
+public:
+    // Contour numbers beyond this leave the grouping off (each walk then
+    // searches the rows itself) rather than make its table large.
+    static constexpr int kMaxKonturNr = 4096;
+
+    void Fuelle(const std::vector<CHashZeile*>& rows, CCurveList& curves) {
+        m_bAn = false;
+        int maxNr = -1;
+        int minNr = kMaxKonturNr + 1;
+        for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+            const int nr = uint16_t(int16_t(curves.GetNext(pos)->m_nNr));
+            if (nr > kMaxKonturNr) {
+                return;
+            }
+            maxNr = std::max(maxNr, nr);
+            minNr = std::min(minNr, nr);
+        }
+        if (maxNr < 0) {
+            return;
+        }
+        m_Anfang.assign(size_t(maxNr + 2), 0);
+        if (minNr == maxNr) {
+            // One contour number: one group, in a single pass.
+            m_Gruppen.clear();
+            for (size_t r = 0; r < rows.size(); ++r) {
+                const auto& elements = rows[r]->m_Elemente;
+                for (POSITION p = elements.GetHeadPosition(); p != nullptr;) {
+                    CHashElement* e = elements.GetNext(p);
+                    if (uint16_t(e->m_nKurve) == unsigned(maxNr)) {
+                        m_Gruppen.push_back({e, int(r)});
+                    }
+                }
+            }
+            m_Anfang.back() = int(m_Gruppen.size());
+            m_bAn = true;
+            return;
+        }
+        // Counted in one pass, placed in a second.
+        for (const CHashZeile* row : rows) {
+            for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
+                const unsigned nr = uint16_t(row->m_Elemente.GetNext(p)->m_nKurve);
+                if (nr <= unsigned(maxNr)) {
+                    ++m_Anfang[nr + 1];
+                }
+            }
+        }
+        for (size_t k = 1; k < m_Anfang.size(); ++k) {
+            m_Anfang[k] += m_Anfang[k - 1];
+        }
+        m_Gruppen.resize(size_t(m_Anfang.back()));
+        m_Fuellstand.assign(m_Anfang.begin(), m_Anfang.end() - 1);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const auto& elements = rows[r]->m_Elemente;
+            for (POSITION p = elements.GetHeadPosition(); p != nullptr;) {
+                CHashElement* e = elements.GetNext(p);
+                const unsigned nr = uint16_t(e->m_nKurve);
+                if (nr <= unsigned(maxNr)) {
+                    m_Gruppen[size_t(m_Fuellstand[nr]++)] = {e, int(r)};
+                }
+            }
+        }
+        m_bAn = true;
+    }
+
+    // The group of contour number contour; false when the grouping is off.
+    bool Gruppe(int16_t contour, KonturFolgeGlied*& first, size_t& count) {
+        const unsigned nr = uint16_t(contour);
+        if (!m_bAn || nr + 1 >= m_Anfang.size()) {
+            return false;
+        }
+        first = m_Gruppen.data() + m_Anfang[nr];
+        count = size_t(m_Anfang[nr + 1] - m_Anfang[nr]);
+        return true;
+    }
+
+private:
+    bool m_bAn = false;
+    std::vector<int> m_Anfang;
+    std::vector<int> m_Fuellstand;
+    std::vector<KonturFolgeGlied> m_Gruppen;
 };
 
 // The walk along one contour through the rows that cross it.
@@ -64,7 +168,9 @@ public:
           m_Candidates(scratch.candidates),
           m_Starts(scratch.starts),
           m_Lengths(scratch.lengths),
-          m_MeasureBest(measureBest) {
+          m_MeasureBest(measureBest),
+          m_SegmentAnfang(scratch.segmentStarts),
+          m_Ordnung(scratch.order) {
         const int n = curve.IsArc() ? 0 : curve.GetSegmentCount();
         m_Starts.clear();
         m_Lengths.clear();
@@ -106,6 +212,118 @@ public:
         m_CurrentPlaced = placed;
     }
     void TakeBest() { Take(m_pBest, m_BestRow, m_BestPlace, m_BestPlaced); }
+
+    // A step of the ordered walk, kept for the gap tests: the crossing
+    // numbered and the step's best distance (m_BestDistance).
+    struct Schritt {
+        CHashElement* element;
+        double distance;
+    };
+
+    // The walk from the current (start) crossing, numbered 1, as the steps of
+    // the search would take it, but without a search where the crossings'
+    // order along the contour answers a step. The first step is taken as
+    // ever. Each later one must go to the crossing following the current one
+    // in that order, and does when that one lies in a row the step looks at
+    // and its way along the contour is, by more than the rounding, shorter
+    // than that to every other crossing not yet numbered: those follow it in
+    // the order, so their ways, forward or back round, are no shorter than
+    // the ways to the two of them at the ends of what is left. Numbers the
+    // crossings 2, 3, ... and gives the last number; -1, with nothing
+    // numbered but the start, where a step is not answered so: the search
+    // then walks. group: the contour's crossings in row order; steps, when
+    // given, gets each step.
+    int Geordnet(KonturFolgeGlied* group, size_t n, int firstRow, std::vector<Schritt>* steps) {
+        if (!m_Estimates || !m_CurrentPlaced || n == 0) {
+            return -1;
+        }
+        // The first step as the search takes it: from the start's row on
+        // up, else along it and down.
+        StartStep();
+        Collect(m_Row + 1);
+        Choose();
+        int direction = 1;
+        if (m_pBest == nullptr) {
+            direction = -1;
+            Collect(m_Row);
+            Collect(m_Row + direction);
+            Choose();
+        }
+        if (m_pBest == nullptr) {
+            return 1;
+        }
+        if (m_BestRow == m_Row) {
+            direction = -direction;
+        }
+        size_t s = n;
+        size_t c = n;
+        if (!Ordne(group, n, firstRow, s, c)) {
+            return -1;
+        }
+        // The way round the order the walk goes: the first step's crossing
+        // must follow the start in it. Walked against the order, the order
+        // is turned round (the places stay as they are).
+        if (c != (s + 1) % n) {
+            if (c != (s + n - 1) % n) {
+                return -1;
+            }
+            std::reverse(m_Ordnung.begin(), m_Ordnung.end());
+            s = n - 1 - s;
+            c = n - 1 - c;
+        }
+        const auto weiter = [n](size_t i) { return i + 1 == n ? 0 : i + 1; };
+        const KonturFolgeKreuzung* order = m_Ordnung.data();
+        // The last crossing the walk numbers: the one before the start.
+        const size_t last = s == 0 ? n - 1 : s - 1;
+        int number = 2;
+        m_pBest->m_nWert = number;
+        if (steps != nullptr) {
+            steps->clear();
+            steps->push_back({m_pBest, m_BestDistance});
+        }
+        const double length = m_Curve.GetLength();
+        size_t current = c;
+        for (size_t k = 1; k + 1 < n; ++k) {
+            const size_t next = weiter(current);
+            const KonturFolgeKreuzung& from = order[current];
+            const KonturFolgeKreuzung& to = order[next];
+            if (to.row != from.row && to.row != from.row + direction) {
+                return Verworfen(group, n);
+            }
+            const double estimate = Estimate(from.place, to.place);
+            // The nearest any other unnumbered crossing can be, less the
+            // rounding of the places' order.
+            double others = std::numeric_limits<double>::infinity();
+            if (k + 2 < n) {
+                others = std::min(Estimate(from.place, order[weiter(next)].place),
+                                  Estimate(from.place, order[last].place)) -
+                         m_Slack;
+            }
+            double distance = 0.0;
+            if (!m_MeasureBest) {
+                distance = estimate + m_Slack;
+                if (!(std::isfinite(distance) && distance < length && others - m_Slack > distance)) {
+                    return Verworfen(group, n);
+                }
+            } else {
+                distance = m_Curve.GetShortestDistanceBetweenPos(from.element->GetContourPos(),
+                                                                 to.element->GetContourPos());
+                if (estimate - m_Slack > distance || !(distance < length) ||
+                    !(others - m_Slack > distance)) {
+                    return Verworfen(group, n);
+                }
+            }
+            if (to.row == from.row) {
+                direction = -direction;
+            }
+            to.element->m_nWert = ++number;
+            if (steps != nullptr) {
+                steps->push_back({to.element, distance});
+            }
+            current = next;
+        }
+        return number;
+    }
 
     // Clears the candidate for a new step.
     void StartStep() {
@@ -211,10 +429,86 @@ private:
         if (segment < 0 || size_t(segment) >= m_Starts.size() || !std::isfinite(t)) {
             return false;
         }
-        // The node distances are finite: the curve's length is.
-        place = m_Starts[size_t(segment)] + std::clamp(t, 0.0, m_Lengths[size_t(segment)]);
+        place = PlatzIm(size_t(segment), t);
         return true;
     }
+    // Place of a position known to lie on a segment. The node distances are
+    // finite: the curve's length is.
+    double PlatzIm(size_t segment, double t) const {
+        return m_Starts[segment] + std::clamp(t, 0.0, m_Lengths[segment]);
+    }
+    // The group in contour order (m_Ordnung), with the ranks in it of the
+    // current crossing (start) and the best one (chosen); false where a
+    // crossing but the current one is numbered, lies before firstRow, has no
+    // place, or two places are not strictly apart. The crossings of one
+    // segment come in row order, and along a segment that a row crosses but
+    // once that is their order one way or the other; only segments crossed
+    // otherwise are sorted.
+    bool Ordne(KonturFolgeGlied* group, size_t n, int firstRow, size_t& start, size_t& chosen) {
+        const size_t segments = m_Starts.size();
+        m_SegmentAnfang.assign(segments + 1, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const CHashElement* e = group[i].element;
+            // What Place asks of a position.
+            if ((e->m_nWert != 0 && e != m_pCurrent) || group[i].row < firstRow ||
+                e->m_nSegment < 0 || size_t(e->m_nSegment) >= segments ||
+                !std::isfinite(double(e->m_fT))) {
+                return false;
+            }
+            ++m_SegmentAnfang[size_t(e->m_nSegment) + 1];
+        }
+        for (size_t k = 1; k <= segments; ++k) {
+            m_SegmentAnfang[k] += m_SegmentAnfang[k - 1];
+        }
+        m_Ordnung.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            CHashElement* e = group[i].element;
+            const size_t segment = size_t(e->m_nSegment);
+            m_Ordnung[m_SegmentAnfang[segment]++] = {e, group[i].row,
+                                                     PlatzIm(segment, e->GetContourPos().t)};
+        }
+        // The scatter moved each segment's start to its end: segment k ends
+        // at m_SegmentAnfang[k] and begins where segment k - 1 ends.
+        const auto byPlace = [](const KonturFolgeKreuzung& a, const KonturFolgeKreuzung& b) {
+            return a.place < b.place;
+        };
+        size_t begin = 0;
+        for (size_t k = 0; k < segments; ++k) {
+            const size_t end = m_SegmentAnfang[k];
+            const auto first = m_Ordnung.begin() + std::ptrdiff_t(begin);
+            const auto stop = m_Ordnung.begin() + std::ptrdiff_t(end);
+            begin = end;
+            if (stop - first < 2 || std::is_sorted(first, stop, byPlace)) {
+                continue;
+            }
+            std::reverse(first, stop);
+            if (!std::is_sorted(first, stop, byPlace)) {
+                std::sort(first, stop, byPlace);
+            }
+        }
+        start = chosen = n;
+        for (size_t i = 0; i < n; ++i) {
+            if (i > 0 && !(m_Ordnung[i - 1].place < m_Ordnung[i].place)) {
+                return false;
+            }
+            const CHashElement* e = m_Ordnung[i].element;
+            start = e == m_pCurrent ? i : start;
+            chosen = e == m_pBest ? i : chosen;
+        }
+        return start < n && chosen < n;
+    }
+
+    // A walk the order does not answer: its numbers taken back but the
+    // start's.
+    int Verworfen(KonturFolgeGlied* group, size_t n) const {
+        for (size_t i = 0; i < n; ++i) {
+            if (group[i].element != m_pCurrent) {
+                group[i].element->m_nWert = 0;
+            }
+        }
+        return -1;
+    }
+
     // The shortest way along the contour between two places by the node
     // distances: GetShortestDistanceBetweenPos sums it within m_Slack either
     // way. A position Place does not measure has no such bound.
@@ -238,6 +532,9 @@ private:
     double m_BestPlace = 0.0;
     bool m_BestPlaced = false;
     bool m_MeasureBest;
+    // The ordered walk's working storage (Ordne).
+    std::vector<size_t>& m_SegmentAnfang;
+    std::vector<KonturFolgeKreuzung>& m_Ordnung;
 };
 
 // Whether the straight way from one crossing to the next leaves the area: it
@@ -279,6 +576,10 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
 
     CXSplineLineArray hits;
     KonturWalkVorrat scratch;
+    KonturFolgeGruppen groups;
+    groups.Fuelle(byIndex, *curves);
+    std::vector<KonturWalk::Schritt> steps;
+    const std::vector<KonturWalk::Schritt> noSteps;
     for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = curves->GetNext(pos);
         const int16_t firstRow = ErsteZeileVon(*curve);
@@ -289,8 +590,36 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
         // Made at the contour's first gap test, if it has one.
         std::optional<CSpline::LineCutBoxes> boxes;
         int number = 0;
+        // Marks best when the way to it from current leaves the area.
+        const auto pruefeLuecke = [&](CHashElement* current, CHashElement* best, double distance) {
+            if (gapTest && distance > maxGap) {
+                if (!boxes) {
+                    boxes.emplace(*curve->m_pFirstRail);
+                }
+                if (VerlaesstFlaeche(*curve->m_pFirstRail, *boxes, current->m_Punkt, best->m_Punkt,
+                                     hits)) {
+                    best->m_nMarke = 2;
+                }
+            }
+        };
+        KonturFolgeGlied* group = nullptr;
+        size_t groupSize = 0;
         if (walk.FindStart(firstRow, (curve->m_nKind & 1) != 0)) {
             walk.m_pCurrent->m_nWert = number = 1;
+            const int ordered =
+                groups.Gruppe(int16_t(curve->m_nNr), group, groupSize)
+                    ? walk.Geordnet(group, groupSize, firstRow, gapTest ? &steps : nullptr)
+                    : -1;
+            if (ordered > 0) {
+                // The gap tests of the steps taken, in their order.
+                CHashElement* current = walk.m_pCurrent;
+                for (const KonturWalk::Schritt& step : gapTest && ordered > 1 ? steps : noSteps) {
+                    pruefeLuecke(current, step.element, step.distance);
+                    current = step.element;
+                }
+                KreuzungsZahlVon(*curve) = int16_t(ordered);
+                continue;
+            }
             int direction = 1;
             for (bool firstStep = true;; firstStep = false) {
                 walk.StartStep();
@@ -315,15 +644,7 @@ void COutlineParameter::NummeriereKreuzungen(CHashList& rows, CCurveList* curves
                 if (walk.m_BestRow == walk.m_Row) {
                     direction = -direction;
                 }
-                if (gapTest && walk.m_BestDistance > maxGap) {
-                    if (!boxes) {
-                        boxes.emplace(*curve->m_pFirstRail);
-                    }
-                    if (VerlaesstFlaeche(*curve->m_pFirstRail, *boxes, walk.m_pCurrent->m_Punkt,
-                                         walk.m_pBest->m_Punkt, hits)) {
-                        walk.m_pBest->m_nMarke = 2;
-                    }
-                }
+                pruefeLuecke(walk.m_pCurrent, walk.m_pBest, walk.m_BestDistance);
                 walk.m_pBest->m_nWert = ++number;
                 walk.TakeBest();
             }

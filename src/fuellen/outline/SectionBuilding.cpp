@@ -44,6 +44,16 @@ bool IstMarkiert(const CHashElement& crossing) {
 void AbschnittSammeln(const CHashZeile& row, CKreuzungsZaehler& counter,
                       std::vector<CHashElement*>& out) {
     out.clear();
+    // Most rows cross one contour just twice.
+    if (row.m_Elemente.GetCount() == 2) {
+        CHashElement* a = row.m_Elemente.GetHead();
+        CHashElement* b = row.m_Elemente.GetTail();
+        if (counter.ZaehltPaar(*a, *b)) {
+            out.push_back(a);
+            out.push_back(b);
+            return;
+        }
+    }
     for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
         CHashElement* crossing = row.m_Elemente.GetNext(p);
         if (counter.Zaehlt(*crossing)) {

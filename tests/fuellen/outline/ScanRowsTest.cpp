@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "OutlineFixtures.h"
@@ -91,8 +92,9 @@ void PruefeZeilenInvarianten(const COutlineParameter& parameter, const CHashList
 }
 
 // Each contour's crossings carry 1 ... n, in order along the contour (one
-// way or the other, starting anywhere), and n is stored on the contour.
-void PruefeNummern(const CHashList& rows, const CCurveList& curves) {
+// way or the other, starting anywhere), and n is stored on the contour (for
+// the rows of an underlay course in its second count).
+void PruefeNummern(const CHashList& rows, const CCurveList& curves, bool underlay = false) {
     for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
         const CCurveElement* curve = curves.GetNext(pos);
         std::vector<const CHashElement*> crossings;
@@ -104,7 +106,7 @@ void PruefeNummern(const CHashList& rows, const CCurveList& curves) {
             }
         }
         const int count = int(crossings.size());
-        EXPECT_EQ(curve->m_nCrossingCount, count);
+        EXPECT_EQ(underlay ? curve->m_nCrossingCount2 : curve->m_nCrossingCount, count);
         const CSpline& rail = *curve->m_pFirstRail;
         std::sort(crossings.begin(), crossings.end(),
                   [&](const CHashElement* a, const CHashElement* b) {
@@ -592,5 +594,43 @@ TEST(NummeriereKreuzungen, UnderlayGapLimitIsFortyAtDensity5000) {
             }
         }
         EXPECT_EQ(marked, c.marked ? 1 : 0);
+    }
+}
+
+TEST(NummeriereKreuzungen, NumbersFollowTheContourOnEveryShapeWithAndWithoutTheGapTest) {
+    // Rows every 5 units, off the corners: convex shapes, a comb whose
+    // contour turns back between rows, a side that zigzags across a row.
+    struct Shape {
+        const char* name;
+        std::initializer_list<CFloatVect> corners;
+    };
+    const Shape shapes[] = {
+        {"diamond", {CFloatVect(50, -1), CFloatVect(101, 30), CFloatVect(50, 61),
+                     CFloatVect(-1, 30)}},
+        {"triangle", {CFloatVect(0, -1), CFloatVect(100, -1), CFloatVect(30, 61)}},
+        {"comb", {CFloatVect(0, -1), CFloatVect(100, -1), CFloatVect(100, 61), CFloatVect(80, 61),
+                  CFloatVect(80, 21), CFloatVect(60, 21), CFloatVect(60, 61), CFloatVect(40, 61),
+                  CFloatVect(40, 21), CFloatVect(20, 21), CFloatVect(20, 61), CFloatVect(0, 61)}},
+        {"zigzag side", {CFloatVect(0, -1), CFloatVect(100, -1), CFloatVect(100, 24),
+                         CFloatVect(106, 31), CFloatVect(94, 36), CFloatVect(100, 41),
+                         CFloatVect(100, 61), CFloatVect(0, 61)}},
+    };
+    for (const Shape& shape : shapes) {
+        for (const int32_t underlay : {0, 1}) {
+            SCOPED_TRACE(std::string(shape.name) + (underlay != 0 ? ", gap test" : ""));
+            EineKontur contour(Polygon(shape.corners), kDichte);
+            COutlineParameter& parameter = contour.parameter;
+            parameter.m_AbschnittRecord = underlay;
+            CHashList rows;
+            BaueZeilen(parameter, rows,
+                       {2.5, 7.5, 12.5, 17.5, 22.5, 27.5, 32.5, 37.5, 42.5, 47.5, 52.5, 57.5});
+            parameter.NummeriereKreuzungen(rows, &parameter.m_Kurven);
+            for (const CHashZeile* row : Zeilen(rows)) {
+                for (const CHashElement* e : Kreuzungen(*row)) {
+                    EXPECT_GT(e->m_nWert, 0);
+                }
+            }
+            PruefeNummern(rows, parameter.m_Kurven, underlay != 0);
+        }
     }
 }
