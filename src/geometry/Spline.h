@@ -273,6 +273,39 @@ public:
     // the result is then IntersectLine's over the whole curve.
     int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
                               const int* segments, int count) const;
+    // IntersectLineSegments in mode 0 for the many lines of one direction
+    // that a fill's scan rows are: the same hits and result. A straight
+    // segment keeps what its cut takes from the lines' direction alone, made
+    // once per direction instead of once per line; a line that meets a node
+    // or a curved segment is cut by IntersectLineSegments itself. It belongs
+    // to the curve it was made of and holds while that curve is unchanged.
+    class ParallelLineCut {
+    public:
+        explicit ParallelLineCut(const CSpline& curve);
+        int Cut(const CFloatLine& line, const int* segments, int count, CXSplineLineArray& out);
+
+    private:
+        struct Segment {
+            double x0, x1, y0, y1;  // the straight segment x0 + x1 t, y0 + y1 t
+            double length;
+            double limit;  // the roots' range, as the cut takes it
+            double e1;     // the cut polynomial's slope for the direction made
+            uint32_t made;  // the direction e1 was made for (0: none)
+            bool straight;
+        };
+        int CutAsEveryLine(const CFloatLine& line, const int* segments, int count,
+                           CXSplineLineArray& out, int base) const;
+
+        const CSpline* m_curve;
+        std::vector<Segment> m_segments;
+        // The lines' direction, as the cut derives it from the bits of B - A.
+        uint64_t m_bits = 0;
+        uint32_t m_direction = 0;
+        bool m_usable = false;
+        CFloatVect m_u;
+        double m_dx = 0.0;
+        double m_dy = 0.0;
+    };
     // The box of every segment's control points, made once for the many line
     // cuts of one curve: a cut passes by the segments whose box lies so far
     // from its line that their cut could find no root. A long curve also

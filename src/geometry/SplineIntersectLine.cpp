@@ -447,3 +447,106 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         working.B += shift;
     }
 }
+
+CSpline::ParallelLineCut::ParallelLineCut(const CSpline& curve) : m_curve(&curve) {
+    if (curve.IsArc()) {
+        return;
+    }
+    m_segments.resize(curve.m_nSegments);
+    for (int i = 0; i < curve.m_nSegments; ++i) {
+        const Cubic& x = curve.m_pX[i];
+        const Cubic& y = curve.m_pY[i];
+        Segment& s = m_segments[size_t(i)];
+        s.x0 = x.c0;
+        s.x1 = x.c1;
+        s.y0 = y.c0;
+        s.y1 = y.c1;
+        s.length = curve.m_pLengths[i];
+        s.limit = curve.m_pLengths[i] + LineCut::kRootLimitSlack;
+        s.e1 = 0.0;
+        s.made = 0;
+        s.straight = x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0;
+    }
+}
+
+// Whatever the short way cannot take (a node hit, a curved segment, an arc,
+// a line of no length) the general cut does from the start, as it would have
+// done without this one.
+int CSpline::ParallelLineCut::CutAsEveryLine(const CFloatLine& line, const int* segments,
+                                             int count, CXSplineLineArray& out, int base) const {
+    out.RemoveAt(base, out.GetSize() - base);
+    return m_curve->IntersectLineSegments(line, LineCut::ModeAll, out, segments, count);
+}
+
+// CutLineOver's first pass over straight segments in mode 0, step for step:
+// SolveStraightSegmentLine's polynomial, its root's range, the node test and
+// the hit's point, distance and side, each formed as there. The slope e1
+// depends only on the segment and the direction, so it is made once for each.
+int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, int count,
+                                  CXSplineLineArray& out) {
+    const int base = out.GetSize();
+    if (m_segments.empty() || segments == nullptr) {
+        return CutAsEveryLine(line, segments, count, out, base);
+    }
+    const CFloatVect difference = line.B - line.A;
+    const uint64_t bits = std::bit_cast<uint64_t>(difference);
+    if (m_direction == 0 || bits != m_bits) {
+        m_bits = bits;
+        ++m_direction;
+        if (m_direction == 0) {
+            // Wrapped round: no segment may keep a slope made for another.
+            for (Segment& s : m_segments) {
+                s.made = 0;
+            }
+            m_direction = 1;
+        }
+        CFloatVect u = difference;
+        const double lineLength = u.GetLength();
+        m_usable = lineLength != 0.0 && std::isfinite(lineLength);
+        if (m_usable) {
+            u.SetLength(1.0);
+        }
+        m_u = u;
+        m_dx = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
+        m_dy = std::fabs(u.y) < LineCut::kAxisComponent ? 0.0 : double(u.y);
+    }
+    if (!m_usable) {
+        return CutAsEveryLine(line, segments, count, out, base);
+    }
+    const double dx = m_dx;
+    const double dy = m_dy;
+    const double px = line.A.x;
+    const double py = line.A.y;
+    for (int visit = 0; visit < count; ++visit) {
+        const int i = segments[visit];
+        Segment& s = m_segments[size_t(i)];
+        if (!s.straight) {
+            return CutAsEveryLine(line, segments, count, out, base);
+        }
+        if (s.made != m_direction) {
+            s.made = m_direction;
+            s.e1 = dx == 0.0 ? s.x1 : dy == 0.0 ? s.y1 : s.y1 / dy - s.x1 / dx;
+        }
+        if (s.e1 == 0.0) {
+            continue;
+        }
+        const double e0 = dx == 0.0   ? s.x0 - px
+                          : dy == 0.0 ? s.y0 - py
+                                      : (s.y0 - py) / dy - (s.x0 - px) / dx;
+        const double t = -e0 / s.e1;
+        if (!(t >= 0.0 && t < s.limit)) {
+            continue;
+        }
+        if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance) {
+            return CutAsEveryLine(line, segments, count, out, base);
+        }
+        const CFloatVect point = m_curve->EvalPoint(i, t);
+        const CFloatVect v = point - line.A;
+        const double dist = v.GetLength();
+        const bool forward = m_u.Dot(v) >= 0.0;
+        if (out.Add(CXSplineLine(t, i, forward ? dist : -dist, point)) < 0) {
+            return CutAsEveryLine(line, segments, count, out, base);
+        }
+    }
+    return 0;
+}

@@ -204,6 +204,7 @@ private:
 struct ParallelRowsCurve {
     CCurveElement* curve;
     ParallelRowsHull hull;
+    CSpline::ParallelLineCut lineCut;
     int16_t* firstRow;
     int16_t* lastRow;
 };
@@ -481,7 +482,8 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = curves->GetNext(pos);
         cut.push_back({curve, ParallelRowsHull(*curve->m_pFirstRail, acrossAxis, along),
-                       &ErsteZeileVon(*curve), &LetzteZeileVon(*curve)});
+                       CSpline::ParallelLineCut(*curve->m_pFirstRail), &ErsteZeileVon(*curve),
+                       &LetzteZeileVon(*curve)});
     }
 
     ParallelRowsCurveSweep curveSweep(cut);
@@ -512,8 +514,7 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
                 hull.Candidates(across, alongQ, candidates);
                 // No segment in reach: the cut would find nothing.
                 if (!candidates.empty()) {
-                    curve->m_pFirstRail->IntersectLineSegments(line, 0, hits, candidates.data(),
-                                                               int(candidates.size()));
+                    entry.lineCut.Cut(line, candidates.data(), int(candidates.size()), hits);
                 }
                 count = hits.GetSize();
             } else if (hull.Reaches(across, alongQ)) {
