@@ -277,7 +277,7 @@ public:
     // that a fill's scan rows are: the same hits and result. A straight
     // segment keeps what its cut takes from the lines' direction alone, made
     // once per direction instead of once per line; a line that meets a node
-    // or a curved segment is cut by IntersectLineSegments itself. It belongs
+    // is cut by IntersectLineSegments itself. It belongs
     // to the curve it was made of and holds while that curve is unchanged.
     class ParallelLineCut {
     public:

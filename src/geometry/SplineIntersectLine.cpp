@@ -469,8 +469,8 @@ CSpline::ParallelLineCut::ParallelLineCut(const CSpline& curve) : m_curve(&curve
     }
 }
 
-// Whatever the short way cannot take (a node hit, a curved segment, an arc,
-// a line of no length) the general cut does from the start, as it would have
+// Whatever the short way cannot take (a node hit, an arc, a line of no
+// length) the general cut does from the start, as it would have
 // done without this one.
 int CSpline::ParallelLineCut::CutAsEveryLine(const CFloatLine& line, const int* segments,
                                              int count, CXSplineLineArray& out, int base) const {
@@ -478,10 +478,11 @@ int CSpline::ParallelLineCut::CutAsEveryLine(const CFloatLine& line, const int* 
     return m_curve->IntersectLineSegments(line, LineCut::ModeAll, out, segments, count);
 }
 
-// CutLineOver's first pass over straight segments in mode 0, step for step:
-// SolveStraightSegmentLine's polynomial, its root's range, the node test and
-// the hit's point, distance and side, each formed as there. The slope e1
-// depends only on the segment and the direction, so it is made once for each.
+// CutLineOver's first pass in mode 0, step for step: for a straight segment
+// SolveStraightSegmentLine's polynomial and its root's range, for a curved
+// one SolveSegmentLine, then the node test and the hit's point, distance and
+// side, each formed as there. A straight segment's slope e1 depends only on
+// the segment and the direction, so it is made once for each.
 int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, int count,
                                   CXSplineLineArray& out) {
     const int base = out.GetSize();
@@ -520,32 +521,40 @@ int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, i
     for (int visit = 0; visit < count; ++visit) {
         const int i = segments[visit];
         Segment& s = m_segments[size_t(i)];
-        if (!s.straight) {
-            return CutAsEveryLine(line, segments, count, out, base);
+        double roots[3];
+        int rootCount = 0;
+        if (s.straight) {
+            if (s.made != m_direction) {
+                s.made = m_direction;
+                s.e1 = dx == 0.0 ? s.x1 : dy == 0.0 ? s.y1 : s.y1 / dy - s.x1 / dx;
+            }
+            if (s.e1 == 0.0) {
+                continue;
+            }
+            const double e0 = dx == 0.0   ? s.x0 - px
+                              : dy == 0.0 ? s.y0 - py
+                                          : (s.y0 - py) / dy - (s.x0 - px) / dx;
+            const double root = -e0 / s.e1;
+            if (!(root >= 0.0 && root < s.limit)) {
+                continue;
+            }
+            roots[0] = root;
+            rootCount = 1;
+        } else {
+            rootCount = m_curve->SolveSegmentLine(i, line, dx, dy, roots);
         }
-        if (s.made != m_direction) {
-            s.made = m_direction;
-            s.e1 = dx == 0.0 ? s.x1 : dy == 0.0 ? s.y1 : s.y1 / dy - s.x1 / dx;
-        }
-        if (s.e1 == 0.0) {
-            continue;
-        }
-        const double e0 = dx == 0.0   ? s.x0 - px
-                          : dy == 0.0 ? s.y0 - py
-                                      : (s.y0 - py) / dy - (s.x0 - px) / dx;
-        const double t = -e0 / s.e1;
-        if (!(t >= 0.0 && t < s.limit)) {
-            continue;
-        }
-        if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance) {
-            return CutAsEveryLine(line, segments, count, out, base);
-        }
-        const CFloatVect point = m_curve->EvalPoint(i, t);
-        const CFloatVect v = point - line.A;
-        const double dist = v.GetLength();
-        const bool forward = m_u.Dot(v) >= 0.0;
-        if (out.Add(CXSplineLine(t, i, forward ? dist : -dist, point)) < 0) {
-            return CutAsEveryLine(line, segments, count, out, base);
+        for (int k = 0; k < rootCount; ++k) {
+            const double t = roots[k];
+            if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance) {
+                return CutAsEveryLine(line, segments, count, out, base);
+            }
+            const CFloatVect point = m_curve->EvalPoint(i, t);
+            const CFloatVect v = point - line.A;
+            const double dist = v.GetLength();
+            const bool forward = m_u.Dot(v) >= 0.0;
+            if (out.Add(CXSplineLine(t, i, forward ? dist : -dist, point)) < 0) {
+                return CutAsEveryLine(line, segments, count, out, base);
+            }
         }
     }
     return 0;
