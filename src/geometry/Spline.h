@@ -289,7 +289,7 @@ public:
             double x0, x1, y0, y1;  // the straight segment x0 + x1 t, y0 + y1 t
             double length;
             double limit;  // the roots' range, as the cut takes it
-            double e1;     // the cut polynomial's slope for the direction made
+            double e3, e2, e1;  // the cut polynomial's terms for the direction made
             uint32_t made;  // the direction e1 was made for (0: none)
             bool straight;
         };
@@ -396,6 +396,10 @@ private:
     // The roots in [0, L_i + 0.005) of segment i against the working line.
     int SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                          double roots[3]) const;
+    // Its second half: the roots of the cut polynomial e3..e0 (GetLineCubic's)
+    // once the control points have not ruled a root out.
+    int SolveSegmentCubic(int i, const CFloatLine& working, double limit, double e3, double e2,
+                          double e1, double e0, double roots[3]) const;
     // The cut of IntersectLine over segments first..last, or over
     // segments[0..count) when segments is not null.
     int CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,

@@ -220,19 +220,11 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
     }
 }
 
-// Curved segments only: CutLineOver, the one caller, solves a straight one
-// (SolveStraightSegmentLine) without the call.
-int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
-                              double roots[3]) const {
-    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
-    const Cubic& x = m_pX[i];
-    const Cubic& y = m_pY[i];
-    if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
-                              working.A.y, dx, dy, limit)) {
-        return 0;
-    }
-    double e3, e2, e1, e0;
-    GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
+// Built into both of its callers, the general cut's and the parallel lines'.
+[[gnu::always_inline]] inline int CSpline::SolveSegmentCubic(int i, const CFloatLine& working,
+                                                             double limit, double e3, double e2,
+                                                             double e1, double e0,
+                                                             double roots[3]) const {
     // The nearly quadratic case may solve the quadratic without the cubic
     // term, so both polynomials must be free of roots.
     if (LineCutKeepsItsSign(e3, e2, e1, e0, limit) &&
@@ -270,6 +262,22 @@ int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, doubl
         return int(quadraticCount);
     }
     return cubicCount;
+}
+
+// Curved segments only: CutLineOver, the one caller, solves a straight one
+// (SolveStraightSegmentLine) without the call.
+int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
+                              double roots[3]) const {
+    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
+    const Cubic& x = m_pX[i];
+    const Cubic& y = m_pY[i];
+    if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
+                              working.A.y, dx, dy, limit)) {
+        return 0;
+    }
+    double e3, e2, e1, e0;
+    GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
+    return SolveSegmentCubic(i, working, limit, e3, e2, e1, e0, roots);
 }
 
 int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
@@ -463,6 +471,8 @@ CSpline::ParallelLineCut::ParallelLineCut(const CSpline& curve) : m_curve(&curve
         s.y1 = y.c1;
         s.length = curve.m_pLengths[i];
         s.limit = curve.m_pLengths[i] + LineCut::kRootLimitSlack;
+        s.e3 = 0.0;
+        s.e2 = 0.0;
         s.e1 = 0.0;
         s.made = 0;
         s.straight = x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0;
@@ -480,9 +490,10 @@ int CSpline::ParallelLineCut::CutAsEveryLine(const CFloatLine& line, const int* 
 
 // CutLineOver's first pass in mode 0, step for step: for a straight segment
 // SolveStraightSegmentLine's polynomial and its root's range, for a curved
-// one SolveSegmentLine, then the node test and the hit's point, distance and
-// side, each formed as there. A straight segment's slope e1 depends only on
-// the segment and the direction, so it is made once for each.
+// one SolveSegmentLine's sign test and solution, then the node test and the
+// hit's point, distance and side, each formed as there. Of the cut
+// polynomial only e0 depends on the line's point: the other terms are made
+// once per segment and direction.
 int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, int count,
                                   CXSplineLineArray& out) {
     const int base = out.GetSize();
@@ -523,17 +534,40 @@ int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, i
         Segment& s = m_segments[size_t(i)];
         double roots[3];
         int rootCount = 0;
-        if (s.straight) {
-            if (s.made != m_direction) {
-                s.made = m_direction;
-                s.e1 = dx == 0.0 ? s.x1 : dy == 0.0 ? s.y1 : s.y1 / dy - s.x1 / dx;
-            }
-            if (s.e1 == 0.0) {
+        if (!s.straight) {
+            const Cubic& x = m_curve->m_pX[i];
+            const Cubic& y = m_curve->m_pY[i];
+            if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, px, py,
+                                      dx, dy, s.limit)) {
                 continue;
             }
-            const double e0 = dx == 0.0   ? s.x0 - px
-                              : dy == 0.0 ? s.y0 - py
-                                          : (s.y0 - py) / dy - (s.x0 - px) / dx;
+        }
+        if (s.made != m_direction) {
+            // GetLineCubic's terms that the line's point does not enter.
+            const Cubic& x = m_curve->m_pX[i];
+            const Cubic& y = m_curve->m_pY[i];
+            s.made = m_direction;
+            if (dx == 0.0) {
+                s.e3 = x.c3;
+                s.e2 = x.c2;
+                s.e1 = x.c1;
+            } else if (dy == 0.0) {
+                s.e3 = y.c3;
+                s.e2 = y.c2;
+                s.e1 = y.c1;
+            } else {
+                s.e3 = y.c3 / dy - x.c3 / dx;
+                s.e2 = y.c2 / dy - x.c2 / dx;
+                s.e1 = y.c1 / dy - x.c1 / dx;
+            }
+        }
+        if (s.straight && s.e1 == 0.0) {
+            continue;
+        }
+        const double e0 = dx == 0.0   ? s.x0 - px
+                          : dy == 0.0 ? s.y0 - py
+                                      : (s.y0 - py) / dy - (s.x0 - px) / dx;
+        if (s.straight) {
             const double root = -e0 / s.e1;
             if (!(root >= 0.0 && root < s.limit)) {
                 continue;
@@ -541,7 +575,7 @@ int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, i
             roots[0] = root;
             rootCount = 1;
         } else {
-            rootCount = m_curve->SolveSegmentLine(i, line, dx, dy, roots);
+            rootCount = m_curve->SolveSegmentCubic(i, line, s.limit, s.e3, s.e2, s.e1, e0, roots);
         }
         for (int k = 0; k < rootCount; ++k) {
             const double t = roots[k];
