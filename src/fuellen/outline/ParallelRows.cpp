@@ -99,31 +99,29 @@ public:
     bool KnowsSegments() const { return !m_segmentLow.empty(); }
     // The segments, in order, that a row at across may meet; every other
     // segment lies clear of the row by the same margin as the whole curve.
-    // Rows asked in falling order of across are served by the sweep; any
-    // other order, or a row farther along than the sweep allows for, by a
-    // test of every segment: the same list either way.
-    void Candidates(double across, double along, std::vector<int>& segments) {
-        segments.clear();
+    // Rows asked in falling order of across are served by the sweep: the
+    // segments in play, which hold all those within the row's own margin
+    // and those few more within the sweep's, whose cut finds nothing either.
+    // Any other order, or a row farther along than the sweep allows for,
+    // gets a test of every segment. The list holds until the next row.
+    const std::vector<int>& Candidates(double across, double along, std::vector<int>& segments) {
         const double margin = Margin(along);
         const bool falling = across <= m_lastAcross;
         if (!m_sweeping || !falling || !(margin <= m_sweepMargin)) {
             // A row above the last one served (or not a number) could meet
             // segments the sweep has dropped: it ends for this curve.
             m_sweeping = m_sweeping && falling;
+            segments.clear();
             for (size_t i = 0; i < m_segmentLow.size(); ++i) {
                 if (Holds(i, across, margin)) {
                     segments.push_back(int(i));
                 }
             }
-            return;
+            return segments;
         }
         m_lastAcross = across;
         AdvanceSweep(across);
-        for (const int i : m_inPlay) {
-            if (Holds(size_t(i), across, margin)) {
-                segments.push_back(i);
-            }
-        }
+        return m_inPlay;
     }
 
 private:
@@ -511,10 +509,10 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
                 hits.RemoveAt(0, hits.GetSize());
             }
             if (hull.Reaches(across, alongQ) && hull.KnowsSegments()) {
-                hull.Candidates(across, alongQ, candidates);
+                const std::vector<int>& segments = hull.Candidates(across, alongQ, candidates);
                 // No segment in reach: the cut would find nothing.
-                if (!candidates.empty()) {
-                    entry.lineCut.Cut(line, candidates.data(), int(candidates.size()), hits);
+                if (!segments.empty()) {
+                    entry.lineCut.Cut(line, segments.data(), int(segments.size()), hits);
                 }
                 count = hits.GetSize();
             } else if (hull.Reaches(across, alongQ)) {
