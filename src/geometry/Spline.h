@@ -274,11 +274,11 @@ public:
     int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
                               const int* segments, int count) const;
     // IntersectLineSegments in mode 0 for the many lines of one direction
-    // that a fill's scan rows are: the same hits and result. A straight
-    // segment keeps what its cut takes from the lines' direction alone, made
+    // that a fill's scan rows are: the same hits and result. Each segment
+    // keeps the terms of its cut that only the lines' direction enters, made
     // once per direction instead of once per line; a line that meets a node
-    // is cut by IntersectLineSegments itself. It belongs
-    // to the curve it was made of and holds while that curve is unchanged.
+    // is cut by IntersectLineSegments itself. It belongs to the curve it was
+    // made of and holds while that curve is unchanged.
     class ParallelLineCut {
     public:
         explicit ParallelLineCut(const CSpline& curve);
@@ -286,11 +286,11 @@ public:
 
     private:
         struct Segment {
-            double x0, x1, y0, y1;  // the straight segment x0 + x1 t, y0 + y1 t
+            double x0, x1, y0, y1;  // the constant and linear terms of x and y
             double length;
             double limit;  // the roots' range, as the cut takes it
             double e3, e2, e1;  // the cut polynomial's terms for the direction made
-            uint32_t made;  // the direction e1 was made for (0: none)
+            uint32_t made;  // the direction e3..e1 were made for (0: none)
             bool straight;
         };
         int CutAsEveryLine(const CFloatLine& line, const int* segments, int count,
