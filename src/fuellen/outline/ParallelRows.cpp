@@ -488,8 +488,14 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     CXSplineLineArray hits;
     std::vector<int> candidates;
     int number = 0;
+    // Each row one step down from the one before: CFloatLine::Offset's sums,
+    // without the call.
+    const CFloatVect down = s.Negate();
     while (current > lowerValue) {
-        upper.Offset(s.Negate());
+        upper.A.x += down.x;
+        upper.A.y += down.y;
+        upper.B.x += down.x;
+        upper.B.y += down.y;
         current = n.Dot(upper.A);
         CFloatVect q = (upper.A + upper.B) * 0.5;
         q = q - d * d.Dot(q);
@@ -508,14 +514,15 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
             if (hits.GetSize() > 0) {
                 hits.RemoveAt(0, hits.GetSize());
             }
-            if (hull.Reaches(across, alongQ) && hull.KnowsSegments()) {
+            const bool reaches = hull.Reaches(across, alongQ);
+            if (reaches && hull.KnowsSegments()) {
                 const std::vector<int>& segments = hull.Candidates(across, alongQ, candidates);
                 // No segment in reach: the cut would find nothing.
                 if (!segments.empty()) {
                     entry.lineCut.Cut(line, segments.data(), int(segments.size()), hits);
                 }
                 count = hits.GetSize();
-            } else if (hull.Reaches(across, alongQ)) {
+            } else if (reaches) {
                 count = Schneide(*curve->m_pFirstRail, line, hits);
             }
             if (count == 1) {
