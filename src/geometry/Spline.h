@@ -273,6 +273,39 @@ public:
     // the result is then IntersectLine's over the whole curve.
     int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
                               const int* segments, int count) const;
+    // IntersectLineSegments in mode 0 for the many lines of one direction
+    // that a fill's scan rows are: the same hits and result. Each segment
+    // keeps the terms of its cut that only the lines' direction enters, made
+    // once per direction instead of once per line; a line that meets a node
+    // is cut by IntersectLineSegments itself. It belongs to the curve it was
+    // made of and holds while that curve is unchanged.
+    class ParallelLineCut {
+    public:
+        explicit ParallelLineCut(const CSpline& curve);
+        int Cut(const CFloatLine& line, const int* segments, int count, CXSplineLineArray& out);
+
+    private:
+        struct Segment {
+            double x0, x1, y0, y1;  // the constant and linear terms of x and y
+            double length;
+            double limit;  // the roots' range, as the cut takes it
+            double e3, e2, e1;  // the cut polynomial's terms for the direction made
+            uint32_t made;  // the direction e3..e1 were made for (0: none)
+            bool straight;
+        };
+        int CutAsEveryLine(const CFloatLine& line, const int* segments, int count,
+                           CXSplineLineArray& out, int base) const;
+
+        const CSpline* m_curve;
+        std::vector<Segment> m_segments;
+        // The lines' direction, as the cut derives it from the bits of B - A.
+        uint64_t m_bits = 0;
+        uint32_t m_direction = 0;
+        bool m_usable = false;
+        CFloatVect m_u;
+        double m_dx = 0.0;
+        double m_dy = 0.0;
+    };
     // The box of every segment's control points, made once for the many line
     // cuts of one curve: a cut passes by the segments whose box lies so far
     // from its line that their cut could find no root. A long curve also
@@ -363,6 +396,10 @@ private:
     // The roots in [0, L_i + 0.005) of segment i against the working line.
     int SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                          double roots[3]) const;
+    // Its second half: the roots of the cut polynomial e3..e0 (GetLineCubic's)
+    // once the control points have not ruled a root out.
+    int SolveSegmentCubic(int i, const CFloatLine& working, double limit, double e3, double e2,
+                          double e1, double e0, double roots[3]) const;
     // The cut of IntersectLine over segments first..last, or over
     // segments[0..count) when segments is not null.
     int CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,

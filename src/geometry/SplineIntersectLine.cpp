@@ -220,19 +220,11 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
     }
 }
 
-// Curved segments only: CutLineOver, the one caller, solves a straight one
-// (SolveStraightSegmentLine) without the call.
-int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
-                              double roots[3]) const {
-    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
-    const Cubic& x = m_pX[i];
-    const Cubic& y = m_pY[i];
-    if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
-                              working.A.y, dx, dy, limit)) {
-        return 0;
-    }
-    double e3, e2, e1, e0;
-    GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
+// Built into both of its callers, the general cut's and the parallel lines'.
+[[gnu::always_inline]] inline int CSpline::SolveSegmentCubic(int i, const CFloatLine& working,
+                                                             double limit, double e3, double e2,
+                                                             double e1, double e0,
+                                                             double roots[3]) const {
     // The nearly quadratic case may solve the quadratic without the cubic
     // term, so both polynomials must be free of roots.
     if (LineCutKeepsItsSign(e3, e2, e1, e0, limit) &&
@@ -270,6 +262,22 @@ int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, doubl
         return int(quadraticCount);
     }
     return cubicCount;
+}
+
+// Curved segments only: CutLineOver, the one caller, solves a straight one
+// (SolveStraightSegmentLine) without the call.
+int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
+                              double roots[3]) const {
+    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
+    const Cubic& x = m_pX[i];
+    const Cubic& y = m_pY[i];
+    if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, working.A.x,
+                              working.A.y, dx, dy, limit)) {
+        return 0;
+    }
+    double e3, e2, e1, e0;
+    GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
+    return SolveSegmentCubic(i, working, limit, e3, e2, e1, e0, roots);
 }
 
 int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
@@ -446,4 +454,142 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         working.A += shift;
         working.B += shift;
     }
+}
+
+CSpline::ParallelLineCut::ParallelLineCut(const CSpline& curve) : m_curve(&curve) {
+    if (curve.IsArc()) {
+        return;
+    }
+    m_segments.resize(curve.m_nSegments);
+    for (int i = 0; i < curve.m_nSegments; ++i) {
+        const Cubic& x = curve.m_pX[i];
+        const Cubic& y = curve.m_pY[i];
+        Segment& s = m_segments[size_t(i)];
+        s.x0 = x.c0;
+        s.x1 = x.c1;
+        s.y0 = y.c0;
+        s.y1 = y.c1;
+        s.length = curve.m_pLengths[i];
+        s.limit = curve.m_pLengths[i] + LineCut::kRootLimitSlack;
+        s.e3 = 0.0;
+        s.e2 = 0.0;
+        s.e1 = 0.0;
+        s.made = 0;
+        s.straight = x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0;
+    }
+}
+
+// Whatever the short way cannot take (a node hit, an arc, a line of no
+// length) the general cut does from the start, as it would have
+// done without this one.
+int CSpline::ParallelLineCut::CutAsEveryLine(const CFloatLine& line, const int* segments,
+                                             int count, CXSplineLineArray& out, int base) const {
+    out.RemoveAt(base, out.GetSize() - base);
+    return m_curve->IntersectLineSegments(line, LineCut::ModeAll, out, segments, count);
+}
+
+// CutLineOver's first pass in mode 0, step for step: for a straight segment
+// SolveStraightSegmentLine's polynomial and its root's range, for a curved
+// one SolveSegmentLine's sign test and solution, then the node test and the
+// hit's point, distance and side, each formed as there. Of the cut
+// polynomial only e0 depends on the line's point: the other terms are made
+// once per segment and direction.
+int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, int count,
+                                  CXSplineLineArray& out) {
+    const int base = out.GetSize();
+    if (m_segments.empty() || segments == nullptr) {
+        return CutAsEveryLine(line, segments, count, out, base);
+    }
+    const CFloatVect difference = line.B - line.A;
+    const uint64_t bits = std::bit_cast<uint64_t>(difference);
+    if (m_direction == 0 || bits != m_bits) {
+        m_bits = bits;
+        ++m_direction;
+        if (m_direction == 0) {
+            // Wrapped round: no segment may keep a slope made for another.
+            for (Segment& s : m_segments) {
+                s.made = 0;
+            }
+            m_direction = 1;
+        }
+        CFloatVect u = difference;
+        const double lineLength = u.GetLength();
+        m_usable = lineLength != 0.0 && std::isfinite(lineLength);
+        if (m_usable) {
+            u.SetLength(1.0);
+        }
+        m_u = u;
+        m_dx = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
+        m_dy = std::fabs(u.y) < LineCut::kAxisComponent ? 0.0 : double(u.y);
+    }
+    if (!m_usable) {
+        return CutAsEveryLine(line, segments, count, out, base);
+    }
+    const double dx = m_dx;
+    const double dy = m_dy;
+    const double px = line.A.x;
+    const double py = line.A.y;
+    for (int visit = 0; visit < count; ++visit) {
+        const int i = segments[visit];
+        Segment& s = m_segments[size_t(i)];
+        double roots[3];
+        int rootCount = 0;
+        if (!s.straight) {
+            const Cubic& x = m_curve->m_pX[i];
+            const Cubic& y = m_curve->m_pY[i];
+            if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3}, px, py,
+                                      dx, dy, s.limit)) {
+                continue;
+            }
+        }
+        if (s.made != m_direction) {
+            // GetLineCubic's terms that the line's point does not enter.
+            const Cubic& x = m_curve->m_pX[i];
+            const Cubic& y = m_curve->m_pY[i];
+            s.made = m_direction;
+            if (dx == 0.0) {
+                s.e3 = x.c3;
+                s.e2 = x.c2;
+                s.e1 = x.c1;
+            } else if (dy == 0.0) {
+                s.e3 = y.c3;
+                s.e2 = y.c2;
+                s.e1 = y.c1;
+            } else {
+                s.e3 = y.c3 / dy - x.c3 / dx;
+                s.e2 = y.c2 / dy - x.c2 / dx;
+                s.e1 = y.c1 / dy - x.c1 / dx;
+            }
+        }
+        if (s.straight && s.e1 == 0.0) {
+            continue;
+        }
+        const double e0 = dx == 0.0   ? s.x0 - px
+                          : dy == 0.0 ? s.y0 - py
+                                      : (s.y0 - py) / dy - (s.x0 - px) / dx;
+        if (s.straight) {
+            const double root = -e0 / s.e1;
+            if (!(root >= 0.0 && root < s.limit)) {
+                continue;
+            }
+            roots[0] = root;
+            rootCount = 1;
+        } else {
+            rootCount = m_curve->SolveSegmentCubic(i, line, s.limit, s.e3, s.e2, s.e1, e0, roots);
+        }
+        for (int k = 0; k < rootCount; ++k) {
+            const double t = roots[k];
+            if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance) {
+                return CutAsEveryLine(line, segments, count, out, base);
+            }
+            const CFloatVect point = m_curve->EvalPoint(i, t);
+            const CFloatVect v = point - line.A;
+            const double dist = v.GetLength();
+            const bool forward = m_u.Dot(v) >= 0.0;
+            if (out.Add(CXSplineLine(t, i, forward ? dist : -dist, point)) < 0) {
+                return CutAsEveryLine(line, segments, count, out, base);
+            }
+        }
+    }
+    return 0;
 }

@@ -624,6 +624,91 @@ TEST(SplineIntersectLine, RangeListAndBoxesCutAlike) {
     }
 }
 
+// The cut of many parallel lines, as a fill's rows meet a contour, gives
+// what each line's own cut gives, bit for bit: over the whole curve and over
+// part of its segments, for lines of one direction row after row (whose
+// direction bits still differ in the last places), through nodes (which the
+// general cut moves the line off), along an axis and next to one, after a
+// change of direction and back, and into an array already holding hits.
+TEST(SplineIntersectLine, ParallelLinesCutAsEachLineAlone) {
+    std::mt19937 gen(1618);
+    std::vector<CSpline> curves;
+    curves.push_back(Square(false));
+    curves.push_back(Meander());
+    for (int k = 0; k < 4; ++k) {
+        curves.push_back(Loop(gen, k % 2 == 0));
+    }
+    curves.push_back(Loop(gen, true, 61));
+    const auto bits = [](const CXSplineLine& hit) {
+        const double t = hit.t;
+        const double distance = hit.distance;
+        const float x = hit.point.x;
+        const float y = hit.point.y;
+        return std::vector<uint64_t>{std::bit_cast<uint64_t>(t), uint64_t(hit.segment),
+                                     std::bit_cast<uint64_t>(distance), std::bit_cast<uint32_t>(x),
+                                     std::bit_cast<uint32_t>(y)};
+    };
+    // Degrees of the rows: axis-parallel both ways, next to the axes by less
+    // than the cut's axis tolerance, and slanted.
+    const double directions[] = {0.0, 90.0, 180.0, 0.00001, 89.99999, 30.0, -45.0, 117.3};
+    CXSplineLine before;
+    before.t = 0.5;
+    before.distance = -7.0;
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const CSpline& curve = curves[c];
+        std::vector<int> all(curve.GetSegmentCount());
+        std::vector<int> everyOther;
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i] = int(i);
+            if (i % 2 == 0) {
+                everyOther.push_back(int(i));
+            }
+        }
+        CSpline::ParallelLineCut cut(curve);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const double degrees : directions) {
+                const double phi = degrees * kPi / 180.0;
+                const CFloatVect d(std::cos(phi), std::sin(phi));
+                const CFloatVect n = d.GetNormal();
+                // Rows 0.25 apart across the whole curve; every fifth one on
+                // a whole coordinate, where the square's and meander's nodes
+                // lie.
+                for (int row = -600; row <= 600; ++row) {
+                    const double offset = row % 5 == 0 ? row / 5 : row * 0.25;
+                    const CFloatVect q = n * offset;
+                    const CFloatLine line(q, q + d);
+                    const std::vector<int>& segments = row % 3 == 0 ? everyOther : all;
+                    const std::string what = "curve " + std::to_string(c) + " at " +
+                                             std::to_string(degrees) + " row " +
+                                             std::to_string(row);
+                    CXSplineLineArray alone;
+                    CXSplineLineArray together;
+                    if (row % 7 == 0) {
+                        alone.Add(before);
+                        together.Add(before);
+                    }
+                    const int fromAlone = curve.IntersectLineSegments(
+                        line, 0, alone, segments.data(), int(segments.size()));
+                    EXPECT_EQ(cut.Cut(line, segments.data(), int(segments.size()), together),
+                              fromAlone)
+                        << what;
+                    ASSERT_EQ(together.GetSize(), alone.GetSize()) << what;
+                    for (int h = 0; h < alone.GetSize(); ++h) {
+                        EXPECT_EQ(bits(together.GetAt(h)), bits(alone.GetAt(h))) << what;
+                    }
+                }
+            }
+        }
+        // A line of no length cuts nothing, as the general cut says.
+        CXSplineLineArray alone;
+        CXSplineLineArray together;
+        const CFloatLine point(CFloatVect(1.0f, 1.0f), CFloatVect(1.0f, 1.0f));
+        EXPECT_EQ(cut.Cut(point, all.data(), int(all.size()), together),
+                  curve.IntersectLineSegments(point, 0, alone, all.data(), int(all.size())));
+        EXPECT_EQ(together.GetSize(), alone.GetSize());
+    }
+}
+
 // ---- Ranges, crossings, nearest hits, rectangles ----
 
 TEST(SplineIntersectBetween, KeepsHitsBetweenPositions) {

@@ -99,31 +99,29 @@ public:
     bool KnowsSegments() const { return !m_segmentLow.empty(); }
     // The segments, in order, that a row at across may meet; every other
     // segment lies clear of the row by the same margin as the whole curve.
-    // Rows asked in falling order of across are served by the sweep; any
-    // other order, or a row farther along than the sweep allows for, by a
-    // test of every segment: the same list either way.
-    void Candidates(double across, double along, std::vector<int>& segments) {
-        segments.clear();
+    // Rows asked in falling order of across are served by the sweep: the
+    // segments in play, which hold all those within the row's own margin
+    // and those few more within the sweep's, whose cut finds nothing either.
+    // Any other order, or a row farther along than the sweep allows for,
+    // gets a test of every segment. The list holds until the next row.
+    const std::vector<int>& Candidates(double across, double along, std::vector<int>& segments) {
         const double margin = Margin(along);
         const bool falling = across <= m_lastAcross;
         if (!m_sweeping || !falling || !(margin <= m_sweepMargin)) {
             // A row above the last one served (or not a number) could meet
             // segments the sweep has dropped: it ends for this curve.
             m_sweeping = m_sweeping && falling;
+            segments.clear();
             for (size_t i = 0; i < m_segmentLow.size(); ++i) {
                 if (Holds(i, across, margin)) {
                     segments.push_back(int(i));
                 }
             }
-            return;
+            return segments;
         }
         m_lastAcross = across;
         AdvanceSweep(across);
-        for (const int i : m_inPlay) {
-            if (Holds(size_t(i), across, margin)) {
-                segments.push_back(i);
-            }
-        }
+        return m_inPlay;
     }
 
 private:
@@ -204,6 +202,7 @@ private:
 struct ParallelRowsCurve {
     CCurveElement* curve;
     ParallelRowsHull hull;
+    CSpline::ParallelLineCut lineCut;
     int16_t* firstRow;
     int16_t* lastRow;
 };
@@ -481,15 +480,22 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = curves->GetNext(pos);
         cut.push_back({curve, ParallelRowsHull(*curve->m_pFirstRail, acrossAxis, along),
-                       &ErsteZeileVon(*curve), &LetzteZeileVon(*curve)});
+                       CSpline::ParallelLineCut(*curve->m_pFirstRail), &ErsteZeileVon(*curve),
+                       &LetzteZeileVon(*curve)});
     }
 
     ParallelRowsCurveSweep curveSweep(cut);
     CXSplineLineArray hits;
     std::vector<int> candidates;
     int number = 0;
+    // Each row one step down from the one before: CFloatLine::Offset's sums,
+    // without the call.
+    const CFloatVect down = s.Negate();
     while (current > lowerValue) {
-        upper.Offset(s.Negate());
+        upper.A.x += down.x;
+        upper.A.y += down.y;
+        upper.B.x += down.x;
+        upper.B.y += down.y;
         current = n.Dot(upper.A);
         CFloatVect q = (upper.A + upper.B) * 0.5;
         q = q - d * d.Dot(q);
@@ -508,15 +514,15 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
             if (hits.GetSize() > 0) {
                 hits.RemoveAt(0, hits.GetSize());
             }
-            if (hull.Reaches(across, alongQ) && hull.KnowsSegments()) {
-                hull.Candidates(across, alongQ, candidates);
+            const bool reaches = hull.Reaches(across, alongQ);
+            if (reaches && hull.KnowsSegments()) {
+                const std::vector<int>& segments = hull.Candidates(across, alongQ, candidates);
                 // No segment in reach: the cut would find nothing.
-                if (!candidates.empty()) {
-                    curve->m_pFirstRail->IntersectLineSegments(line, 0, hits, candidates.data(),
-                                                               int(candidates.size()));
+                if (!segments.empty()) {
+                    entry.lineCut.Cut(line, segments.data(), int(segments.size()), hits);
                 }
                 count = hits.GetSize();
-            } else if (hull.Reaches(across, alongQ)) {
+            } else if (reaches) {
                 count = Schneide(*curve->m_pFirstRail, line, hits);
             }
             if (count == 1) {
