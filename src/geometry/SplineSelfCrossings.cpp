@@ -564,7 +564,7 @@ void CSpline::ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
         MakeSegmentReach(m_pX.get(), m_pY.get(), m_pLengths.get(), 0, n - 1);
     for (int i = 0; i + 2 < n; ++i) {
         out.RemoveAt(0, out.GetSize());
-        if (!hullsApart(i) && !straightCornersOnly(i) && !onlyTheNextNode(i)) {
+        if (!hullsApart(i) && !onlyTheNextNode(i) && !straightCornersOnly(i)) {
             SearchCrossings(*this, *this, m_pLengths.get(), m_pLengths.get(), reach, i, i, i + 1,
                             n - 1, tolerance, out);
         }
