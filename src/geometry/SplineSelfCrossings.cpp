@@ -214,11 +214,9 @@ public:
             const double lowI = m_low[axis][si];
             const double highI = m_high[axis][si];
             const std::vector<double>& lows = m_sortedLow[axis];
-            begin[axis] = size_t(
-                std::lower_bound(lows.begin(), lows.end(), lowI - 2.0 * gap - m_widest[axis]) -
-                lows.begin());
-            end[axis] = size_t(std::upper_bound(lows.begin(), lows.end(), highI + 2.0 * gap) -
-                               lows.begin());
+            begin[axis] =
+                WalkedLowerBound(lows, lowI - 2.0 * gap - m_widest[axis], m_beginHint[axis]);
+            end[axis] = WalkedUpperBound(lows, highI + 2.0 * gap, m_endHint[axis]);
         }
         const int axis = end[0] - begin[0] <= end[1] - begin[1] ? 0 : 1;
         if (end[axis] - begin[axis] > kMaxWindow) {
@@ -235,6 +233,45 @@ public:
 
 private:
     static constexpr size_t kMaxWindow = 64;
+    static constexpr int kMaxWalk = 8;
+
+    // std::lower_bound and std::upper_bound of value in the sorted lows,
+    // walked from the last answer (hint, which takes the new one): the boxes
+    // of consecutive segments of a smooth curve lie close together, so the
+    // answer mostly moves by a place or two. A long walk gives way to the
+    // binary search.
+    static size_t WalkedLowerBound(const std::vector<double>& lows, double value, size_t& hint) {
+        const size_t n = lows.size();
+        size_t k = std::min(hint, n);
+        int steps = 0;
+        while (k > 0 && !(lows[k - 1] < value) && steps++ < kMaxWalk) {
+            --k;
+        }
+        while (k < n && lows[k] < value && steps++ < kMaxWalk) {
+            ++k;
+        }
+        if (steps > kMaxWalk) {
+            k = size_t(std::lower_bound(lows.begin(), lows.end(), value) - lows.begin());
+        }
+        hint = k;
+        return k;
+    }
+    static size_t WalkedUpperBound(const std::vector<double>& lows, double value, size_t& hint) {
+        const size_t n = lows.size();
+        size_t k = std::min(hint, n);
+        int steps = 0;
+        while (k > 0 && value < lows[k - 1] && steps++ < kMaxWalk) {
+            --k;
+        }
+        while (k < n && !(value < lows[k]) && steps++ < kMaxWalk) {
+            ++k;
+        }
+        if (steps > kMaxWalk) {
+            k = size_t(std::upper_bound(lows.begin(), lows.end(), value) - lows.begin());
+        }
+        hint = k;
+        return k;
+    }
 
     // The separation test of the crossing search's hull check.
     bool BoxesApart(int a, int b, double gap) const {
@@ -256,6 +293,9 @@ private:
     std::vector<double> m_sortedLow[2];
     double m_widest[2] = {0.0, 0.0};
     bool m_bFinite = true;
+    // The last answers of the walked searches, per axis.
+    mutable size_t m_beginHint[2] = {0, 0};
+    mutable size_t m_endHint[2] = {0, 0};
 };
 
 // The Bezier control points of a segment's derivative: the derivative of
