@@ -564,7 +564,9 @@ public:
     // curve's segments are indexed once for all of them. Where a bound shows
     // that all the search of segment i could list is the node it shares with
     // segment i + 1 (both straight, turning by less than a right angle, every
-    // later segment beyond the tolerance), it is not run and out stays empty.
+    // later segment beyond the tolerance; for the first segment the last one
+    // may meet it at the seam, straight too and turning onto it by at most a
+    // right angle), it is not run and out stays empty.
     void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
                                      const std::function<bool(int, CXPointArray&)>& visit) const;
     // The hull range along x (axis 0) and y (axis 1) of every segment of a

@@ -28,6 +28,22 @@ constexpr int kChordMode = 1;
 constexpr double kSelfCrossingsFloatHalfUlp = 0x1p-24;
 constexpr double kSelfCrossingsRoundingUlps = 4.0;
 
+// The straight-corner bound of ForEachSegmentSelfCrossings (the account is
+// told there): the segment is at least this many tolerances long, its
+// neighbours at least this many; directions turn by at most a right angle
+// give or take this dot product; every rounding stays within this share of
+// the tolerance, the seam's gap within this one; the seam's corner turns by
+// at least this sine, and the side it gives a point a tolerance along lies
+// this many roundings clear; tolerances below this one are not bounded.
+constexpr double kStraightCornerLengthFactor = 20.0;
+constexpr double kStraightCornerNeighbourFactor = 5.0;
+constexpr double kStraightCornerDotSlack = 1e-6;
+constexpr double kStraightCornerRoundingShare = 1.0 / 200.0;
+constexpr double kStraightCornerSeamShare = 0.01;
+constexpr double kStraightCornerMinSine = 0.05;
+constexpr double kStraightCornerSideRoundings = 20.0;
+constexpr double kStraightCornerLeastTolerance = 0.05;
+
 // CheckSelfIntersection: positions this many tolerances from a node are
 // moved onto it.
 constexpr double kSnapFactor = 1.1;
@@ -181,10 +197,10 @@ public:
         }
     }
 
-    // True when every box of the segments from..n - 1 lies farther than gap
+    // True when every box of the segments from..to - 1 lies farther than gap
     // from the box of segment i along x or along y; false also when that
     // would take long to tell, or a box is not finite.
-    bool NoneNear(int i, int from, double gap) const {
+    bool NoneNear(int i, int from, int to, double gap) const {
         if (!m_bFinite || !(gap >= 0.0)) {
             return false;
         }
@@ -198,11 +214,9 @@ public:
             const double lowI = m_low[axis][si];
             const double highI = m_high[axis][si];
             const std::vector<double>& lows = m_sortedLow[axis];
-            begin[axis] = size_t(
-                std::lower_bound(lows.begin(), lows.end(), lowI - 2.0 * gap - m_widest[axis]) -
-                lows.begin());
-            end[axis] = size_t(std::upper_bound(lows.begin(), lows.end(), highI + 2.0 * gap) -
-                               lows.begin());
+            begin[axis] =
+                WalkedLowerBound(lows, lowI - 2.0 * gap - m_widest[axis], m_beginHint[axis]);
+            end[axis] = WalkedUpperBound(lows, highI + 2.0 * gap, m_endHint[axis]);
         }
         const int axis = end[0] - begin[0] <= end[1] - begin[1] ? 0 : 1;
         if (end[axis] - begin[axis] > kMaxWindow) {
@@ -210,7 +224,7 @@ public:
         }
         for (size_t w = begin[axis]; w < end[axis]; ++w) {
             const int k = m_order[axis][w];
-            if (k >= from && !BoxesApart(i, k, gap)) {
+            if (k >= from && k < to && !BoxesApart(i, k, gap)) {
                 return false;
             }
         }
@@ -219,6 +233,45 @@ public:
 
 private:
     static constexpr size_t kMaxWindow = 64;
+    static constexpr int kMaxWalk = 8;
+
+    // std::lower_bound and std::upper_bound of value in the sorted lows,
+    // walked from the last answer (hint, which takes the new one): the boxes
+    // of consecutive segments of a smooth curve lie close together, so the
+    // answer mostly moves by a place or two. A long walk gives way to the
+    // binary search.
+    static size_t WalkedLowerBound(const std::vector<double>& lows, double value, size_t& hint) {
+        const size_t n = lows.size();
+        size_t k = std::min(hint, n);
+        int steps = 0;
+        while (k > 0 && !(lows[k - 1] < value) && steps++ < kMaxWalk) {
+            --k;
+        }
+        while (k < n && lows[k] < value && steps++ < kMaxWalk) {
+            ++k;
+        }
+        if (steps > kMaxWalk) {
+            k = size_t(std::lower_bound(lows.begin(), lows.end(), value) - lows.begin());
+        }
+        hint = k;
+        return k;
+    }
+    static size_t WalkedUpperBound(const std::vector<double>& lows, double value, size_t& hint) {
+        const size_t n = lows.size();
+        size_t k = std::min(hint, n);
+        int steps = 0;
+        while (k > 0 && value < lows[k - 1] && steps++ < kMaxWalk) {
+            --k;
+        }
+        while (k < n && !(value < lows[k]) && steps++ < kMaxWalk) {
+            ++k;
+        }
+        if (steps > kMaxWalk) {
+            k = size_t(std::upper_bound(lows.begin(), lows.end(), value) - lows.begin());
+        }
+        hint = k;
+        return k;
+    }
 
     // The separation test of the crossing search's hull check.
     bool BoxesApart(int a, int b, double gap) const {
@@ -240,6 +293,9 @@ private:
     std::vector<double> m_sortedLow[2];
     double m_widest[2] = {0.0, 0.0};
     bool m_bFinite = true;
+    // The last answers of the walked searches, per axis.
+    mutable size_t m_beginHint[2] = {0, 0};
+    mutable size_t m_endHint[2] = {0, 0};
 };
 
 // The Bezier control points of a segment's derivative: the derivative of
@@ -445,7 +501,7 @@ void CSpline::ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
     int keptIndex = -1;
     SelfCrossingsSegmentSpeeds kept = speedsOf(0);
     const auto onlyTheNextNode = [&](int i) {
-        if (!windows.NoneNear(i, i + 2, gap)) {
+        if (!windows.NoneNear(i, i + 2, n, gap)) {
             return false;
         }
         const SelfCrossingsSegmentSpeeds speedsS = keptIndex == i ? kept : speedsOf(i);
@@ -461,11 +517,94 @@ void CSpline::ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
         return SelfCrossingsNodeOnly(speedsS, m_pLengths[i], kept, m_pLengths[i + 1], magnitude,
                                      tolerance);
     };
+    // Polygons need no bound on the walk's steps. Let S and N be straight,
+    // turning by at most a right angle (every direction of S has a dot
+    // product of at least about 0 with N's), and let every later segment but
+    // N (and, for the first segment, the last one, P) have a box farther
+    // than the gap from S's. The nearest point of N to a point p of S is
+    // then the node: a contact on N needs p within the tolerance of it, and
+    // each walk on N (which cannot leave it at its start, the first segment
+    // of the search) steps from any start u to about -(node - p) . T, within
+    // a few roundings of the node, and stops there; it returns its start
+    // only where that lies no farther from p by the rounding of the
+    // distances, so within a small share of the tolerance of the node (the
+    // rounding share below keeps it so). A later walk starts where the last
+    // ended, so every position the search holds on N, and lists, lies within
+    // the tolerance of the node. For the first segment of a closed curve P
+    // meets S at the seam: with P straight, turning onto S by at most a
+    // right angle, the nearest point of P to S(a) is its end, a away. The
+    // search's first contact lies within 0.6 tolerances of S's start, where
+    // the walk back ends at the start of the range (which is not closed: S
+    // is long): no crossing. Its exit walk ends within two tolerances of the
+    // start; a contact found there again walks back to that exit and leaves
+    // further on, and both ends lie on the same side of P's end, which the
+    // turn's sine keeps clear of the rounding: no crossing either. Beyond,
+    // P lies farther than the tolerance. So the search lists at most the
+    // node S shares with N.
+    const auto unitDirection = [this](int k, double& x, double& y) {
+        const double length = std::hypot(m_pX[k].c1, m_pY[k].c1);
+        if (!(length > 0.0) || !std::isfinite(length)) {
+            return false;
+        }
+        x = m_pX[k].c1 / length;
+        y = m_pY[k].c1 / length;
+        return true;
+    };
+    const auto straightCornersOnly = [&](int i) {
+        if (!(tolerance >= kStraightCornerLeastTolerance) || !IsSegmentStraight(i) ||
+            !IsSegmentStraight(i + 1)) {
+            return false;
+        }
+        const int last = n - 1;
+        const bool seam = i == 0 && !windows.NoneNear(0, last, n, gap);
+        if (!windows.NoneNear(i, i + 2, seam ? last : n, gap)) {
+            return false;
+        }
+        double magnitude = 0.0;
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const int k : {i, i + 1, seam ? last : i}) {
+                magnitude = std::max({magnitude, std::fabs(low[axis][size_t(k)]),
+                                      std::fabs(high[axis][size_t(k)])});
+            }
+        }
+        const double rounding =
+            kSelfCrossingsRoundingUlps * kSelfCrossingsFloatHalfUlp * (magnitude + 1.0);
+        double sx = 0.0;
+        double sy = 0.0;
+        double nx = 0.0;
+        double ny = 0.0;
+        if (!(rounding <= kStraightCornerRoundingShare * tolerance) ||
+            !(m_pLengths[i] >= kStraightCornerLengthFactor * tolerance) ||
+            !(m_pLengths[i + 1] >= kStraightCornerNeighbourFactor * tolerance) ||
+            !unitDirection(i, sx, sy) || !unitDirection(i + 1, nx, ny) ||
+            !(sx * nx + sy * ny >= -kStraightCornerDotSlack)) {
+            return false;
+        }
+        if (!seam) {
+            return true;
+        }
+        double px = 0.0;
+        double py = 0.0;
+        if (!IsSegmentStraight(last) ||
+            !(m_pLengths[last] >= kStraightCornerNeighbourFactor * tolerance) ||
+            !unitDirection(last, px, py) || !(px * sx + py * sy >= -kStraightCornerDotSlack)) {
+            return false;
+        }
+        const double sine = std::fabs(px * sy - py * sx);
+        if (!(sine >= kStraightCornerMinSine) ||
+            !(sine * tolerance >= kStraightCornerSideRoundings * rounding)) {
+            return false;
+        }
+        const CFloatVect end = EvalPoint(last, m_pLengths[last]);
+        const CFloatVect start = NodePoint(0);
+        const double seamGap = std::hypot(double(end.x) - start.x, double(end.y) - start.y);
+        return seamGap <= kStraightCornerSeamShare * tolerance;
+    };
     const CSegmentReach reach =
         MakeSegmentReach(m_pX.get(), m_pY.get(), m_pLengths.get(), 0, n - 1);
     for (int i = 0; i + 2 < n; ++i) {
         out.RemoveAt(0, out.GetSize());
-        if (!hullsApart(i) && !onlyTheNextNode(i)) {
+        if (!hullsApart(i) && !onlyTheNextNode(i) && !straightCornersOnly(i)) {
             SearchCrossings(*this, *this, m_pLengths.get(), m_pLengths.get(), reach, i, i, i + 1,
                             n - 1, tolerance, out);
         }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "GeometryAsserts.h"
@@ -542,6 +543,36 @@ TEST(SplineSelfCrossings, EachSegmentListsTheSearchsCrossingsBeyondTheNextNode) 
     cases.push_back({"sharp seam", seamGon({{0, 0}, {100, 40}, {130, 100}, {100, 8}}), false});
     cases.push_back({"nearly doubled-back seam",
                      seamGon({{0, 0}, {100, 0.5}, {120, 30}, {130, -20}, {100, -0.5}}), false});
+    // Polygons whose corners all turn by a right angle or less, the seam's
+    // too: each segment meets the search only at its nodes, the first one
+    // also at the seam, where the bound passes it by as well.
+    const auto turned = [](double width, double height, double degrees, bool clockwiseRun) {
+        const double a = degrees * kPi / 180.0;
+        std::vector<CFloatVect> corners;
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{width, 0.0},
+                                   std::pair{width, height}, std::pair{0.0, height}}) {
+            corners.push_back(CFloatVect(1000.0 + x * std::cos(a) - y * std::sin(a),
+                                         800.0 + x * std::sin(a) + y * std::cos(a)));
+        }
+        if (clockwiseRun) {
+            std::reverse(corners.begin(), corners.end());
+        }
+        return corners;
+    };
+    cases.push_back({"clockwise rectangle turned by 30 degrees",
+                     seamGon(turned(500, 300, 30, true)), true});
+    cases.push_back({"clockwise rectangle turned by 17 degrees",
+                     seamGon(turned(400, 200, 17, true)), true});
+    cases.push_back({"clockwise square of 500", seamGon(turned(500, 500, 0, true)), true});
+    // Farther out the rounding of the points outgrows the smallest tolerance.
+    cases.push_back({"clockwise plate of 1500 x 1000", seamGon(turned(1500, 1000, 0, true)), false});
+    cases.push_back({"rectangle turned by 30 degrees", seamGon(turned(500, 300, 30, false)), false});
+    std::vector<CFloatVect> octagon;
+    for (int k = 0; k < 8; ++k) {
+        const double a = 2.0 * kPi * k / 8;
+        octagon.push_back(CFloatVect(200.0 * std::cos(a), 200.0 * std::sin(a)));
+    }
+    cases.push_back({"octagon", seamGon(octagon), false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const double tolerance : {0.1, 0.2, 1.0}) {
