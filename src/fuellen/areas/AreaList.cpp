@@ -199,20 +199,27 @@ bool CAreaList::GetRowCrossingsIn(const CHashZeile& hashRow, const CAreaElement&
     const int leftOrdinal = area.m_nOrdinal[0] - k;
     const int rightOrdinal = area.m_nOrdinal[1] + k;
     // One walk finds both, each the first crossing that matches (CrossingOf).
+    // The ordinal tells most crossings apart, so it is looked at first.
     left = nullptr;
     right = nullptr;
-    POSITION pos = hashRow.m_Elemente.GetHeadPosition();
-    while (pos != nullptr && (left == nullptr || right == nullptr)) {
+    for (POSITION pos = hashRow.m_Elemente.GetHeadPosition(); pos != nullptr;) {
         CHashElement* crossing = hashRow.m_Elemente.GetNext(pos);
+        const int ordinal = crossing->m_nWert;
+        if (ordinal != leftOrdinal && ordinal != rightOrdinal) {
+            continue;
+        }
         const uint32_t contour = uint32_t(uint16_t(crossing->m_nKurve));
-        if (left == nullptr && contour == leftContour && crossing->m_nWert == leftOrdinal) {
+        if (left == nullptr && ordinal == leftOrdinal && contour == leftContour) {
             left = crossing;
         }
-        if (right == nullptr && contour == rightContour && crossing->m_nWert == rightOrdinal) {
+        if (right == nullptr && ordinal == rightOrdinal && contour == rightContour) {
             right = crossing;
         }
+        if (left != nullptr && right != nullptr) {
+            return true;
+        }
     }
-    return left != nullptr && right != nullptr;
+    return false;
 }
 
 double CAreaList::DistanceToRowSpan(const CFloatVect& point, int row, const CAreaElement& area,

@@ -51,18 +51,24 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
                           CRasterZeilenRing& ring, CAreaVisit* /*visit*/, bool /*useRowLinks*/,
                           bool /*lookAhead*/, const CFloatVect* clampStart,
                           const CFloatVect* clampEnd, CSplinePos* outPos, int32_t* outRow) {
-    if (outPos != nullptr) {
-        *outPos = kOffContour;
-    }
-    if (outRow != nullptr) {
-        *outRow = -1;
-    }
     uint32_t flags = connect ? 0 : CRasterZeile::FlagNoConnection;
+    // Only the section building marks the start area, so the bit holds for
+    // every row of the walk.
+    if ((area.m_nFlags & CAreaElement::StartMarked) != 0) {
+        flags |= CRasterZeile::FlagStartArea;
+    }
     // Row parity from the section's reference row; the flip bit turns it so
     // that the section's first row starts on its start side.
     int parity = (((from - m_nReferenceRow) % 2) + 2) % 2 ^ (m_nFlipBit & 1);
     const int step = downward ? -1 : 1;
     const int count = std::abs(to - from) + 1;
+    // The start crossing and number of the last row fed: what the caller
+    // learns of where the walk ended.
+    const CHashElement* lastStart = nullptr;
+    int lastRow = -1;
+    // One record for all rows: every field the placement reads is set anew
+    // for each row, and the ring keeps a copy.
+    CRasterZeile record;
     int fed = 0;
     for (int k = 0, r = from; k < count; ++k, r += step) {
         CHashElement* left = nullptr;
@@ -71,16 +77,9 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
         if (row == nullptr || !GetRowCrossingsIn(*row, area, r, left, right)) {
             break;
         }
-        const CHashElement* start = left;
-        const CHashElement* end = right;
-        if (parity == 0) {
-            std::swap(start, end);
-        }
+        const CHashElement* start = parity == 0 ? right : left;
+        const CHashElement* end = parity == 0 ? left : right;
         row->SetListe(parity == 0 ? CHashZeile::ListeRueckwaerts : kAlongRow);
-        if ((area.m_nFlags & CAreaElement::StartMarked) != 0) {
-            flags |= CRasterZeile::FlagStartArea;
-        }
-        CRasterZeile record;
         record.m_Line = CFloatLine(start->m_Punkt, end->m_Punkt);
         record.m_dStartPos = start->m_fAbstand;
         record.m_dEndPos = end->m_fAbstand;
@@ -89,12 +88,8 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
         record.m_StartCurvePos = CrossingCurvePos(*start);
         record.m_EndCurvePos = CrossingCurvePos(*end);
         record.m_nFlags = flags;
-        if (outPos != nullptr) {
-            *outPos = record.m_StartCurvePos;
-        }
-        if (outRow != nullptr) {
-            *outRow = r;
-        }
+        lastStart = start;
+        lastRow = r;
         // The row's direction only for the clamped first and last rows.
         if (clampStart != nullptr && r == from) {
             ClampEnd(record, *row, *clampStart, RowDirection(*left, *right), true);
@@ -107,6 +102,13 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
         // From here on the rows join.
         flags &= ~CRasterZeile::FlagNoConnection;
         parity ^= 1;
+    }
+    if (outPos != nullptr) {
+        // The last row's start on the contour, before any clamping.
+        *outPos = lastStart != nullptr ? CrossingCurvePos(*lastStart) : kOffContour;
+    }
+    if (outRow != nullptr) {
+        *outRow = lastRow;
     }
     if (closeAtEnd) {
         parameter.FlushZeilen(ring);
