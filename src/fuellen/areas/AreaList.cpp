@@ -191,37 +191,6 @@ bool CAreaList::GetRowCrossings(const CAreaElement& area, int row, CHashElement*
     return GetRowCrossingsIn(*hashRow, area, row, left, right);
 }
 
-bool CAreaList::GetRowCrossingsIn(const CHashZeile& hashRow, const CAreaElement& area, int row,
-                                  CHashElement*& left, CHashElement*& right) {
-    const int k = row - area.m_nFirstRow;
-    const uint32_t leftContour = area.m_nContour[0];
-    const uint32_t rightContour = area.m_nContour[1];
-    const int leftOrdinal = area.m_nOrdinal[0] - k;
-    const int rightOrdinal = area.m_nOrdinal[1] + k;
-    // One walk finds both, each the first crossing that matches (CrossingOf).
-    // The ordinal tells most crossings apart, so it is looked at first.
-    left = nullptr;
-    right = nullptr;
-    for (POSITION pos = hashRow.m_Elemente.GetHeadPosition(); pos != nullptr;) {
-        CHashElement* crossing = hashRow.m_Elemente.GetNext(pos);
-        const int ordinal = crossing->m_nWert;
-        if (ordinal != leftOrdinal && ordinal != rightOrdinal) {
-            continue;
-        }
-        const uint32_t contour = uint32_t(uint16_t(crossing->m_nKurve));
-        if (left == nullptr && ordinal == leftOrdinal && contour == leftContour) {
-            left = crossing;
-        }
-        if (right == nullptr && ordinal == rightOrdinal && contour == rightContour) {
-            right = crossing;
-        }
-        if (left != nullptr && right != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
 double CAreaList::DistanceToRowSpan(const CFloatVect& point, int row, const CAreaElement& area,
                                     const CFloatVect& rowDirection, uint8_t& side) const {
     CHashElement* left = nullptr;
