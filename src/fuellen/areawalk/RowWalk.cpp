@@ -3,6 +3,7 @@
 // the row ring that places a row's stitches once the next one is known.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -69,11 +70,16 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
     // One record for all rows: every field the placement reads is set anew
     // for each row, and the ring keeps a copy.
     CRasterZeile record;
+    // The placement leaves the rows as they are, so the row index, made
+    // current here, holds for the whole walk; without the first row no row
+    // is fed.
+    const bool indexed = IndexedRow(from) != nullptr;
     int fed = 0;
     for (int k = 0, r = from; k < count; ++k, r += step) {
         CHashElement* left = nullptr;
         CHashElement* right = nullptr;
-        CHashZeile* row = IndexedRow(r);
+        CHashZeile* row = indexed && r >= 0 && size_t(r) < m_RowIndex.size() ? m_RowIndex[size_t(r)]
+                                                                              : nullptr;
         if (row == nullptr || !GetRowCrossingsIn(*row, area, r, left, right)) {
             break;
         }
