@@ -177,9 +177,8 @@ TEST(ObListTest, ListOperations) {
     enum class Memory { Heap, Source, LocalThenSource };
     for (const Memory memory : {Memory::Heap, Memory::Source, Memory::LocalThenSource}) {
         for (const ListCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (memory == Memory::Source            ? " from a source"
-                                                : memory == Memory::LocalThenSource ? " local nodes"
-                                                                                    : ""));
+            const char* const memoryNames[] = {"", " from a source", " on local nodes"};
+            SCOPED_TRACE(std::string(c.name) + memoryNames[int(memory)]);
             {
                 alignas(CPtrList::NodeAlign()) unsigned char local[CPtrList::NodeBytes(2)];
                 CPtrList list(memory == Memory::Heap ? 10 : 2);

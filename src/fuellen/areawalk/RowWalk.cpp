@@ -48,10 +48,10 @@ void ClampEnd(CRasterZeile& record, const CHashZeile& row, const CFloatVect& cla
 }  // namespace
 
 int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, bool connect,
-                          bool closeAtEnd, CFlaechenParameter& parameter,
-                          CRasterZeilenRing& ring, CAreaVisit* /*visit*/, bool /*useRowLinks*/,
-                          bool /*lookAhead*/, const CFloatVect* clampStart,
-                          const CFloatVect* clampEnd, CSplinePos* outPos, int32_t* outRow) {
+                          bool closeAtEnd, CFlaechenParameter& parameter, CRasterZeilenRing& ring,
+                          CAreaVisit* /*visit*/, bool /*useRowLinks*/, bool /*lookAhead*/,
+                          const CFloatVect* clampStart, const CFloatVect* clampEnd,
+                          CSplinePos* outPos, int32_t* outRow) {
     uint32_t flags = connect ? 0 : CRasterZeile::FlagNoConnection;
     // Only the section building marks the start area, so the bit holds for
     // every row of the walk.
@@ -78,8 +78,8 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
     for (int k = 0, r = from; k < count; ++k, r += step) {
         CHashElement* left = nullptr;
         CHashElement* right = nullptr;
-        CHashZeile* row = indexed && r >= 0 && size_t(r) < m_RowIndex.size() ? m_RowIndex[size_t(r)]
-                                                                              : nullptr;
+        CHashZeile* row =
+            indexed && r >= 0 && size_t(r) < m_RowIndex.size() ? m_RowIndex[size_t(r)] : nullptr;
         if (row == nullptr || !GetRowCrossingsIn(*row, area, r, left, right)) {
             break;
         }
