@@ -172,14 +172,21 @@ TEST(ObListTest, ListOperations) {
          {4}},
     };
     // Every case as well on node blocks from a source, two nodes a block so
-    // that the lists span several: the memory changes nothing of the order.
-    for (const bool fromSource : {false, true}) {
+    // that the lists span several, and on two local nodes before the blocks:
+    // the memory changes nothing of the order.
+    enum class Memory { Heap, Source, LocalThenSource };
+    for (const Memory memory : {Memory::Heap, Memory::Source, Memory::LocalThenSource}) {
         for (const ListCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (fromSource ? " from a source" : ""));
+            const char* const memoryNames[] = {"", " from a source", " on local nodes"};
+            SCOPED_TRACE(std::string(c.name) + memoryNames[int(memory)]);
             {
-                CPtrList list(fromSource ? 2 : 10);
-                if (fromSource) {
+                alignas(CPtrList::NodeAlign()) unsigned char local[CPtrList::NodeBytes(2)];
+                CPtrList list(memory == Memory::Heap ? 10 : 2);
+                if (memory != Memory::Heap) {
                     EXPECT_TRUE(list.UseBlockSource(&kObListTestSource));
+                }
+                if (memory == Memory::LocalThenSource) {
+                    EXPECT_TRUE(list.UseLocalNodes(local, sizeof(local)));
                 }
                 MakeList(c.initial, &list);
                 c.operation(list);
@@ -189,6 +196,39 @@ TEST(ObListTest, ListOperations) {
         }
     }
     EXPECT_GT(g_obListTestBlocksTaken, 0u);
+}
+
+// Local nodes serve a list that has handed out none yet; while they last no
+// block is taken, and they are never given to the source.
+TEST(ObListTest, LocalNodesComeBeforeBlocks) {
+    g_obListTestBlocksTaken = 0;
+    alignas(CPtrList::NodeAlign()) unsigned char local[CPtrList::NodeBytes(3)];
+    {
+        CPtrList list(2);
+        ASSERT_TRUE(list.UseBlockSource(&kObListTestSource));
+        ASSERT_TRUE(list.UseLocalNodes(local, sizeof(local)));
+        MakeList({0, 1, 2}, &list);
+        EXPECT_EQ(g_obListTestBlocksTaken, 0u);
+        // A freed local node serves again before any block.
+        list.RemoveHead();
+        list.AddTail(Item(3));
+        EXPECT_EQ(g_obListTestBlocksTaken, 0u);
+        // Once they are used up, blocks follow.
+        list.AddTail(Item(4));
+        EXPECT_EQ(g_obListTestBlocksTaken, 1u);
+        EXPECT_EQ(Contents(list), (std::vector<int>{1, 2, 3, 4}));
+        // A list with nodes out takes no local nodes, nor does too small a room.
+        EXPECT_FALSE(list.UseLocalNodes(local, sizeof(local)));
+        list.RemoveAll();
+        EXPECT_TRUE(g_obListTestBlocks.empty());
+        EXPECT_FALSE(list.UseLocalNodes(local, CPtrList::NodeBytes(1) - 1));
+        // Emptied, it takes them again.
+        ASSERT_TRUE(list.UseLocalNodes(local, sizeof(local)));
+        MakeList({5, 6}, &list);
+        EXPECT_EQ(g_obListTestBlocksTaken, 1u);
+        EXPECT_EQ(Contents(list), (std::vector<int>{5, 6}));
+    }
+    EXPECT_TRUE(g_obListTestBlocks.empty());
 }
 
 // The source is chosen while the list holds no block, and every block goes

@@ -191,30 +191,6 @@ bool CAreaList::GetRowCrossings(const CAreaElement& area, int row, CHashElement*
     return GetRowCrossingsIn(*hashRow, area, row, left, right);
 }
 
-bool CAreaList::GetRowCrossingsIn(const CHashZeile& hashRow, const CAreaElement& area, int row,
-                                  CHashElement*& left, CHashElement*& right) {
-    const int k = row - area.m_nFirstRow;
-    const uint32_t leftContour = area.m_nContour[0];
-    const uint32_t rightContour = area.m_nContour[1];
-    const int leftOrdinal = area.m_nOrdinal[0] - k;
-    const int rightOrdinal = area.m_nOrdinal[1] + k;
-    // One walk finds both, each the first crossing that matches (CrossingOf).
-    left = nullptr;
-    right = nullptr;
-    POSITION pos = hashRow.m_Elemente.GetHeadPosition();
-    while (pos != nullptr && (left == nullptr || right == nullptr)) {
-        CHashElement* crossing = hashRow.m_Elemente.GetNext(pos);
-        const uint32_t contour = uint32_t(uint16_t(crossing->m_nKurve));
-        if (left == nullptr && contour == leftContour && crossing->m_nWert == leftOrdinal) {
-            left = crossing;
-        }
-        if (right == nullptr && contour == rightContour && crossing->m_nWert == rightOrdinal) {
-            right = crossing;
-        }
-    }
-    return left != nullptr && right != nullptr;
-}
-
 double CAreaList::DistanceToRowSpan(const CFloatVect& point, int row, const CAreaElement& area,
                                     const CFloatVect& rowDirection, uint8_t& side) const {
     CHashElement* left = nullptr;

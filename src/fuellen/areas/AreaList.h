@@ -84,9 +84,38 @@ public:
     // by one per row above the first. False unless the row and both exist.
     bool GetRowCrossings(const CAreaElement& area, int row, CHashElement*& left,
                          CHashElement*& right) const;
-    // GetRowCrossings with the row numbered row already found.
+    // GetRowCrossings with the row numbered row already found. Inline: the
+    // row walk asks once a row, and most rows hold only a few crossings.
     static bool GetRowCrossingsIn(const CHashZeile& hashRow, const CAreaElement& area, int row,
-                                  CHashElement*& left, CHashElement*& right);
+                                  CHashElement*& left, CHashElement*& right) {
+        const int k = row - area.m_nFirstRow;
+        const uint32_t leftContour = area.m_nContour[0];
+        const uint32_t rightContour = area.m_nContour[1];
+        const int leftOrdinal = area.m_nOrdinal[0] - k;
+        const int rightOrdinal = area.m_nOrdinal[1] + k;
+        // One walk finds both, each the first crossing that matches (CrossingOf).
+        // The ordinal tells most crossings apart, so it is looked at first.
+        left = nullptr;
+        right = nullptr;
+        for (POSITION pos = hashRow.m_Elemente.GetHeadPosition(); pos != nullptr;) {
+            CHashElement* crossing = hashRow.m_Elemente.GetNext(pos);
+            const int ordinal = crossing->m_nWert;
+            if (ordinal != leftOrdinal && ordinal != rightOrdinal) {
+                continue;
+            }
+            const uint32_t contour = uint32_t(uint16_t(crossing->m_nKurve));
+            if (left == nullptr && ordinal == leftOrdinal && contour == leftContour) {
+                left = crossing;
+            }
+            if (right == nullptr && ordinal == rightOrdinal && contour == rightContour) {
+                right = crossing;
+            }
+            if (left != nullptr && right != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
     // The crossing of row on contour with that ordinal, or null.
     static CHashElement* CrossingOf(const CHashZeile& row, uint32_t contour, int ordinal);
     // The distance of point from area's piece of row number row: to the row

@@ -3,6 +3,7 @@
 // the row ring that places a row's stitches once the next one is known.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -47,40 +48,44 @@ void ClampEnd(CRasterZeile& record, const CHashZeile& row, const CFloatVect& cla
 }  // namespace
 
 int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, bool connect,
-                          bool closeAtEnd, CFlaechenParameter& parameter,
-                          CRasterZeilenRing& ring, CAreaVisit* /*visit*/, bool /*useRowLinks*/,
-                          bool /*lookAhead*/, const CFloatVect* clampStart,
-                          const CFloatVect* clampEnd, CSplinePos* outPos, int32_t* outRow) {
-    if (outPos != nullptr) {
-        *outPos = kOffContour;
-    }
-    if (outRow != nullptr) {
-        *outRow = -1;
-    }
+                          bool closeAtEnd, CFlaechenParameter& parameter, CRasterZeilenRing& ring,
+                          CAreaVisit* /*visit*/, bool /*useRowLinks*/, bool /*lookAhead*/,
+                          const CFloatVect* clampStart, const CFloatVect* clampEnd,
+                          CSplinePos* outPos, int32_t* outRow) {
     uint32_t flags = connect ? 0 : CRasterZeile::FlagNoConnection;
+    // Only the section building marks the start area, so the bit holds for
+    // every row of the walk.
+    if ((area.m_nFlags & CAreaElement::StartMarked) != 0) {
+        flags |= CRasterZeile::FlagStartArea;
+    }
     // Row parity from the section's reference row; the flip bit turns it so
     // that the section's first row starts on its start side.
     int parity = (((from - m_nReferenceRow) % 2) + 2) % 2 ^ (m_nFlipBit & 1);
     const int step = downward ? -1 : 1;
     const int count = std::abs(to - from) + 1;
+    // The start crossing and number of the last row fed: what the caller
+    // learns of where the walk ended.
+    const CHashElement* lastStart = nullptr;
+    int lastRow = -1;
+    // One record for all rows: every field the placement reads is set anew
+    // for each row, and the ring keeps a copy.
+    CRasterZeile record;
+    // The placement leaves the rows as they are, so the row index, made
+    // current here, holds for the whole walk; without the first row no row
+    // is fed.
+    const bool indexed = IndexedRow(from) != nullptr;
     int fed = 0;
     for (int k = 0, r = from; k < count; ++k, r += step) {
         CHashElement* left = nullptr;
         CHashElement* right = nullptr;
-        CHashZeile* row = IndexedRow(r);
+        CHashZeile* row =
+            indexed && r >= 0 && size_t(r) < m_RowIndex.size() ? m_RowIndex[size_t(r)] : nullptr;
         if (row == nullptr || !GetRowCrossingsIn(*row, area, r, left, right)) {
             break;
         }
-        const CHashElement* start = left;
-        const CHashElement* end = right;
-        if (parity == 0) {
-            std::swap(start, end);
-        }
+        const CHashElement* start = parity == 0 ? right : left;
+        const CHashElement* end = parity == 0 ? left : right;
         row->SetListe(parity == 0 ? CHashZeile::ListeRueckwaerts : kAlongRow);
-        if ((area.m_nFlags & CAreaElement::StartMarked) != 0) {
-            flags |= CRasterZeile::FlagStartArea;
-        }
-        CRasterZeile record;
         record.m_Line = CFloatLine(start->m_Punkt, end->m_Punkt);
         record.m_dStartPos = start->m_fAbstand;
         record.m_dEndPos = end->m_fAbstand;
@@ -89,12 +94,8 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
         record.m_StartCurvePos = CrossingCurvePos(*start);
         record.m_EndCurvePos = CrossingCurvePos(*end);
         record.m_nFlags = flags;
-        if (outPos != nullptr) {
-            *outPos = record.m_StartCurvePos;
-        }
-        if (outRow != nullptr) {
-            *outRow = r;
-        }
+        lastStart = start;
+        lastRow = r;
         // The row's direction only for the clamped first and last rows.
         if (clampStart != nullptr && r == from) {
             ClampEnd(record, *row, *clampStart, RowDirection(*left, *right), true);
@@ -107,6 +108,13 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
         // From here on the rows join.
         flags &= ~CRasterZeile::FlagNoConnection;
         parity ^= 1;
+    }
+    if (outPos != nullptr) {
+        // The last row's start on the contour, before any clamping.
+        *outPos = lastStart != nullptr ? CrossingCurvePos(*lastStart) : kOffContour;
+    }
+    if (outRow != nullptr) {
+        *outRow = lastRow;
     }
     if (closeAtEnd) {
         parameter.FlushZeilen(ring);

@@ -44,6 +44,7 @@ const CNodeBlockSource& CHashZeile::ListenBloecke() {
 CHashZeile::CHashZeile() {
     // Most rows get crossings, and every row gives its list's block back.
     m_Elemente.UseBlockSource(&ListenBloecke());
+    m_Elemente.UseLocalNodes(m_LokaleKnoten, sizeof(m_LokaleKnoten));
 }
 
 CHashZeile::~CHashZeile() {

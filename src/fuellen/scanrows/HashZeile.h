@@ -127,6 +127,11 @@ public:
     // ---- Fields ----
     // Owned; kept sorted by distance along the row (InsertSorted).
     CTypedObList<CHashElement> m_Elemente{kListenBlock};
+    // The crossing list's first nodes: most rows cross the contours only a
+    // few times, and then their list takes no node block.
+    static constexpr INT_PTR kLokaleKreuzungen = 4;
+    alignas(CTypedObList<CHashElement>::NodeAlign()) unsigned char m_LokaleKnoten
+        [CTypedObList<CHashElement>::NodeBytes(kLokaleKreuzungen)];
     // -1: the crossings are read in reverse.
     int32_t m_nListe = 0;
     // The reference point of a straight row; its distances count from here.

@@ -2,12 +2,8 @@
 
 #include "geometry/Spline.h"
 
-CFloatVect CRasterZeile::GetStartPoint() const {
-    return m_pCurve != nullptr ? m_pCurve->GetPoint(m_dStartPos, -1) : m_Line.A;
-}
-
-CFloatVect CRasterZeile::GetEndPoint() const {
-    return m_pCurve != nullptr ? m_pCurve->GetPoint(m_dEndPos, -1) : m_Line.B;
+CFloatVect CRasterZeile::GetCurvePointAt(double position) const {
+    return m_pCurve->GetPoint(position, -1);
 }
 
 CFloatVect CRasterZeile::GetDirectionAt(double position) const {

@@ -24,8 +24,14 @@ struct CRasterZeile {
 
     // Straight row: the line's points; curved row: the curve's points at the
     // start and end position.
-    CFloatVect GetStartPoint() const;
-    CFloatVect GetEndPoint() const;
+    // Inline: the row placement asks for them many times a row, and most
+    // rows are straight.
+    CFloatVect GetStartPoint() const {
+        return m_pCurve != nullptr ? GetCurvePointAt(m_dStartPos) : m_Line.A;
+    }
+    CFloatVect GetEndPoint() const {
+        return m_pCurve != nullptr ? GetCurvePointAt(m_dEndPos) : m_Line.B;
+    }
     // Unit direction of the row towards its end, at its start and at its end;
     // (0, 0) for a straight row of no length.
     CFloatVect GetStartDirection() const;
@@ -47,6 +53,8 @@ struct CRasterZeile {
     uint32_t m_nFlags = 0;
 
 private:
+    // The row curve's point at that position.
+    CFloatVect GetCurvePointAt(double position) const;
     CFloatVect GetDirectionAt(double position) const;
 };
 

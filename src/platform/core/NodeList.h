@@ -122,6 +122,29 @@ public:
         return sizeof(CNode) * std::size_t((blockSize > 0 ? blockSize : 1) + 1);
     }
 
+    // The bytes of `nodes` nodes, for UseLocalNodes.
+    static constexpr std::size_t NodeBytes(INT_PTR nodes) {
+        return sizeof(CNode) * std::size_t(nodes > 0 ? nodes : 0);
+    }
+    static constexpr std::size_t NodeAlign() { return alignof(CNode); }
+
+    // The first nodes come from `storage` (`bytes` long, aligned to
+    // NodeAlign()), memory of the list's owner that outlives the list and is
+    // never released; blocks follow once they are used up. A list with few
+    // elements, made and deleted by the thousand, then takes no block at
+    // all. Only a list that has handed out no node yet (new, or after
+    // RemoveAll) takes them; otherwise nothing changes and the answer is
+    // false. RemoveAll gives them up.
+    bool UseLocalNodes(void* storage, std::size_t bytes) {
+        if (m_pBlocks != nullptr || m_pFree != nullptr || m_pHead != nullptr ||
+            m_pFresh != m_pFreshEnd || bytes < sizeof(CNode))
+            return false;
+        m_pFresh = static_cast<CNode*>(storage);
+        m_pFreshEnd = m_pFresh + bytes / sizeof(CNode);
+        std::uninitialized_default_construct(m_pFresh, m_pFreshEnd);
+        return true;
+    }
+
     // From now on the node blocks come from `source` (null: the general heap)
     // and go back to it. Only a list that holds no block yet (new, or after
     // RemoveAll) can change its source; otherwise nothing changes and the
