@@ -744,6 +744,83 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
     return finish(bestK, bestU, best);
 }
 
+namespace {
+
+// GetNearestPos on a straight segment: a distance measured at the float
+// coordinates of a sample lies below the true one by at most this much,
+// relative to the largest coordinate and to the distance (the roundings of
+// the point and of its difference to the query point give 1.3e-7) ...
+constexpr double kNearestStraightSlack = 1e-6;
+// ... and within this magnitude the projection of the query point is known
+// far within the least sample step.
+constexpr double kNearestStraightMaxMagnitude = 1e9;
+// A straight segment parametrised by length has a unit direction; a much
+// shorter one would make the projection imprecise.
+constexpr double kNearestStraightMinSquare = 0.25;
+
+// The coarse sampling of GetNearestPos over a straight segment (c2 and c3
+// zero on both axes) of the given length: the samples t = 0, step, ... below
+// length, each handed to offer(t) as the full sampling would, but only those
+// within a step of the query point's projection. The distance along a line
+// is convex in t, so every sample before that window lies farther than the
+// window's start and every one after it farther than its end; best() gives
+// the nearest distance offered. Returns whether both bounds, less the
+// rounding slack, prove every skipped sample strictly farther than best():
+// the nearest sample, first of equals, is then one offered. Where it returns
+// false the caller samples the whole segment again.
+template <class Cubic, class Offer, class Best>
+bool OfferStraightSamplesNearPoint(const Cubic& x, const Cubic& y, double length, double step,
+                                   const CFloatVect& point, Offer offer, Best best) {
+    if (x.c2 != 0.0 || x.c3 != 0.0 || y.c2 != 0.0 || y.c3 != 0.0) {
+        return false;
+    }
+    const double px = point.x;
+    const double py = point.y;
+    const double ux = x.c1;
+    const double uy = y.c1;
+    const double square = ux * ux + uy * uy;
+    if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) ||
+        !(step >= kMinSampleStep) || !std::isfinite(length) || !std::isfinite(px) ||
+        !std::isfinite(py)) {
+        return false;
+    }
+    const double projected = ((px - x.c0) * ux + (py - y.c0) * uy) / square;
+    const double centre = std::clamp(projected, 0.0, length);
+    const double lo = centre - step;
+    const double hi = centre + step;
+    const double magnitude = std::max(
+        {std::fabs(px), std::fabs(py), std::fabs(x.c0), std::fabs(y.c0),
+         std::fabs(x.c0 + ux * length), std::fabs(y.c0 + uy * length), std::fabs(x.c0 + ux * lo),
+         std::fabs(y.c0 + uy * lo), std::fabs(x.c0 + ux * hi), std::fabs(y.c0 + uy * hi)});
+    if (!(magnitude <= kNearestStraightMaxMagnitude)) {
+        return false;
+    }
+    // The same sums as the full sampling, so the samples offered keep their t.
+    bool skippedBefore = false;
+    bool skippedAfter = false;
+    for (double t = 0.0; t < length; t += step) {
+        if (t < lo) {
+            skippedBefore = true;
+            continue;
+        }
+        if (t > hi) {
+            skippedAfter = true;
+            break;
+        }
+        offer(t);
+    }
+    const double nearest = best();
+    const auto provenFarther = [&](double t) {
+        const double onLine = std::hypot(x.c0 + ux * t - px, y.c0 + uy * t - py);
+        const double lowest =
+            (onLine - kNearestStraightSlack * (magnitude + 1.0)) / (1.0 + kNearestStraightSlack);
+        return lowest > nearest;
+    };
+    return (!skippedBefore || provenFarther(lo)) && (!skippedAfter || provenFarther(hi));
+}
+
+}  // namespace
+
 double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* outSegment,
                               bool preferOutside, bool reversed, int orientation) const {
     if (IsArc()) {
@@ -769,19 +846,23 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         // nearest sample in the end.
         LazyLength segmentBest(kFar);
         segmentT = 0.0;
-        for (double t = 0.0; t < length; t += step) {
+        const auto offer = [&](double t) {
             LazyLength d(EvalPoint(k, t) - point);
             if (IsGreater(segmentBest, d)) {
                 segmentBest = d;
                 segmentT = t;
             }
+        };
+        if (!OfferStraightSamplesNearPoint(m_pX[k], m_pY[k], length, step, point, offer,
+                                           [&]() { return segmentBest.Exact(); })) {
+            segmentBest = LazyLength(kFar);
+            segmentT = 0.0;
+            for (double t = 0.0; t < length; t += step) {
+                offer(t);
+            }
         }
         if (k == n - 1) {
-            LazyLength d(EvalPoint(k, length) - point);
-            if (IsGreater(segmentBest, d)) {
-                segmentBest = d;
-                segmentT = length;
-            }
+            offer(length);
         }
         return segmentBest.Exact();
     };
@@ -806,7 +887,14 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
     CandidateList candidates;
     double smallest = kFar;
     for (int k = 0; k < n; ++k) {
-        if (AreSamplesFartherThan(k, point, farEnough)) {
+        // A segment whose samples all lie farther than twice the nearest so
+        // far neither becomes a candidate nor lowers the nearest. While the
+        // nearest is still about kFar, a sampling that finds nothing nearer
+        // returns kFar itself, which would be a candidate: only farEnough
+        // rules out then.
+        const double reach =
+            smallest <= 0.5 * kFar ? std::min(farEnough, 2.0 * smallest) : farEnough;
+        if (AreSamplesFartherThan(k, point, reach)) {
             continue;
         }
         double segmentT;
