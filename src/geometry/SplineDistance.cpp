@@ -746,6 +746,89 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
 
 namespace {
 
+// Where d.Exact() lies against limit(ref.Exact()): -1 below, 0 equal, +1
+// above, 2 unordered (a NaN). limit scales by a factor; the close bounds (and
+// their limit) lie within a relative 1e-15 of the exact values, so a gap of
+// kLazyBand between them decides without the lengths.
+template <class Limit>
+int CompareLazyToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
+    const double a = d.Close();
+    const double b = limit(ref.Close());
+    if (std::isfinite(a) && std::isfinite(b) && b >= 0.0 && !(d.IsKnown() && ref.IsKnown())) {
+        if (a > b * (1.0 + kLazyBand)) {
+            return 1;
+        }
+        if (a < b * (1.0 - kLazyBand)) {
+            return -1;
+        }
+    }
+    const double x = d.Exact();
+    const double y = limit(ref.Exact());
+    if (x < y) {
+        return -1;
+    }
+    if (x > y) {
+        return 1;
+    }
+    return x == y ? 0 : 2;
+}
+
+// MinimumTracker (see there) for FindNearPositions, on distances whose lengths
+// are taken only where a comparison is too close to call on the close bounds.
+// Every comparison is the tracker's own on the lengths GetLength gives, so the
+// minima, their order and the tracker's end state stay the same.
+class NearPositionsTracker {
+public:
+    explicit NearPositionsTracker(double factor) : m_factor(factor) {}
+
+    template <class Emit>
+    void Sample(LazyLength&& d, const CSplinePos& pos, bool passedSeam, Emit emit) {
+        const auto same = [](double v) { return v; };
+        const auto raised = [&](double v) { return v * m_factor; };
+        const auto lowered = [&](double v) { return v / m_factor; };
+        if (!m_emitted && CompareLazyToLimit(d, m_minimum, same) < 0) {
+            m_minimum = d;
+            m_pos = pos;
+            m_passedSeam = passedSeam;
+        } else if (CompareLazyToLimit(d, m_minimum, raised) == 1) {
+            emit(m_pos, m_passedSeam);
+            m_emitted = true;
+            m_minimum = LazyLength(kNoMinimum);
+        }
+        const int toMaximum = CompareLazyToLimit(d, m_maximum, same);
+        if (toMaximum <= 0 && CompareLazyToLimit(d, m_maximum, lowered) < 0) {
+            m_maximum = d;
+            m_emitted = false;
+        } else if (toMaximum == 1) {
+            m_maximum = d;
+        }
+    }
+    void SampleLast(LazyLength&& d, const CSplinePos& pos, bool passedSeam) {
+        if (!m_emitted && CompareLazyToLimit(d, m_minimum, [](double v) { return v; }) < 0) {
+            m_minimum = d;
+            m_pos = pos;
+            m_passedSeam = passedSeam;
+        }
+    }
+
+    double Minimum() const {
+        LazyLength minimum = m_minimum;
+        return minimum.Exact();
+    }
+    const CSplinePos& Pos() const { return m_pos; }
+    bool PassedSeam() const { return m_passedSeam; }
+    bool IsEmitted() const { return m_emitted; }
+    void SetStart(const CSplinePos& pos) { m_pos = pos; }
+
+private:
+    double m_factor;
+    LazyLength m_minimum{kNoMinimum};
+    LazyLength m_maximum{0.0};
+    CSplinePos m_pos;
+    bool m_passedSeam = false;
+    bool m_emitted = false;
+};
+
 // GetNearestPos on a straight segment: a distance measured at the float
 // coordinates of a sample lies below the true one by at most this much,
 // relative to the largest coordinate and to the distance (the roundings of
@@ -1712,16 +1795,16 @@ void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA
         return CSplinePos(t, segment);
     };
 
-    MinimumTracker tracker(factor);
+    NearPositionsTracker tracker(factor);
     tracker.SetStart(in.Start());
     WalkInterval(
         *this, in, [](double length, bool, bool) { return std::min(length / 3.0, kMaxSampleStep); },
         [&](double t, int segment, bool seam) {
             tracker.Sample(
-                Distance(EvalPoint(segment, t), point), CSplinePos(t, segment), seam,
+                LazyLength(EvalPoint(segment, t) - point), CSplinePos(t, segment), seam,
                 [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
         });
-    tracker.SampleLast(Distance(EvalPoint(in.segB, in.tB), point), in.End(), in.wraps);
+    tracker.SampleLast(LazyLength(EvalPoint(in.segB, in.tB) - point), in.End(), in.wraps);
 
     FinishMinima(*this, in, tracker, out, refined);
 }
