@@ -749,18 +749,19 @@ namespace {
 // Where d.Exact() lies against limit(ref.Exact()): -1 below, 0 equal, +1
 // above, 2 unordered (a NaN). limit scales by a factor; the close bounds (and
 // their limit) lie within a relative 1e-15 of the exact values, so a gap of
-// kLazyBand between them decides without the lengths.
+// kLazyBand between them decides without the lengths. A NaN fails both gap
+// tests; an infinite bound passes one only where the lengths agree, and a
+// negative limit (a negative factor) only the upper one, which every length
+// passes as well.
 template <class Limit>
 int CompareLazyToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
     const double a = d.Close();
     const double b = limit(ref.Close());
-    if (std::isfinite(a) && std::isfinite(b) && b >= 0.0 && !(d.IsKnown() && ref.IsKnown())) {
-        if (a > b * (1.0 + kLazyBand)) {
-            return 1;
-        }
-        if (a < b * (1.0 - kLazyBand)) {
-            return -1;
-        }
+    if (a > b * (1.0 + kLazyBand)) {
+        return 1;
+    }
+    if (a < b * (1.0 - kLazyBand)) {
+        return -1;
     }
     const double x = d.Exact();
     const double y = limit(ref.Exact());
