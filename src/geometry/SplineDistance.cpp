@@ -932,7 +932,7 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         segmentT = 0.0;
         const auto offer = [&](double t) {
             LazyLength d(EvalPoint(k, t) - point);
-            if (IsGreater(segmentBest, d)) {
+            if (CompareLazyToLimit(segmentBest, d, [](double v) { return v; }) == 1) {
                 segmentBest = d;
                 segmentT = t;
             }
@@ -978,7 +978,11 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         // rules out then.
         const double reach =
             smallest <= 0.5 * kFar ? std::min(farEnough, 2.0 * smallest) : farEnough;
-        if (AreSamplesFartherThan(k, point, reach)) {
+        // The control box holds the segment's start node: where that lies
+        // within reach, the box does too, and its test is not needed.
+        const double dx = m_pX[k].c0 - point.x;
+        const double dy = m_pY[k].c0 - point.y;
+        if (!(dx * dx + dy * dy <= reach * reach) && AreSamplesFartherThan(k, point, reach)) {
             continue;
         }
         double segmentT;
