@@ -494,97 +494,6 @@ void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int se
 
 namespace {
 
-// GetNearestPos samples a straight segment this long or longer at the
-// largest step, a whole number: the sample parameters j * step are then exact
-// sums ...
-constexpr int kStraightWindowMinSamples = 8;
-// ... and the segments and points whose coordinates stay below this are
-// sampled through the window.
-constexpr double kStraightWindowMaxMagnitude = 1e7;
-// Every rounding between the exact line and a sample's measured distance
-// (the double evaluation, the float point, the float difference to the
-// point, its length) lies far within this much of the coordinates' size.
-constexpr double kStraightWindowRounding = 1e-6;
-
-// The coarse search of GetNearestPos on a straight segment (x and y of
-// degree one) whose samples lie at t = 0, step, 2 step ... below length (and
-// at length itself withEnd): the first nearest sample, as the scan over all
-// of them finds it, from the few around the point's foot. The distance of a
-// sample from the exact line's point is the root of the squares of its way
-// along from the foot and of the foot's distance; both grow from the foot
-// out, so once the samples next to the window are proven farther than its
-// nearest, every sample beyond them is too, and the scan's first nearest lies
-// in the window. false where that proof does not hold (best and bestT are
-// then untouched).
-template <class Cubic, class EvalAt>
-bool NearestStraightSegmentSample(const Cubic& x, const Cubic& y, double length, double step,
-                                  bool withEnd, const CFloatVect& point, EvalAt evalAt,
-                                  LazyLength& best, double& bestT) {
-    if (x.c2 != 0.0 || x.c3 != 0.0 || y.c2 != 0.0 || y.c3 != 0.0 || step != kMaxSampleStep ||
-        !(length >= kStraightWindowMinSamples * step) || !(length < kStraightWindowMaxMagnitude)) {
-        return false;
-    }
-    const double magnitude = std::fabs(x.c0) + std::fabs(y.c0) +
-                             (std::fabs(x.c1) + std::fabs(y.c1)) * length +
-                             std::fabs(double(point.x)) + std::fabs(double(point.y)) + 1.0;
-    const double speedSquare = x.c1 * x.c1 + y.c1 * y.c1;
-    if (!(magnitude < kStraightWindowMaxMagnitude) || !(speedSquare > 0.0)) {
-        return false;
-    }
-    const double speed = std::sqrt(speedSquare);
-    const double rounding = kStraightWindowRounding * magnitude;
-    const double dx = double(point.x) - x.c0;
-    const double dy = double(point.y) - y.c0;
-    const double foot = (dx * x.c1 + dy * y.c1) / speedSquare;
-    const double offLine = std::fabs(dx * y.c1 - dy * x.c1) / speed;
-    // The samples below length are j * step for j < count, exactly.
-    auto count = int64_t(std::ceil(length / step));
-    while (count > 0 && double(count - 1) * step >= length) {
-        --count;
-    }
-    while (double(count) * step < length) {
-        ++count;
-    }
-    const int64_t last = withEnd ? count : count - 1;
-    const auto sampleT = [&](int64_t j) { return j < count ? double(j) * step : length; };
-    const int64_t centre =
-        std::clamp(int64_t(std::llround(std::clamp(foot / step, 0.0, double(last)))), int64_t(0),
-                   last);
-    const int64_t lo = std::max(int64_t(0), centre - 2);
-    const int64_t hi = std::min(last, centre + 2);
-    // The scan over the window, as the full scan takes each sample.
-    LazyLength windowBest(kFar);
-    double windowT = 0.0;
-    for (int64_t j = lo; j <= hi; ++j) {
-        const double t = sampleT(j);
-        LazyLength d(evalAt(t) - point);
-        if (IsGreater(windowBest, d)) {
-            windowBest = d;
-            windowT = t;
-        }
-    }
-    const double nearest = windowBest.Exact();
-    if (!std::isfinite(nearest)) {
-        return false;
-    }
-    // The least distance a sample at t can measure.
-    const auto atLeast = [&](double t) {
-        const double along = std::max(0.0, speed * std::fabs(t - foot) - rounding);
-        const double off = std::max(0.0, offLine - rounding);
-        return std::sqrt(along * along + off * off) - rounding;
-    };
-    const double beyond = nearest * (1.0 + 1e-9) + rounding * 1e-9;
-    if (lo > 0 && !(sampleT(lo - 1) <= foot && atLeast(sampleT(lo - 1)) > beyond)) {
-        return false;
-    }
-    if (hi < last && !(sampleT(hi + 1) >= foot && atLeast(sampleT(hi + 1)) > beyond)) {
-        return false;
-    }
-    best = windowBest;
-    bestT = windowT;
-    return true;
-}
-
 // Whether the segment of cubics x and y bends: its tangent then changes with
 // every position, so SplineUnitTangent's memo of recent tangents (which
 // serves the straight segments) would only miss on it.
@@ -850,6 +759,167 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
     return finish(bestK, bestU, best);
 }
 
+namespace {
+
+// Where d.Exact() lies against limit(ref.Exact()): -1 below, 0 equal, +1
+// above, 2 unordered (a NaN). limit scales by a factor; the close bounds (and
+// their limit) lie within a relative 1e-15 of the exact values, so a gap of
+// kLazyBand between them decides without the lengths. A NaN fails both gap
+// tests; an infinite bound passes one only where the lengths agree, and a
+// negative limit (a negative factor) only the upper one, which every length
+// passes as well.
+template <class Limit>
+int CompareLazyToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
+    const double a = d.Close();
+    const double b = limit(ref.Close());
+    if (a > b * (1.0 + kLazyBand)) {
+        return 1;
+    }
+    if (a < b * (1.0 - kLazyBand)) {
+        return -1;
+    }
+    const double x = d.Exact();
+    const double y = limit(ref.Exact());
+    if (x < y) {
+        return -1;
+    }
+    if (x > y) {
+        return 1;
+    }
+    return x == y ? 0 : 2;
+}
+
+// MinimumTracker (see there) for FindNearPositions, on distances whose lengths
+// are taken only where a comparison is too close to call on the close bounds.
+// Every comparison is the tracker's own on the lengths GetLength gives, so the
+// minima, their order and the tracker's end state stay the same.
+class NearPositionsTracker {
+public:
+    explicit NearPositionsTracker(double factor) : m_factor(factor) {}
+
+    template <class Emit>
+    void Sample(LazyLength&& d, const CSplinePos& pos, bool passedSeam, Emit emit) {
+        const auto same = [](double v) { return v; };
+        const auto raised = [&](double v) { return v * m_factor; };
+        const auto lowered = [&](double v) { return v / m_factor; };
+        if (!m_emitted && CompareLazyToLimit(d, m_minimum, same) < 0) {
+            m_minimum = d;
+            m_pos = pos;
+            m_passedSeam = passedSeam;
+        } else if (CompareLazyToLimit(d, m_minimum, raised) == 1) {
+            emit(m_pos, m_passedSeam);
+            m_emitted = true;
+            m_minimum = LazyLength(kNoMinimum);
+        }
+        const int toMaximum = CompareLazyToLimit(d, m_maximum, same);
+        if (toMaximum <= 0 && CompareLazyToLimit(d, m_maximum, lowered) < 0) {
+            m_maximum = d;
+            m_emitted = false;
+        } else if (toMaximum == 1) {
+            m_maximum = d;
+        }
+    }
+    void SampleLast(LazyLength&& d, const CSplinePos& pos, bool passedSeam) {
+        if (!m_emitted && CompareLazyToLimit(d, m_minimum, [](double v) { return v; }) < 0) {
+            m_minimum = d;
+            m_pos = pos;
+            m_passedSeam = passedSeam;
+        }
+    }
+
+    double Minimum() const {
+        LazyLength minimum = m_minimum;
+        return minimum.Exact();
+    }
+    const CSplinePos& Pos() const { return m_pos; }
+    bool PassedSeam() const { return m_passedSeam; }
+    bool IsEmitted() const { return m_emitted; }
+    void SetStart(const CSplinePos& pos) { m_pos = pos; }
+
+private:
+    double m_factor;
+    LazyLength m_minimum{kNoMinimum};
+    LazyLength m_maximum{0.0};
+    CSplinePos m_pos;
+    bool m_passedSeam = false;
+    bool m_emitted = false;
+};
+
+// GetNearestPos on a straight segment: a distance measured at the float
+// coordinates of a sample lies below the true one by at most this much,
+// relative to the largest coordinate and to the distance (the roundings of
+// the point and of its difference to the query point give 1.3e-7) ...
+constexpr double kNearestStraightSlack = 1e-6;
+// ... and within this magnitude the projection of the query point is known
+// far within the least sample step.
+constexpr double kNearestStraightMaxMagnitude = 1e9;
+// A straight segment parametrised by length has a unit direction; a much
+// shorter one would make the projection imprecise.
+constexpr double kNearestStraightMinSquare = 0.25;
+
+// The coarse sampling of GetNearestPos over a straight segment (c2 and c3
+// zero on both axes) of the given length: the samples t = 0, step, ... below
+// length, each handed to offer(t) as the full sampling would, but only those
+// within a step of the query point's projection. The distance along a line
+// is convex in t, so every sample before that window lies farther than the
+// window's start and every one after it farther than its end; best() gives
+// the nearest distance offered. Returns whether both bounds, less the
+// rounding slack, prove every skipped sample strictly farther than best():
+// the nearest sample, first of equals, is then one offered. Where it returns
+// false the caller samples the whole segment again.
+template <class Cubic, class Offer, class Best>
+bool OfferStraightSamplesNearPoint(const Cubic& x, const Cubic& y, double length, double step,
+                                   const CFloatVect& point, Offer offer, Best best) {
+    if (x.c2 != 0.0 || x.c3 != 0.0 || y.c2 != 0.0 || y.c3 != 0.0) {
+        return false;
+    }
+    const double px = point.x;
+    const double py = point.y;
+    const double ux = x.c1;
+    const double uy = y.c1;
+    const double square = ux * ux + uy * uy;
+    if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) ||
+        !(step >= kMinSampleStep) || !std::isfinite(length) || !std::isfinite(px) ||
+        !std::isfinite(py)) {
+        return false;
+    }
+    const double projected = ((px - x.c0) * ux + (py - y.c0) * uy) / square;
+    const double centre = std::clamp(projected, 0.0, length);
+    const double lo = centre - step;
+    const double hi = centre + step;
+    const double magnitude = std::max(
+        {std::fabs(px), std::fabs(py), std::fabs(x.c0), std::fabs(y.c0),
+         std::fabs(x.c0 + ux * length), std::fabs(y.c0 + uy * length), std::fabs(x.c0 + ux * lo),
+         std::fabs(y.c0 + uy * lo), std::fabs(x.c0 + ux * hi), std::fabs(y.c0 + uy * hi)});
+    if (!(magnitude <= kNearestStraightMaxMagnitude)) {
+        return false;
+    }
+    // The same sums as the full sampling, so the samples offered keep their t.
+    bool skippedBefore = false;
+    bool skippedAfter = false;
+    for (double t = 0.0; t < length; t += step) {
+        if (t < lo) {
+            skippedBefore = true;
+            continue;
+        }
+        if (t > hi) {
+            skippedAfter = true;
+            break;
+        }
+        offer(t);
+    }
+    const double nearest = best();
+    const auto provenFarther = [&](double t) {
+        const double onLine = std::hypot(x.c0 + ux * t - px, y.c0 + uy * t - py);
+        const double lowest =
+            (onLine - kNearestStraightSlack * (magnitude + 1.0)) / (1.0 + kNearestStraightSlack);
+        return lowest > nearest;
+    };
+    return (!skippedBefore || provenFarther(lo)) && (!skippedAfter || provenFarther(hi));
+}
+
+}  // namespace
+
 double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* outSegment,
                               bool preferOutside, bool reversed, int orientation) const {
     if (IsArc()) {
@@ -875,25 +945,23 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         // nearest sample in the end.
         LazyLength segmentBest(kFar);
         segmentT = 0.0;
-        // A long straight segment is sampled around the point's foot only.
-        if (NearestStraightSegmentSample(m_pX[k], m_pY[k], length, step, k == n - 1, point,
-                                         [&](double t) { return EvalPoint(k, t); }, segmentBest,
-                                         segmentT)) {
-            return segmentBest.Exact();
-        }
-        for (double t = 0.0; t < length; t += step) {
+        const auto offer = [&](double t) {
             LazyLength d(EvalPoint(k, t) - point);
-            if (IsGreater(segmentBest, d)) {
+            if (CompareLazyToLimit(segmentBest, d, [](double v) { return v; }) == 1) {
                 segmentBest = d;
                 segmentT = t;
             }
+        };
+        if (!OfferStraightSamplesNearPoint(m_pX[k], m_pY[k], length, step, point, offer,
+                                           [&]() { return segmentBest.Exact(); })) {
+            segmentBest = LazyLength(kFar);
+            segmentT = 0.0;
+            for (double t = 0.0; t < length; t += step) {
+                offer(t);
+            }
         }
         if (k == n - 1) {
-            LazyLength d(EvalPoint(k, length) - point);
-            if (IsGreater(segmentBest, d)) {
-                segmentBest = d;
-                segmentT = length;
-            }
+            offer(length);
         }
         return segmentBest.Exact();
     };
@@ -918,7 +986,18 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
     CandidateList candidates;
     double smallest = kFar;
     for (int k = 0; k < n; ++k) {
-        if (AreSamplesFartherThan(k, point, farEnough)) {
+        // A segment whose samples all lie farther than twice the nearest so
+        // far neither becomes a candidate nor lowers the nearest. While the
+        // nearest is still about kFar, a sampling that finds nothing nearer
+        // returns kFar itself, which would be a candidate: only farEnough
+        // rules out then.
+        const double reach =
+            smallest <= 0.5 * kFar ? std::min(farEnough, 2.0 * smallest) : farEnough;
+        // The control box holds the segment's start node: where that lies
+        // within reach, the box does too, and its test is not needed.
+        const double dx = m_pX[k].c0 - point.x;
+        const double dy = m_pY[k].c0 - point.y;
+        if (!(dx * dx + dy * dy <= reach * reach) && AreSamplesFartherThan(k, point, reach)) {
             continue;
         }
         double segmentT;
@@ -1782,16 +1861,16 @@ void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA
         return CSplinePos(t, segment);
     };
 
-    MinimumTracker tracker(factor);
+    NearPositionsTracker tracker(factor);
     tracker.SetStart(in.Start());
     WalkInterval(
         *this, in, [](double length, bool, bool) { return std::min(length / 3.0, kMaxSampleStep); },
         [&](double t, int segment, bool seam) {
             tracker.Sample(
-                Distance(EvalPoint(segment, t), point), CSplinePos(t, segment), seam,
+                LazyLength(EvalPoint(segment, t) - point), CSplinePos(t, segment), seam,
                 [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
         });
-    tracker.SampleLast(Distance(EvalPoint(in.segB, in.tB), point), in.End(), in.wraps);
+    tracker.SampleLast(LazyLength(EvalPoint(in.segB, in.tB) - point), in.End(), in.wraps);
 
     FinishMinima(*this, in, tracker, out, refined);
 }

@@ -145,10 +145,11 @@ private:
 // with a minimum listed already: on a curve walked once around that is the
 // first minimum again. Likewise a first minimum lying just after B is dropped
 // when the walk ended after an emitted one. listed(pos, passedSeam) gives the
-// position to list for a minimum.
-template <class Listed>
-void FinishMinima(const CSpline& curve, const SplineInterval& interval,
-                  const MinimumTracker& tracker, CSPArray& out, Listed listed) {
+// position to list for a minimum. Tracker is a MinimumTracker or one with its
+// accessors.
+template <class Tracker, class Listed>
+void FinishMinima(const CSpline& curve, const SplineInterval& interval, const Tracker& tracker,
+                  CSPArray& out, Listed listed) {
     constexpr double kSameMinimumReach = 1.0;
     constexpr double kListedMinimumLimit = 100000.0;
     if (tracker.Minimum() < kListedMinimumLimit) {

@@ -312,6 +312,45 @@ TEST(SplineDistance, GetNearestPosOnLongStraightSegmentsStartsFromTheScannedSamp
     }
 }
 
+TEST(SplineDistance, GetNearestPosOnLongStraightSides) {
+    // A plate-sized rectangle: its sides are sampled only near the point's
+    // projection, the rest is proven farther (or, far out, sampled in full).
+    const CSpline plate =
+        Polyline({{0, 0, S}, {3000, 0, S}, {3000, 2000, S}, {0, 2000, S}, {0, 0, S}});
+    struct Case {
+        CFloatVect point;
+        int segment;
+        CFloatVect foot;
+    };
+    const Case cases[] = {
+        {CFloatVect(1234.5f, 3.0f), 0, CFloatVect(1234.5f, 0)},       // near the bottom
+        {CFloatVect(1234.5f, -700.0f), 0, CFloatVect(1234.5f, 0)},    // far below it
+        {CFloatVect(2990.0f, 1500.0f), 1, CFloatVect(3000, 1500)},    // near the right side
+        {CFloatVect(-50.0f, 1000.0f), 3, CFloatVect(0, 1000)},        // outside the left side
+        {CFloatVect(3500.0f, -400.0f), 1, CFloatVect(3000, 0)},       // beyond a corner
+        {CFloatVect(1500.0f, 1000.0f), 0, CFloatVect(1500, 0)},       // tie bottom, top: first
+        {CFloatVect(1000.0f, 1000.0f), 0, CFloatVect(1000, 0)},       // tie bottom, left, top
+        {CFloatVect(1500.0f, -2.0e5f), 0, CFloatVect(1500, 0)},       // far below the plate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "point (" << c.point.x << ", " << c.point.y << ")");
+        double t = -1.0;
+        int16_t segment = -1;
+        const double d = plate.GetNearestPos(c.point, &t, &segment);
+        ExpectValidPos(plate, CSplinePos(t, segment));
+        const double exact = Dist(c.foot, c.point);
+        EXPECT_EQ(segment, c.segment);
+        EXPECT_NEAR(d, exact, exact < kNearBand ? kNearestTolerance : kFarNearestTolerance);
+        EXPECT_NEAR(Dist(plate.GetPoint(t, segment), c.point), d, 1e-4 * (1.0 + d));
+    }
+
+    // A point that is no number finds nothing and stops.
+    double t = -1.0;
+    int16_t segment = -1;
+    const double d = plate.GetNearestPos(CFloatVect(std::nan(""), 5.0), &t, &segment);
+    EXPECT_FALSE(d < 0.0);
+}
+
 TEST(SplineDistance, GetNearestPosPrefersTheOutsideSideWithinOneUnit) {
     // A strip 0.5 wide seen from below: the bottom edge is nearer, but the
     // top edge is reached from inside the strip and so lies outside.
@@ -464,6 +503,33 @@ TEST(SplineDistance, FindNearPositionsListsEveryLocalMinimum) {
     ASSERT_EQ(arc.CreateArc(CFloatVect(0, 0), 50.0, 0.0, 1.0), 1);
     arc.FindNearPositions(CFloatVect(0, 0), near, 0, 0.0, -1, -1.0, 1.1);
     EXPECT_EQ(near.GetSize(), 0);
+}
+
+TEST(SplineDistance, FindNearPositionsOnStraightSides) {
+    // From a point inside a rectangle the distance falls and rises along each
+    // side; the minima listed lie on the feet of the perpendiculars and the
+    // nearest side is among them.
+    const CSpline plate =
+        Polyline({{0, 0, S}, {3000, 0, S}, {3000, 2000, S}, {0, 2000, S}, {0, 0, S}});
+    const CFloatVect feet[] = {CFloatVect(700, 0), CFloatVect(3000, 300), CFloatVect(700, 2000),
+                               CFloatVect(0, 300)};
+    CSPArray near;
+    plate.FindNearPositions(CFloatVect(700, 300), near, 0, 0.0, -1, -1.0, 1.1);
+    ASSERT_GE(near.GetSize(), 1);
+    bool nearestListed = false;
+    for (int i = 0; i < near.GetSize(); ++i) {
+        const CSplinePos pos = near.GetAt(i);
+        ASSERT_GE(pos.segment, 0);
+        ASSERT_LT(pos.segment, 4);
+        EXPECT_VECT_NEAR(plate.GetPointAtPos(pos), feet[pos.segment], 0.5);
+        nearestListed = nearestListed || pos.segment == 3;
+    }
+    EXPECT_TRUE(nearestListed);
+
+    // Far outside one corner the whole walk sees one valley only.
+    plate.FindNearPositions(CFloatVect(-5000, -5000), near, 0, 0.0, -1, -1.0, 1.1);
+    ASSERT_EQ(near.GetSize(), 1);
+    EXPECT_VECT_NEAR(plate.GetPointAtPos(near.GetAt(0)), CFloatVect(0, 0), 0.5);
 }
 
 TEST(SplineDistance, GetFarthestPosInSegment) {
