@@ -113,28 +113,31 @@ TEST(ScanBlockPool, CrossingsInReusedBlocksStartAfresh) {
 
 // A deleted row gives its crossing list's node block back: the next row's
 // crossings, and the next row list of the rows' block size, are kept in the
-// same nodes.
+// same nodes. A row's first crossings sit in the row itself, so the rows
+// here cross once more than that, and their last crossing takes the block.
 TEST(ScanBlockPool, ARowsListBlockServesTheNextRowsList) {
 #if defined(QUILLET_SCAN_POOL_OFF)
     GTEST_SKIP() << "the address sanitizer build takes every block from the general heap";
 #else
     auto makeRow = [] {
         auto row = std::make_unique<CHashZeile>();
-        auto* crossing = new CHashElement;
-        crossing->m_fAbstand = 1.0f;
-        row->InsertSorted(crossing);
+        for (INT_PTR i = 0; i <= CHashZeile::kLokaleKreuzungen; ++i) {
+            auto* crossing = new CHashElement;
+            crossing->m_fAbstand = float(i + 1);
+            row->InsertSorted(crossing);
+        }
         return row;
     };
     auto row = makeRow();
-    const POSITION firstNode = row->m_Elemente.GetHeadPosition();
+    const POSITION firstBlockNode = row->m_Elemente.GetTailPosition();
     row.reset();
     row = makeRow();
-    EXPECT_EQ(row->m_Elemente.GetHeadPosition(), firstNode);
+    EXPECT_EQ(row->m_Elemente.GetTailPosition(), firstBlockNode);
     row.reset();
 
     CHashList rows;
     rows.AddTail(new CHashZeile);
-    EXPECT_EQ(rows.GetHeadPosition(), firstNode);
+    EXPECT_EQ(rows.GetHeadPosition(), firstBlockNode);
 #endif
 }
 
