@@ -77,6 +77,13 @@ bool IsCubeRootSumOutside(double l, double u, double w, double limit) {
            ((l + uHi) + wHi < 0.0 || (l + uLo) + wLo >= limit);
 }
 
+// The cosines of the cubic's three real roots lie, for the angles their
+// rounded arguments can take, in [1/2, 1], [1/2, 1] and [-1/2, 1/2] but for
+// about 1e-9 (the third of pi is rounded in the angles): these halves hold
+// a far wider slack.
+constexpr double kCubicCosineHalfBelow = 0.5 - 1e-6;
+constexpr double kCubicCosineHalfAbove = 0.5 + 1e-6;
+
 // Whether a curve's tangent turns towards v on the side that sideMode asks.
 bool IsOnSide(const CFloatVect& tangent, const CFloatVect& v, int sideMode) {
     if (sideMode > 0) {
@@ -169,6 +176,20 @@ void SolveCubic(double a, double b, double c, double d, double limit, int32_t* c
                 *count = 0;
                 return;
             }
+            // Each cosine's angle keeps it in a range of its own, and so its
+            // root: l + v [1/2, 1], l - v [1/2, 1] and l - v [-1/2, 1/2]. A
+            // root whose range lies outside [0, limit) is not taken; the
+            // rounded sums and products are monotonic in the cosine, so the
+            // bounds below bound the rounded roots too.
+            const double below = v * kCubicCosineHalfBelow;
+            const double above = v * kCubicCosineHalfAbove;
+            const bool firstOutside = l + v < 0.0 || l + below >= limit;
+            const bool secondOutside = l - below < 0.0 || l - v >= limit;
+            const bool thirdOutside = l + above < 0.0 || l - above >= limit;
+            if (firstOutside && secondOutside && thirdOutside) {
+                *count = 0;
+                return;
+            }
             const double radius = std::sqrt(absP * absP * absP * 0.037037037037037035);
             // Rounding can carry the cosine a hair past +-1 at a double root;
             // p = 0 here is the triple root l, for which any angle serves.
@@ -177,9 +198,15 @@ void SolveCubic(double a, double b, double c, double d, double limit, int32_t* c
                 const double cosine = -q2 / radius;
                 phi = std::isnan(cosine) ? cosine : std::acos(std::clamp(cosine, -1.0, 1.0));
             }
-            keep(l + v * std::cos(phi / 3.0));
-            keep(l - v * std::cos(phi / 3.0 - 1.04719755));
-            keep(l - v * std::cos(phi / 3.0 + 1.04719755));
+            if (!firstOutside) {
+                keep(l + v * std::cos(phi / 3.0));
+            }
+            if (!secondOutside) {
+                keep(l - v * std::cos(phi / 3.0 - 1.04719755));
+            }
+            if (!thirdOutside) {
+                keep(l - v * std::cos(phi / 3.0 + 1.04719755));
+            }
         }
     }
     *count = found;

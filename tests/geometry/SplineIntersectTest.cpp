@@ -298,10 +298,13 @@ TEST(SplineIntersectSolve, CubicShortcutKeepsThePlainFormulasRoots) {
         double c = coefficient();
         double d = coefficient();
         if (k % 2 == 0) {
-            // (t - r1)(t - r2)(t - r3) scaled, r1 near the range.
+            // (t - r1)(t - r2)(t - r3) scaled, r1 near the range; every
+            // other time all three, so that some of the three cosines are
+            // taken and the others not.
+            const bool allNear = k % 4 == 0;
             const double r1 = (1.5 * unit(gen) + 0.5) * limit;
-            const double r2 = coefficient();
-            const double r3 = coefficient();
+            const double r2 = allNear ? (1.5 * unit(gen) + 0.5) * limit : coefficient();
+            const double r3 = allNear ? (1.5 * unit(gen) + 0.5) * limit : coefficient();
             a = coefficient() + 1e-30;
             b = -a * (r1 + r2 + r3);
             c = a * (r1 * r2 + r1 * r3 + r2 * r3);
