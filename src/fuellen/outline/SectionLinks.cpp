@@ -110,26 +110,33 @@ struct COutlineParameter::AbschnittVerweise {
     int m_nStartZeile = -1;
 
     explicit AbschnittVerweise(const CHashList& rows) {
-        bool eintrittGefunden = false;
-        bool startGefunden = false;
+        // Found ones are no longer looked for: their rows are the first.
+        const CHashElement* eintritt = rows.m_pEintrittsElement;
+        const CHashElement* start = rows.m_pStartElement;
         for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
             const CHashZeile* row = rows.GetNext(pos);
             const int number = row->GetNummer();
             for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
                 const CHashElement* crossing = row->m_Elemente.GetNext(p);
-                if (crossing->m_Links[0].m_pLink != nullptr) {
-                    m_Hin.push_back(Kreuzung{crossing, number});
+                // Few crossings have links or are the entry or the start:
+                // one test passes by the others.
+                if (crossing->IsVerknuepft()) {
+                    if (crossing->m_Links[0].m_pLink != nullptr) {
+                        m_Hin.push_back(Kreuzung{crossing, number});
+                    }
+                    if (crossing->m_Links[1].m_pLink != nullptr) {
+                        m_Zurueck.push_back(Kreuzung{crossing, number});
+                    }
                 }
-                if (crossing->m_Links[1].m_pLink != nullptr) {
-                    m_Zurueck.push_back(Kreuzung{crossing, number});
-                }
-                if (!eintrittGefunden && crossing == rows.m_pEintrittsElement) {
-                    eintrittGefunden = true;
-                    m_nEintrittsZeile = number;
-                }
-                if (!startGefunden && crossing == rows.m_pStartElement) {
-                    startGefunden = true;
-                    m_nStartZeile = number;
+                if (crossing == eintritt || crossing == start) {
+                    if (crossing == eintritt) {
+                        eintritt = nullptr;
+                        m_nEintrittsZeile = number;
+                    }
+                    if (crossing == start) {
+                        start = nullptr;
+                        m_nStartZeile = number;
+                    }
                 }
             }
         }

@@ -74,9 +74,11 @@ public:
         int m_nRang = 0;
     };
 
-    KonturfolgeIndex(const std::vector<CHashZeile*>& rows,
+    // rows: the list's rows by index, needed only while the index is off
+    // (An) and filled by the caller then.
+    KonturfolgeIndex(const CHashList& list, const std::vector<CHashZeile*>& rows,
                      const std::vector<KonturfolgeKontur>& contours)
-        : m_Rows(rows), m_Contours(contours) {
+        : m_Liste(list), m_Rows(rows), m_Contours(contours) {
         m_bAn = Fuelle();
     }
 
@@ -106,6 +108,14 @@ public:
         if (Ort* at = Platz(slot, b.m_pKreuzung->m_nWert)) {
             *at = b;
         }
+    }
+
+    bool An() const { return m_bAn; }
+
+    // The places of the contour in slot by number from its first on, as
+    // Finde looks them up; nullptr when the index is off.
+    const Ort* OrteVon(size_t slot) const {
+        return m_bAn ? &m_Orte[m_Contours[slot].m_nAnfang] : nullptr;
     }
 
 private:
@@ -142,8 +152,9 @@ private:
         // in its row: a count per slot, valid in the row it was made in.
         std::vector<int> seen(m_Contours.size(), 0);
         std::vector<int> seenRow(m_Contours.size(), -1);
-        for (size_t r = 0; r < m_Rows.size(); ++r) {
-            const CHashZeile& row = *m_Rows[r];
+        int r = 0;
+        for (POSITION pos = m_Liste.GetHeadPosition(); pos != nullptr; ++r) {
+            const CHashZeile& row = *m_Liste.GetNext(pos);
             for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
                 CHashElement* crossing = row.m_Elemente.GetNext(p);
                 const size_t nr = uint16_t(crossing->m_nKurve);
@@ -151,8 +162,8 @@ private:
                     continue;
                 }
                 const size_t slot = size_t(slotOf[nr]);
-                if (seenRow[slot] != int(r)) {
-                    seenRow[slot] = int(r);
+                if (seenRow[slot] != r) {
+                    seenRow[slot] = r;
                     seen[slot] = 0;
                 }
                 const int rank = ++seen[slot];
@@ -160,13 +171,14 @@ private:
                     if (at->m_pKreuzung != nullptr) {
                         return false;
                     }
-                    *at = Ort{crossing, int(r), rank};
+                    *at = Ort{crossing, r, rank};
                 }
             }
         }
         return true;
     }
 
+    const CHashList& m_Liste;
     const std::vector<CHashZeile*>& m_Rows;
     const std::vector<KonturfolgeKontur>& m_Contours;
     mutable std::vector<Ort> m_Orte;
@@ -213,11 +225,18 @@ CHashElement* COutlineParameter::FindeKreuzung(const CHashList& rows, int& rowIn
 }
 
 bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
+    // The rows by index, made where the index is off or a repair looks at a
+    // row.
     std::vector<CHashZeile*> byIndex;
-    byIndex.reserve(size_t(rows.GetCount()));
-    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
-        byIndex.push_back(rows.GetNext(pos));
-    }
+    const auto zeilenNachIndex = [&rows, &byIndex]() -> const std::vector<CHashZeile*>& {
+        if (byIndex.empty()) {
+            byIndex.reserve(size_t(rows.GetCount()));
+            for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+                byIndex.push_back(rows.GetNext(pos));
+            }
+        }
+        return byIndex;
+    };
     const auto fehler = [this](const CCurveElement& curve, const CHashElement* crossing) {
         SetFehlerKontur(curve.m_nNr);
         SetFehlerPunkt(crossing != nullptr ? curve.ImAufruferSinn(crossing->m_nSegment) : 0);
@@ -239,7 +258,10 @@ bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
         contours.push_back(KonturfolgeKontur{&curve, curve.m_nFirstCrossing, count, anfang});
         anfang += size_t(count);
     }
-    KonturfolgeIndex index(byIndex, contours);
+    KonturfolgeIndex index(rows, byIndex, contours);
+    if (!index.An()) {
+        zeilenNachIndex();
+    }
 
     for (size_t slot = 0; slot < contours.size(); ++slot) {
         CCurveElement& curve = *contours[slot].m_pKurve;
@@ -267,6 +289,25 @@ bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
 
         bool repaired = false;
         for (int k = firstNr + 1; k <= lastNr - 1;) {
+            // The steps that follow, straight from the index in number order;
+            // the first one that does not goes the general way below, which
+            // looks it up again.
+            if (const Gefunden* orte = index.OrteVon(slot)) {
+                while (k <= lastNr - 1) {
+                    const Gefunden& next = orte[k - firstNr];
+                    if (next.m_pKreuzung == nullptr || next.m_nZeile < prev.m_nZeile - 1 ||
+                        next.m_nZeile > prev.m_nZeile + 1 ||
+                        !FolgtKontur(next.m_nRang - prev.m_nRang, next.m_nZeile - prev.m_nZeile)) {
+                        break;
+                    }
+                    prev = next;
+                    repaired = false;
+                    ++k;
+                }
+                if (k > lastNr - 1) {
+                    break;
+                }
+            }
             Gefunden next{nullptr, prev.m_nZeile, 0};
             next.m_pKreuzung = index.Finde(slot, next.m_nZeile, k, next.m_nRang);
             if (next.m_pKreuzung == nullptr) {
@@ -293,7 +334,8 @@ bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
             Gefunden best;
             for (const auto& [row, rank] : kandidaten) {
                 CHashElement* c =
-                    rank > 0 ? NteKreuzung(*byIndex[size_t(row)], rank, contour) : nullptr;
+                    rank > 0 ? NteKreuzung(*zeilenNachIndex()[size_t(row)], rank, contour)
+                             : nullptr;
                 if (c == nullptr || c == next.m_pKreuzung || c == prev.m_pKreuzung ||
                     c->m_nWert <= k || (c->m_nWert + k) % 2 == 0) {
                     continue;
