@@ -178,23 +178,48 @@ constexpr double kStraightRounding = 1e-6;
 // against, far beyond the band of the squares the walk compares.
 constexpr double kStraightStepBand = 1e-9;
 
+// What StraightProbeReach reads of one segment, kept for the stitches that
+// follow along it: only the segment's own coefficients decide it.
+struct RunningStraightSegment {
+    int segment = -1;
+    bool straight = false;
+    double length = 0.0;
+    CFloatVect node;
+    double rawSpeed = 0.0;
+};
+
+const RunningStraightSegment& StraightSegmentFacts(const CSpline& spline, int segment,
+                                                   RunningStraightSegment& kept) {
+    if (kept.segment == segment) {
+        return kept;
+    }
+    kept.segment = segment;
+    kept.length = spline.GetSegmentLength(segment);
+    kept.straight = spline.IsSegmentStraight(segment);
+    if (kept.straight) {
+        kept.node = spline.GetPoint(0.0, segment);
+        const CFloatVect direction = spline.GetTangent(0.0, segment);
+        kept.rawSpeed = std::hypot(double(direction.x), double(direction.y));
+    }
+    return kept;
+}
+
 // How far from current (in length, along the walk) the probes of the walk in
 // half units cannot end it, when current lies inside a straight segment: the
 // chord from current to a probe on that segment grows with the probe's
 // distance and stays below that distance times the segment's speed (plus
 // rounding), so until it reaches step the walk neither stops nor sees the
 // curve turn back. 0 where no probe can be passed over so.
-double StraightProbeReach(const CSpline& spline, double current, double step, int g) {
-    int16_t segment;
-    const double t = spline.SplitLength(current, segment);
-    const double length = spline.GetSegmentLength(segment);
-    if (!spline.IsSegmentStraight(segment) || !(t > kStraightNodeMargin) ||
-        !(t < length - kStraightNodeMargin)) {
+// current comes split as CSpline::SplitLength gives it (segment, t).
+double StraightProbeReach(const CSpline& spline, int segment, double t, double step, int g,
+                          RunningStraightSegment& kept) {
+    const RunningStraightSegment& facts = StraightSegmentFacts(spline, segment, kept);
+    const double length = facts.length;
+    if (!facts.straight || !(t > kStraightNodeMargin) || !(t < length - kStraightNodeMargin)) {
         return 0.0;
     }
-    const CFloatVect node = spline.GetPoint(0.0, segment);
-    const CFloatVect direction = spline.GetTangent(0.0, segment);
-    const double rawSpeed = std::hypot(double(direction.x), double(direction.y));
+    const CFloatVect& node = facts.node;
+    const double rawSpeed = facts.rawSpeed;
     // The exact coefficient lies within a float's rounding of its stored form.
     const double speed = rawSpeed * (1.0 + kStraightRounding);
     const double magnitude =
@@ -624,9 +649,17 @@ struct StichLaengenSpur {
 };
 
 double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& current, double step,
-                              double verkuerzt, int direction, StichLaengenSpur& spur) {
+                              double verkuerzt, int direction, StichLaengenSpur& spur,
+                              RunningStraightSegment& straightSegment) {
     const int g = NormalDirection(direction);
-    const CFloatVect p0 = spline.GetPoint(current, -1);
+    // current split once for the point, the straight reach and the query.
+    int16_t currentSegment;
+    const double currentT = spline.SplitLength(current, currentSegment);
+    // Inside the curve GetPoint resolves a length to that same split.
+    const bool currentInside = !spline.IsArc() && spline.GetSegmentCount() > 0 &&
+                               current >= 0.0 && current < spline.GetLength();
+    const CFloatVect p0 = currentInside ? spline.GetPointInSegment(currentT, currentSegment)
+                                        : spline.GetPoint(current, -1);
     double candidate = current;
     // The point at candidate once the walk has evaluated it: GetPointAlong
     // resolves a length to the same segment and parameter as GetPoint(s, -1),
@@ -646,7 +679,8 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // the straight reach is passed over: it cannot end the walk, and the
         // chord of the probe after it is measured against a shorter one either
         // way.
-        double straightReach = StraightProbeReach(spline, current, step, g);
+        double straightReach =
+            StraightProbeReach(spline, currentSegment, currentT, step, g, straightSegment);
         // Along curves the chord grows as well, where the tangent turns little.
         if (!(straightReach > 0.0)) {
             straightReach = CurvedProbeReach(spline, current, step, g);
@@ -697,8 +731,10 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
     // candidate, in the order GetNearestPositionsBetweenLengths gives them;
     // current's end is split once for all tries.
     const double fromLength = std::max(current, 0.0);
-    int16_t fromSegment;
-    const double fromT = spline.SplitLength(fromLength, fromSegment);
+    int16_t fromSegment = currentSegment;
+    // Where current is not negative fromLength is current itself.
+    const double fromT =
+        current >= 0.0 ? currentT : spline.SplitLength(fromLength, fromSegment);
     // Each pull-back moves a little: the search for its segment starts at the
     // one before, first the walk's last.
     RunningWalkCursor pulled(spline, candidatePointKnown ? probes.Segment() : -1);
@@ -885,7 +921,7 @@ public:
         const double start = current;
         StichLaengenSpur spur;
         const double result =
-            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
+            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur, m_straight);
         if (m_kette != nullptr && m_kurve->glieder < StichLaengenMemo::kMaxGlieder) {
             m_kette->push_back(StichLaengenMemo::Glied{start, step, endLength, spur, result});
             ++m_kurve->glieder;
@@ -901,6 +937,8 @@ private:
     StichLaengenMemo::Kurve* m_kurve = nullptr;
     StichLaengenMemo::Kette* m_kette = nullptr;
     size_t m_index = 0;
+    // The straight segment last read, along the one curve this walks.
+    RunningStraightSegment m_straight;
 };
 
 }  // namespace
@@ -920,7 +958,9 @@ CStichLaengenMemoScope::~CStichLaengenMemoScope() {
 double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endLength,
                        double& current, double step, double verkuerzt, int direction) {
     StichLaengenSpur spur;
-    return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, direction, spur);
+    RunningStraightSegment straightSegment;
+    return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, direction, spur,
+                                  straightSegment);
 }
 
 namespace {
