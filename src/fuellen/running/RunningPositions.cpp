@@ -235,6 +235,45 @@ double StraightProbeReach(const CSpline& spline, int segment, double t, double s
     return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
 }
 
+// StraightProbeReach for a walk forwards from the end node of segment: the
+// probes lie on the straight segment after it, and current's point p0 (the
+// end of segment's cubic) lies within its measured distance from the next
+// segment's start point. That distance and current's way past the next
+// segment's start add to the chord's bound like a rounding.
+double StraightProbeReachAfterNode(const CSpline& spline, int segment, double current,
+                                   const CFloatVect& p0, double step,
+                                   RunningStraightSegment& kept) {
+    const int next = segment + 1;
+    if (spline.IsArc() || next >= int(spline.GetSegmentCount())) {
+        return 0.0;
+    }
+    // Every probe lies past current and so past the next segment's start:
+    // the next segment is the first whose end reaches it.
+    const double along = current - spline.GetLengthAt(0.0, next);
+    if (!(along >= 0.0) || !(along < kStraightNodeMargin)) {
+        return 0.0;
+    }
+    const RunningStraightSegment& facts = StraightSegmentFacts(spline, next, kept);
+    if (!facts.straight) {
+        return 0.0;
+    }
+    const CFloatVect& node = facts.node;
+    const double rawSpeed = facts.rawSpeed;
+    const double speed = rawSpeed * (1.0 + kStraightRounding);
+    const double magnitude =
+        std::max(std::fabs(double(node.x)), std::fabs(double(node.y))) + speed * facts.length + 1.0;
+    const double offset = std::hypot(double(p0.x) - node.x, double(p0.y) - node.y);
+    const double rounding =
+        kStraightRounding * magnitude + offset * (1.0 + kStraightRounding) + speed * along;
+    if (!(0.25 * rawSpeed > 4.0 * rounding) || !std::isfinite(magnitude) ||
+        !std::isfinite(rounding)) {
+        return 0.0;
+    }
+    const double room = facts.length - along - kStraightNodeMargin;
+    const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
+    return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+}
+
 // CurvedProbeReach looks at most this many segments ahead ...
 constexpr int kCurvedReachSegments = 8;
 // ... and gives up once the tangent may have turned this far (radians) over
@@ -681,6 +720,12 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // way.
         double straightReach =
             StraightProbeReach(spline, currentSegment, currentT, step, g, straightSegment);
+        // From a node on into a straight segment (a corner of the rail).
+        if (!(straightReach > 0.0) && g == 1 && currentInside &&
+            currentT == spline.GetSegmentLength(currentSegment)) {
+            straightReach =
+                StraightProbeReachAfterNode(spline, currentSegment, current, p0, step, straightSegment);
+        }
         // Along curves the chord grows as well, where the tangent turns little.
         if (!(straightReach > 0.0)) {
             straightReach = CurvedProbeReach(spline, current, step, g);
