@@ -210,29 +210,45 @@ const RunningStraightSegment& StraightSegmentFacts(const CSpline& spline, int se
 // distance and stays below that distance times the segment's speed (plus
 // rounding), so until it reaches step the walk neither stops nor sees the
 // curve turn back. 0 where no probe can be passed over so.
+// The reach along the straight segment of facts for a walk with room
+// (length along the segment) ahead: the probes' chords from current stay
+// below the way along times the speed plus the roundings, and extra more,
+// where current's point is off the segment's own line or start. 0 where
+// no probe can be passed over so.
+double StraightChordReach(const RunningStraightSegment& facts, double speedTimesAlong,
+                          double offset, double room, double step) {
+    const double rawSpeed = facts.rawSpeed;
+    // The exact coefficient lies within a float's rounding of its stored form.
+    const double speed = rawSpeed * (1.0 + kStraightRounding);
+    const double magnitude = std::max(std::fabs(double(facts.node.x)), std::fabs(double(facts.node.y))) +
+                             speed * facts.length + 1.0;
+    double rounding = kStraightRounding * magnitude;
+    if (offset > 0.0 || speedTimesAlong > 0.0) {
+        rounding += offset * (1.0 + kStraightRounding) + speedTimesAlong * (1.0 + kStraightRounding);
+    }
+    // Each half unit must lengthen the chord by more than the rounding of
+    // its two ends can take away.
+    if (!(0.25 * rawSpeed > 4.0 * rounding) || !std::isfinite(magnitude) ||
+        !std::isfinite(rounding)) {
+        return 0.0;
+    }
+    const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
+    return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+}
+
 // current comes split as CSpline::SplitLength gives it (segment, t).
 double StraightProbeReach(const CSpline& spline, int segment, double t, double step, int g,
                           RunningStraightSegment& kept) {
     const RunningStraightSegment& facts = StraightSegmentFacts(spline, segment, kept);
     const double length = facts.length;
-    if (!facts.straight || !(t > kStraightNodeMargin) || !(t < length - kStraightNodeMargin)) {
-        return 0.0;
-    }
-    const CFloatVect& node = facts.node;
-    const double rawSpeed = facts.rawSpeed;
-    // The exact coefficient lies within a float's rounding of its stored form.
-    const double speed = rawSpeed * (1.0 + kStraightRounding);
-    const double magnitude =
-        std::max(std::fabs(double(node.x)), std::fabs(double(node.y))) + speed * length + 1.0;
-    const double rounding = kStraightRounding * magnitude;
-    // Each half unit must lengthen the chord by more than the rounding of
-    // its two ends can take away.
-    if (!(0.25 * rawSpeed > 4.0 * rounding) || !std::isfinite(magnitude)) {
+    // Walking back from the segment's end node (where a length at a node
+    // splits) the probes and current's point all lie on this segment.
+    const bool inside = g == 1 ? t < length - kStraightNodeMargin : t <= length;
+    if (!facts.straight || !(t > kStraightNodeMargin) || !inside) {
         return 0.0;
     }
     const double room = (g == 1 ? length - t : t) - kStraightNodeMargin;
-    const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
-    return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+    return StraightChordReach(facts, 0.0, 0.0, room, step);
 }
 
 // StraightProbeReach for a walk forwards from the end node of segment: the
@@ -258,20 +274,10 @@ double StraightProbeReachAfterNode(const CSpline& spline, int segment, double cu
         return 0.0;
     }
     const CFloatVect& node = facts.node;
-    const double rawSpeed = facts.rawSpeed;
-    const double speed = rawSpeed * (1.0 + kStraightRounding);
-    const double magnitude =
-        std::max(std::fabs(double(node.x)), std::fabs(double(node.y))) + speed * facts.length + 1.0;
     const double offset = std::hypot(double(p0.x) - node.x, double(p0.y) - node.y);
-    const double rounding =
-        kStraightRounding * magnitude + offset * (1.0 + kStraightRounding) + speed * along;
-    if (!(0.25 * rawSpeed > 4.0 * rounding) || !std::isfinite(magnitude) ||
-        !std::isfinite(rounding)) {
-        return 0.0;
-    }
     const double room = facts.length - along - kStraightNodeMargin;
-    const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
-    return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+    return StraightChordReach(facts, facts.rawSpeed * (1.0 + kStraightRounding) * along, offset,
+                              room, step);
 }
 
 // CurvedProbeReach looks at most this many segments ahead ...
