@@ -297,6 +297,52 @@ double RunningVectorLength(const CFloatVect& v) {
     return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
 }
 
+// What CurvedProbeReach reads of one segment: only the segment's own
+// coefficients decide it, so the stitches along a stretch share it. A few
+// segments kept by their index's last bits, as the walk's window slides on.
+struct RunningCurvedSegment {
+    int segment = -1;
+    double length = 0.0;
+    CFloatVect d0;
+    CFloatVect d1;
+    double bend = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+struct RunningCurvedSegments {
+    static constexpr int kSize = 16;
+    RunningCurvedSegment kept[kSize];
+
+    const RunningCurvedSegment& Facts(const CSpline& spline, int k) {
+        RunningCurvedSegment& f = kept[k & (kSize - 1)];
+        if (f.segment == k) {
+            return f;
+        }
+        f.segment = k;
+        const double length = spline.GetSegmentLength(k);
+        f.length = length;
+        f.d0 = spline.GetTangent(0.0, k);
+        f.d1 = spline.GetTangent(length, k);
+        const CFloatVect second0 = spline.GetSecondDerivative(0.0, k);
+        const CFloatVect second1 = spline.GetSecondDerivative(length, k);
+        const double a0 = RunningVectorLength(second0);
+        const double a1 = RunningVectorLength(second1);
+        f.bend = std::max(a0, a1) * (1.0 + kCurvedReachRounding) * length;
+        const double speed = RunningVectorLength(f.d0);
+        f.low = speed * (1.0 - kCurvedReachRounding) - f.bend;
+        // P' is the straight blend of its two ends but for 3 c3 t (t - L),
+        // at most |P''(L) - P''(0)| L / 8 long: the blend is no longer than
+        // the longer end.
+        const double cubicPart =
+            (RunningVectorLength(second1 - second0) + kCurvedReachRounding * (a0 + a1)) * length /
+            8.0;
+        f.high = std::max(speed, RunningVectorLength(f.d1)) * (1.0 + kCurvedReachRounding) +
+                 cubicPart;
+        return f;
+    }
+};
+
 // StraightProbeReach for a stretch of curved (or mixed) segments: how far
 // from current the probes of the walk in half units cannot end it. Over the
 // segments ahead the speed |P'| lies between vmin and vmax (P' moves by at
@@ -308,7 +354,8 @@ double RunningVectorLength(const CFloatVect& v) {
 // it never looks shorter than the one before; and it stays below vmax times
 // the way along, so until that reaches step the walk does not stop. 0 where
 // no probe can be passed over so.
-double CurvedProbeReach(const CSpline& spline, double current, double step, int g) {
+double CurvedProbeReach(const CSpline& spline, double current, double step, int g,
+                        RunningCurvedSegments& segments) {
     const int n = spline.IsArc() ? 0 : int(spline.GetSegmentCount());
     if (n == 0 || !(current >= 0.0) || !(current <= spline.GetLength()) || !(step > 0.0) ||
         !std::isfinite(step)) {
@@ -330,24 +377,13 @@ double CurvedProbeReach(const CSpline& spline, double current, double step, int 
         if (k < 0 || k >= n) {
             break;
         }
-        const double length = spline.GetSegmentLength(k);
-        const CFloatVect d0 = spline.GetTangent(0.0, k);
-        const CFloatVect d1 = spline.GetTangent(length, k);
-        const CFloatVect second0 = spline.GetSecondDerivative(0.0, k);
-        const CFloatVect second1 = spline.GetSecondDerivative(length, k);
-        const double a0 = RunningVectorLength(second0);
-        const double a1 = RunningVectorLength(second1);
-        const double bend = std::max(a0, a1) * (1.0 + kCurvedReachRounding) * length;
-        const double speed = RunningVectorLength(d0);
-        const double low = speed * (1.0 - kCurvedReachRounding) - bend;
-        // P' is the straight blend of its two ends but for 3 c3 t (t - L),
-        // at most |P''(L) - P''(0)| L / 8 long: the blend is no longer than
-        // the longer end.
-        const double cubicPart =
-            (RunningVectorLength(second1 - second0) + kCurvedReachRounding * (a0 + a1)) * length /
-            8.0;
-        const double high =
-            std::max(speed, RunningVectorLength(d1)) * (1.0 + kCurvedReachRounding) + cubicPart;
+        const RunningCurvedSegment& facts = segments.Facts(spline, k);
+        const double length = facts.length;
+        const CFloatVect& d0 = facts.d0;
+        const CFloatVect& d1 = facts.d1;
+        const double bend = facts.bend;
+        const double low = facts.low;
+        const double high = facts.high;
         if (!(low > 0.0) || !std::isfinite(high) || !(bend < low)) {
             break;
         }
@@ -695,7 +731,8 @@ struct StichLaengenSpur {
 
 double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& current, double step,
                               double verkuerzt, int direction, StichLaengenSpur& spur,
-                              RunningStraightSegment& straightSegment) {
+                              RunningStraightSegment& straightSegment,
+                              RunningCurvedSegments& curvedSegments) {
     const int g = NormalDirection(direction);
     // current split once for the point, the straight reach and the query.
     int16_t currentSegment;
@@ -734,7 +771,7 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         }
         // Along curves the chord grows as well, where the tangent turns little.
         if (!(straightReach > 0.0)) {
-            straightReach = CurvedProbeReach(spline, current, step, g);
+            straightReach = CurvedProbeReach(spline, current, step, g, curvedSegments);
         }
         const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
         if (lastPassed != current) {
@@ -972,7 +1009,8 @@ public:
         const double start = current;
         StichLaengenSpur spur;
         const double result =
-            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur, m_straight);
+            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur, m_straight,
+                                   m_curved);
         if (m_kette != nullptr && m_kurve->glieder < StichLaengenMemo::kMaxGlieder) {
             m_kette->push_back(StichLaengenMemo::Glied{start, step, endLength, spur, result});
             ++m_kurve->glieder;
@@ -990,6 +1028,7 @@ private:
     size_t m_index = 0;
     // The straight segment last read, along the one curve this walks.
     RunningStraightSegment m_straight;
+    RunningCurvedSegments m_curved;
 };
 
 }  // namespace
@@ -1010,8 +1049,9 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
                        double& current, double step, double verkuerzt, int direction) {
     StichLaengenSpur spur;
     RunningStraightSegment straightSegment;
+    RunningCurvedSegments curvedSegments;
     return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, direction, spur,
-                                  straightSegment);
+                                  straightSegment, curvedSegments);
 }
 
 namespace {
