@@ -178,36 +178,106 @@ constexpr double kStraightRounding = 1e-6;
 // against, far beyond the band of the squares the walk compares.
 constexpr double kStraightStepBand = 1e-9;
 
+// What StraightProbeReach reads of one segment, kept for the stitches that
+// follow along it: only the segment's own coefficients decide it.
+struct RunningStraightSegment {
+    int segment = -1;
+    bool straight = false;
+    double length = 0.0;
+    CFloatVect node;
+    double rawSpeed = 0.0;
+};
+
+const RunningStraightSegment& StraightSegmentFacts(const CSpline& spline, int segment,
+                                                   RunningStraightSegment& kept) {
+    if (kept.segment == segment) {
+        return kept;
+    }
+    kept.segment = segment;
+    kept.length = spline.GetSegmentLength(segment);
+    kept.straight = spline.IsSegmentStraight(segment);
+    if (kept.straight) {
+        kept.node = spline.GetPoint(0.0, segment);
+        const CFloatVect direction = spline.GetTangent(0.0, segment);
+        kept.rawSpeed = std::hypot(double(direction.x), double(direction.y));
+    }
+    return kept;
+}
+
 // How far from current (in length, along the walk) the probes of the walk in
 // half units cannot end it, when current lies inside a straight segment: the
 // chord from current to a probe on that segment grows with the probe's
 // distance and stays below that distance times the segment's speed (plus
 // rounding), so until it reaches step the walk neither stops nor sees the
 // curve turn back. 0 where no probe can be passed over so.
-double StraightProbeReach(const CSpline& spline, double current, double step, int g) {
-    int16_t segment;
-    const double t = spline.SplitLength(current, segment);
-    const double length = spline.GetSegmentLength(segment);
-    if (!spline.IsSegmentStraight(segment) || !(t > kStraightNodeMargin) ||
-        !(t < length - kStraightNodeMargin)) {
-        return 0.0;
-    }
-    const CFloatVect node = spline.GetPoint(0.0, segment);
-    const CFloatVect direction = spline.GetTangent(0.0, segment);
-    const double rawSpeed = std::hypot(double(direction.x), double(direction.y));
+// The reach along the straight segment of facts for a walk with room
+// (length along the segment) ahead: the probes' chords from current stay
+// below the way along times the speed plus the roundings, and extra more,
+// where current's point is off the segment's own line or start. 0 where
+// no probe can be passed over so.
+double StraightChordReach(const RunningStraightSegment& facts, double speedTimesAlong,
+                          double offset, double room, double step) {
+    const double rawSpeed = facts.rawSpeed;
     // The exact coefficient lies within a float's rounding of its stored form.
     const double speed = rawSpeed * (1.0 + kStraightRounding);
-    const double magnitude =
-        std::max(std::fabs(double(node.x)), std::fabs(double(node.y))) + speed * length + 1.0;
-    const double rounding = kStraightRounding * magnitude;
+    const double magnitude = std::max(std::fabs(double(facts.node.x)), std::fabs(double(facts.node.y))) +
+                             speed * facts.length + 1.0;
+    double rounding = kStraightRounding * magnitude;
+    if (offset > 0.0 || speedTimesAlong > 0.0) {
+        rounding += offset * (1.0 + kStraightRounding) + speedTimesAlong * (1.0 + kStraightRounding);
+    }
     // Each half unit must lengthen the chord by more than the rounding of
     // its two ends can take away.
-    if (!(0.25 * rawSpeed > 4.0 * rounding) || !std::isfinite(magnitude)) {
+    if (!(0.25 * rawSpeed > 4.0 * rounding) || !std::isfinite(magnitude) ||
+        !std::isfinite(rounding)) {
+        return 0.0;
+    }
+    const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
+    return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+}
+
+// current comes split as CSpline::SplitLength gives it (segment, t).
+double StraightProbeReach(const CSpline& spline, int segment, double t, double step, int g,
+                          RunningStraightSegment& kept) {
+    const RunningStraightSegment& facts = StraightSegmentFacts(spline, segment, kept);
+    const double length = facts.length;
+    // Walking back from the segment's end node (where a length at a node
+    // splits) the probes and current's point all lie on this segment.
+    const bool inside = g == 1 ? t < length - kStraightNodeMargin : t <= length;
+    if (!facts.straight || !(t > kStraightNodeMargin) || !inside) {
         return 0.0;
     }
     const double room = (g == 1 ? length - t : t) - kStraightNodeMargin;
-    const double chordReach = (step * (1.0 - kStraightStepBand) - rounding) / speed;
-    return std::max(0.0, std::min(room, chordReach) * (1.0 - kStraightStepBand));
+    return StraightChordReach(facts, 0.0, 0.0, room, step);
+}
+
+// StraightProbeReach for a walk forwards from the end node of segment: the
+// probes lie on the straight segment after it, and current's point p0 (the
+// end of segment's cubic) lies within its measured distance from the next
+// segment's start point. That distance and current's way past the next
+// segment's start add to the chord's bound like a rounding.
+double StraightProbeReachAfterNode(const CSpline& spline, int segment, double current,
+                                   const CFloatVect& p0, double step,
+                                   RunningStraightSegment& kept) {
+    const int next = segment + 1;
+    if (spline.IsArc() || next >= int(spline.GetSegmentCount())) {
+        return 0.0;
+    }
+    // Every probe lies past current and so past the next segment's start:
+    // the next segment is the first whose end reaches it.
+    const double along = current - spline.GetLengthAt(0.0, next);
+    if (!(along >= 0.0) || !(along < kStraightNodeMargin)) {
+        return 0.0;
+    }
+    const RunningStraightSegment& facts = StraightSegmentFacts(spline, next, kept);
+    if (!facts.straight) {
+        return 0.0;
+    }
+    const CFloatVect& node = facts.node;
+    const double offset = std::hypot(double(p0.x) - node.x, double(p0.y) - node.y);
+    const double room = facts.length - along - kStraightNodeMargin;
+    return StraightChordReach(facts, facts.rawSpeed * (1.0 + kStraightRounding) * along, offset,
+                              room, step);
 }
 
 // CurvedProbeReach looks at most this many segments ahead ...
@@ -227,6 +297,52 @@ double RunningVectorLength(const CFloatVect& v) {
     return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
 }
 
+// What CurvedProbeReach reads of one segment: only the segment's own
+// coefficients decide it, so the stitches along a stretch share it. A few
+// segments kept by their index's last bits, as the walk's window slides on.
+struct RunningCurvedSegment {
+    int segment = -1;
+    double length = 0.0;
+    CFloatVect d0;
+    CFloatVect d1;
+    double bend = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+struct RunningCurvedSegments {
+    static constexpr int kSize = 16;
+    RunningCurvedSegment kept[kSize];
+
+    const RunningCurvedSegment& Facts(const CSpline& spline, int k) {
+        RunningCurvedSegment& f = kept[k & (kSize - 1)];
+        if (f.segment == k) {
+            return f;
+        }
+        f.segment = k;
+        const double length = spline.GetSegmentLength(k);
+        f.length = length;
+        f.d0 = spline.GetTangent(0.0, k);
+        f.d1 = spline.GetTangent(length, k);
+        const CFloatVect second0 = spline.GetSecondDerivative(0.0, k);
+        const CFloatVect second1 = spline.GetSecondDerivative(length, k);
+        const double a0 = RunningVectorLength(second0);
+        const double a1 = RunningVectorLength(second1);
+        f.bend = std::max(a0, a1) * (1.0 + kCurvedReachRounding) * length;
+        const double speed = RunningVectorLength(f.d0);
+        f.low = speed * (1.0 - kCurvedReachRounding) - f.bend;
+        // P' is the straight blend of its two ends but for 3 c3 t (t - L),
+        // at most |P''(L) - P''(0)| L / 8 long: the blend is no longer than
+        // the longer end.
+        const double cubicPart =
+            (RunningVectorLength(second1 - second0) + kCurvedReachRounding * (a0 + a1)) * length /
+            8.0;
+        f.high = std::max(speed, RunningVectorLength(f.d1)) * (1.0 + kCurvedReachRounding) +
+                 cubicPart;
+        return f;
+    }
+};
+
 // StraightProbeReach for a stretch of curved (or mixed) segments: how far
 // from current the probes of the walk in half units cannot end it. Over the
 // segments ahead the speed |P'| lies between vmin and vmax (P' moves by at
@@ -238,7 +354,8 @@ double RunningVectorLength(const CFloatVect& v) {
 // it never looks shorter than the one before; and it stays below vmax times
 // the way along, so until that reaches step the walk does not stop. 0 where
 // no probe can be passed over so.
-double CurvedProbeReach(const CSpline& spline, double current, double step, int g) {
+double CurvedProbeReach(const CSpline& spline, double current, double step, int g,
+                        RunningCurvedSegments& segments) {
     const int n = spline.IsArc() ? 0 : int(spline.GetSegmentCount());
     if (n == 0 || !(current >= 0.0) || !(current <= spline.GetLength()) || !(step > 0.0) ||
         !std::isfinite(step)) {
@@ -260,24 +377,13 @@ double CurvedProbeReach(const CSpline& spline, double current, double step, int 
         if (k < 0 || k >= n) {
             break;
         }
-        const double length = spline.GetSegmentLength(k);
-        const CFloatVect d0 = spline.GetTangent(0.0, k);
-        const CFloatVect d1 = spline.GetTangent(length, k);
-        const CFloatVect second0 = spline.GetSecondDerivative(0.0, k);
-        const CFloatVect second1 = spline.GetSecondDerivative(length, k);
-        const double a0 = RunningVectorLength(second0);
-        const double a1 = RunningVectorLength(second1);
-        const double bend = std::max(a0, a1) * (1.0 + kCurvedReachRounding) * length;
-        const double speed = RunningVectorLength(d0);
-        const double low = speed * (1.0 - kCurvedReachRounding) - bend;
-        // P' is the straight blend of its two ends but for 3 c3 t (t - L),
-        // at most |P''(L) - P''(0)| L / 8 long: the blend is no longer than
-        // the longer end.
-        const double cubicPart =
-            (RunningVectorLength(second1 - second0) + kCurvedReachRounding * (a0 + a1)) * length /
-            8.0;
-        const double high =
-            std::max(speed, RunningVectorLength(d1)) * (1.0 + kCurvedReachRounding) + cubicPart;
+        const RunningCurvedSegment& facts = segments.Facts(spline, k);
+        const double length = facts.length;
+        const CFloatVect& d0 = facts.d0;
+        const CFloatVect& d1 = facts.d1;
+        const double bend = facts.bend;
+        const double low = facts.low;
+        const double high = facts.high;
         if (!(low > 0.0) || !std::isfinite(high) || !(bend < low)) {
             break;
         }
@@ -624,9 +730,18 @@ struct StichLaengenSpur {
 };
 
 double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& current, double step,
-                              double verkuerzt, int direction, StichLaengenSpur& spur) {
+                              double verkuerzt, int direction, StichLaengenSpur& spur,
+                              RunningStraightSegment& straightSegment,
+                              RunningCurvedSegments& curvedSegments) {
     const int g = NormalDirection(direction);
-    const CFloatVect p0 = spline.GetPoint(current, -1);
+    // current split once for the point, the straight reach and the query.
+    int16_t currentSegment;
+    const double currentT = spline.SplitLength(current, currentSegment);
+    // Inside the curve GetPoint resolves a length to that same split.
+    const bool currentInside = !spline.IsArc() && spline.GetSegmentCount() > 0 &&
+                               current >= 0.0 && current < spline.GetLength();
+    const CFloatVect p0 = currentInside ? spline.GetPointInSegment(currentT, currentSegment)
+                                        : spline.GetPoint(current, -1);
     double candidate = current;
     // The point at candidate once the walk has evaluated it: GetPointAlong
     // resolves a length to the same segment and parameter as GetPoint(s, -1),
@@ -646,10 +761,17 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // the straight reach is passed over: it cannot end the walk, and the
         // chord of the probe after it is measured against a shorter one either
         // way.
-        double straightReach = StraightProbeReach(spline, current, step, g);
+        double straightReach =
+            StraightProbeReach(spline, currentSegment, currentT, step, g, straightSegment);
+        // From a node on into a straight segment (a corner of the rail).
+        if (!(straightReach > 0.0) && g == 1 && currentInside &&
+            currentT == spline.GetSegmentLength(currentSegment)) {
+            straightReach =
+                StraightProbeReachAfterNode(spline, currentSegment, current, p0, step, straightSegment);
+        }
         // Along curves the chord grows as well, where the tangent turns little.
         if (!(straightReach > 0.0)) {
-            straightReach = CurvedProbeReach(spline, current, step, g);
+            straightReach = CurvedProbeReach(spline, current, step, g, curvedSegments);
         }
         const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
         if (lastPassed != current) {
@@ -697,8 +819,10 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
     // candidate, in the order GetNearestPositionsBetweenLengths gives them;
     // current's end is split once for all tries.
     const double fromLength = std::max(current, 0.0);
-    int16_t fromSegment;
-    const double fromT = spline.SplitLength(fromLength, fromSegment);
+    int16_t fromSegment = currentSegment;
+    // Where current is not negative fromLength is current itself.
+    const double fromT =
+        current >= 0.0 ? currentT : spline.SplitLength(fromLength, fromSegment);
     // Each pull-back moves a little: the search for its segment starts at the
     // one before, first the walk's last.
     RunningWalkCursor pulled(spline, candidatePointKnown ? probes.Segment() : -1);
@@ -885,7 +1009,8 @@ public:
         const double start = current;
         StichLaengenSpur spur;
         const double result =
-            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur);
+            NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, g, spur, m_straight,
+                                   m_curved);
         if (m_kette != nullptr && m_kurve->glieder < StichLaengenMemo::kMaxGlieder) {
             m_kette->push_back(StichLaengenMemo::Glied{start, step, endLength, spur, result});
             ++m_kurve->glieder;
@@ -901,6 +1026,9 @@ private:
     StichLaengenMemo::Kurve* m_kurve = nullptr;
     StichLaengenMemo::Kette* m_kette = nullptr;
     size_t m_index = 0;
+    // The straight segment last read, along the one curve this walks.
+    RunningStraightSegment m_straight;
+    RunningCurvedSegments m_curved;
 };
 
 }  // namespace
@@ -920,7 +1048,10 @@ CStichLaengenMemoScope::~CStichLaengenMemoScope() {
 double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endLength,
                        double& current, double step, double verkuerzt, int direction) {
     StichLaengenSpur spur;
-    return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, direction, spur);
+    RunningStraightSegment straightSegment;
+    RunningCurvedSegments curvedSegments;
+    return NextStichLaengeMitSpur(spline, endLength, current, step, verkuerzt, direction, spur,
+                                  straightSegment, curvedSegments);
 }
 
 namespace {

@@ -592,7 +592,7 @@ void MakeCurve(CSpline& spline, const std::vector<CFloatVect>& points) {
 // stitch ends stay those of the plain walk, bit for bit, on circles of every
 // size (down to ones a long stitch goes half round), a spiral, a wave, a
 // polyline with corners and a far-off curve, both ways, for short and long
-// stitches.
+// stitches, from random lengths and from every node.
 TEST(RunningPositions, NextStichLaengeIsThePlainWalk) {
     std::vector<CSpline> curves(8);
     MakeCircle(curves[0], 150.0, 72);
@@ -636,6 +636,26 @@ TEST(RunningPositions, NextStichLaengeIsThePlainWalk) {
                 NextStichLaenge(spline, 0.0, endLength, current, step, verkuerzt, direction);
             ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
                 << result << " against " << expected;
+        }
+        // From every node, where a length splits onto the segment before it:
+        // on into the next segment and back along that one.
+        const int segments = spline.IsArc() ? 0 : int(spline.GetSegmentCount());
+        for (int k = 0; k <= segments; ++k) {
+            for (const int direction : {1, -1}) {
+                for (const double step : {3.0, 40.0}) {
+                    const double start = spline.GetLengthAt(0.0, k);
+                    const double endLength = direction == 1 ? spline.GetLength() : 0.0;
+                    SCOPED_TRACE(testing::Message() << "curve " << c << " node " << k << " step "
+                                                    << step << " direction " << direction);
+                    double current = start;
+                    const double expected =
+                        PlainNextStichLaenge(spline, endLength, start, step, step / 4.0, direction);
+                    const double result = NextStichLaenge(spline, 0.0, endLength, current, step,
+                                                          step / 4.0, direction);
+                    ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
+                        << result << " against " << expected;
+                }
+            }
         }
     }
 }
