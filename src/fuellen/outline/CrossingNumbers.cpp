@@ -468,33 +468,52 @@ private:
                                                      PlatzIm(segment, e->GetContourPos().t)};
         }
         // The scatter moved each segment's start to its end: segment k ends
-        // at m_SegmentAnfang[k] and begins where segment k - 1 ends.
+        // at m_SegmentAnfang[k] and begins where segment k - 1 ends. Each
+        // segment is made strictly ascending, and follows the one before:
+        // the order has no two places alike (a segment with two alike fails
+        // whichever way it is put).
         const auto byPlace = [](const KonturFolgeKreuzung& a, const KonturFolgeKreuzung& b) {
             return a.place < b.place;
+        };
+        const auto strengAufsteigend = [](auto first, auto stop) {
+            return std::adjacent_find(first, stop,
+                                      [](const KonturFolgeKreuzung& a, const KonturFolgeKreuzung& b) {
+                                          return !(a.place < b.place);
+                                      }) == stop;
         };
         size_t begin = 0;
         for (size_t k = 0; k < segments; ++k) {
             const size_t end = m_SegmentAnfang[k];
             const auto first = m_Ordnung.begin() + std::ptrdiff_t(begin);
             const auto stop = m_Ordnung.begin() + std::ptrdiff_t(end);
+            const bool folgt = begin == 0 || end == begin;
+            const size_t before = begin - 1;
             begin = end;
-            if (stop - first < 2 || std::is_sorted(first, stop, byPlace)) {
-                continue;
+            if (stop - first >= 2 && !strengAufsteigend(first, stop)) {
+                std::reverse(first, stop);
+                if (!strengAufsteigend(first, stop)) {
+                    std::sort(first, stop, byPlace);
+                    if (!strengAufsteigend(first, stop)) {
+                        return false;
+                    }
+                }
             }
-            std::reverse(first, stop);
-            if (!std::is_sorted(first, stop, byPlace)) {
-                std::sort(first, stop, byPlace);
-            }
-        }
-        start = chosen = n;
-        for (size_t i = 0; i < n; ++i) {
-            if (i > 0 && !(m_Ordnung[i - 1].place < m_Ordnung[i].place)) {
+            if (!folgt && !(m_Ordnung[before].place < first->place)) {
                 return false;
             }
-            const CHashElement* e = m_Ordnung[i].element;
-            start = e == m_pCurrent ? i : start;
-            chosen = e == m_pBest ? i : chosen;
         }
+        // The places ascend strictly: the two are found by their places.
+        const auto rang = [this, segments, n, &byPlace](const CHashElement* e) {
+            if (e == nullptr || e->m_nSegment < 0 || size_t(e->m_nSegment) >= segments) {
+                return n;
+            }
+            const KonturFolgeKreuzung key{nullptr, 0,
+                                          PlatzIm(size_t(e->m_nSegment), e->GetContourPos().t)};
+            const auto it = std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), key, byPlace);
+            return it != m_Ordnung.end() && it->element == e ? size_t(it - m_Ordnung.begin()) : n;
+        };
+        start = rang(m_pCurrent);
+        chosen = rang(m_pBest);
         return start < n && chosen < n;
     }
 
