@@ -282,12 +282,18 @@ public:
             steps->push_back({m_pBest, m_BestDistance});
         }
         const double length = m_Curve.GetLength();
+        // Each step goes from order[current] to order[next]; after is the
+        // one the step after goes to.
         size_t current = c;
+        size_t next = weiter(c);
         for (size_t k = 1; k + 1 < n; ++k) {
-            const size_t next = weiter(current);
+            const size_t after = weiter(next);
             const KonturFolgeKreuzung& from = order[current];
             const KonturFolgeKreuzung& to = order[next];
-            if (to.row != from.row && to.row != from.row + direction) {
+            // Along the row (the contour turned back there) or on to the
+            // next row the walk goes to.
+            const int rowStep = to.row - from.row;
+            if (rowStep != 0 && rowStep != direction) {
                 return Verworfen(group, n);
             }
             const double estimate = Estimate(from.place, to.place);
@@ -295,7 +301,7 @@ public:
             // rounding of the places' order.
             double others = std::numeric_limits<double>::infinity();
             if (k + 2 < n) {
-                others = std::min(Estimate(from.place, order[weiter(next)].place),
+                others = std::min(Estimate(from.place, order[after].place),
                                   Estimate(from.place, order[last].place)) -
                          m_Slack;
             }
@@ -313,7 +319,7 @@ public:
                     return Verworfen(group, n);
                 }
             }
-            if (to.row == from.row) {
+            if (rowStep == 0) {
                 direction = -direction;
             }
             to.element->m_nWert = ++number;
@@ -321,6 +327,7 @@ public:
                 steps->push_back({to.element, distance});
             }
             current = next;
+            next = after;
         }
         return number;
     }
@@ -449,9 +456,10 @@ private:
         m_SegmentAnfang.assign(segments + 1, 0);
         for (size_t i = 0; i < n; ++i) {
             const CHashElement* e = group[i].element;
-            // What Place asks of a position.
+            // What Place asks of a position (a negative segment converts to
+            // a size past any count).
             if ((e->m_nWert != 0 && e != m_pCurrent) || group[i].row < firstRow ||
-                e->m_nSegment < 0 || size_t(e->m_nSegment) >= segments ||
+                size_t(e->m_nSegment) >= segments ||
                 !std::isfinite(double(e->m_fT))) {
                 return false;
             }
