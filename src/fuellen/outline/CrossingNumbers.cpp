@@ -84,8 +84,10 @@ public:
         }
         m_Anfang.assign(size_t(maxNr + 2), 0);
         if (minNr == maxNr) {
-            // One contour number: one group, in a single pass.
+            // One contour number: one group, in a single pass. Most rows
+            // cross it twice.
             m_Gruppen.clear();
+            m_Gruppen.reserve(2 * rows.size());
             for (size_t r = 0; r < rows.size(); ++r) {
                 const auto& elements = rows[r]->m_Elemente;
                 for (POSITION p = elements.GetHeadPosition(); p != nullptr;) {
