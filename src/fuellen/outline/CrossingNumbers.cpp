@@ -84,8 +84,10 @@ public:
         }
         m_Anfang.assign(size_t(maxNr + 2), 0);
         if (minNr == maxNr) {
-            // One contour number: one group, in a single pass.
+            // One contour number: one group, in a single pass. Most rows
+            // cross it twice.
             m_Gruppen.clear();
+            m_Gruppen.reserve(2 * rows.size());
             for (size_t r = 0; r < rows.size(); ++r) {
                 const auto& elements = rows[r]->m_Elemente;
                 for (POSITION p = elements.GetHeadPosition(); p != nullptr;) {
@@ -282,12 +284,18 @@ public:
             steps->push_back({m_pBest, m_BestDistance});
         }
         const double length = m_Curve.GetLength();
+        // Each step goes from order[current] to order[next]; after is the
+        // one the step after goes to.
         size_t current = c;
+        size_t next = weiter(c);
         for (size_t k = 1; k + 1 < n; ++k) {
-            const size_t next = weiter(current);
+            const size_t after = weiter(next);
             const KonturFolgeKreuzung& from = order[current];
             const KonturFolgeKreuzung& to = order[next];
-            if (to.row != from.row && to.row != from.row + direction) {
+            // Along the row (the contour turned back there) or on to the
+            // next row the walk goes to.
+            const int rowStep = to.row - from.row;
+            if (rowStep != 0 && rowStep != direction) {
                 return Verworfen(group, n);
             }
             const double estimate = Estimate(from.place, to.place);
@@ -295,7 +303,7 @@ public:
             // rounding of the places' order.
             double others = std::numeric_limits<double>::infinity();
             if (k + 2 < n) {
-                others = std::min(Estimate(from.place, order[weiter(next)].place),
+                others = std::min(Estimate(from.place, order[after].place),
                                   Estimate(from.place, order[last].place)) -
                          m_Slack;
             }
@@ -313,7 +321,7 @@ public:
                     return Verworfen(group, n);
                 }
             }
-            if (to.row == from.row) {
+            if (rowStep == 0) {
                 direction = -direction;
             }
             to.element->m_nWert = ++number;
@@ -321,6 +329,7 @@ public:
                 steps->push_back({to.element, distance});
             }
             current = next;
+            next = after;
         }
         return number;
     }
@@ -449,9 +458,10 @@ private:
         m_SegmentAnfang.assign(segments + 1, 0);
         for (size_t i = 0; i < n; ++i) {
             const CHashElement* e = group[i].element;
-            // What Place asks of a position.
+            // What Place asks of a position (a negative segment converts to
+            // a size past any count).
             if ((e->m_nWert != 0 && e != m_pCurrent) || group[i].row < firstRow ||
-                e->m_nSegment < 0 || size_t(e->m_nSegment) >= segments ||
+                size_t(e->m_nSegment) >= segments ||
                 !std::isfinite(double(e->m_fT))) {
                 return false;
             }
@@ -468,33 +478,52 @@ private:
                                                      PlatzIm(segment, e->GetContourPos().t)};
         }
         // The scatter moved each segment's start to its end: segment k ends
-        // at m_SegmentAnfang[k] and begins where segment k - 1 ends.
+        // at m_SegmentAnfang[k] and begins where segment k - 1 ends. Each
+        // segment is made strictly ascending, and follows the one before:
+        // the order has no two places alike (a segment with two alike fails
+        // whichever way it is put).
         const auto byPlace = [](const KonturFolgeKreuzung& a, const KonturFolgeKreuzung& b) {
             return a.place < b.place;
+        };
+        const auto strengAufsteigend = [](auto first, auto stop) {
+            return std::adjacent_find(first, stop,
+                                      [](const KonturFolgeKreuzung& a, const KonturFolgeKreuzung& b) {
+                                          return !(a.place < b.place);
+                                      }) == stop;
         };
         size_t begin = 0;
         for (size_t k = 0; k < segments; ++k) {
             const size_t end = m_SegmentAnfang[k];
             const auto first = m_Ordnung.begin() + std::ptrdiff_t(begin);
             const auto stop = m_Ordnung.begin() + std::ptrdiff_t(end);
+            const bool folgt = begin == 0 || end == begin;
+            const size_t before = begin - 1;
             begin = end;
-            if (stop - first < 2 || std::is_sorted(first, stop, byPlace)) {
-                continue;
+            if (stop - first >= 2 && !strengAufsteigend(first, stop)) {
+                std::reverse(first, stop);
+                if (!strengAufsteigend(first, stop)) {
+                    std::sort(first, stop, byPlace);
+                    if (!strengAufsteigend(first, stop)) {
+                        return false;
+                    }
+                }
             }
-            std::reverse(first, stop);
-            if (!std::is_sorted(first, stop, byPlace)) {
-                std::sort(first, stop, byPlace);
-            }
-        }
-        start = chosen = n;
-        for (size_t i = 0; i < n; ++i) {
-            if (i > 0 && !(m_Ordnung[i - 1].place < m_Ordnung[i].place)) {
+            if (!folgt && !(m_Ordnung[before].place < first->place)) {
                 return false;
             }
-            const CHashElement* e = m_Ordnung[i].element;
-            start = e == m_pCurrent ? i : start;
-            chosen = e == m_pBest ? i : chosen;
         }
+        // The places ascend strictly: the two are found by their places.
+        const auto rang = [this, segments, n, &byPlace](const CHashElement* e) {
+            if (e == nullptr || e->m_nSegment < 0 || size_t(e->m_nSegment) >= segments) {
+                return n;
+            }
+            const KonturFolgeKreuzung key{nullptr, 0,
+                                          PlatzIm(size_t(e->m_nSegment), e->GetContourPos().t)};
+            const auto it = std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), key, byPlace);
+            return it != m_Ordnung.end() && it->element == e ? size_t(it - m_Ordnung.begin()) : n;
+        };
+        start = rang(m_pCurrent);
+        chosen = rang(m_pBest);
         return start < n && chosen < n;
     }
 

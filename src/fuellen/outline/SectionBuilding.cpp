@@ -41,7 +41,7 @@ bool IstMarkiert(const CHashElement& crossing) {
 // The bodies of SammleGezaehlteKreuzungen and ZeilenPassen, here so that
 // the row loop of BildeAbschnitte takes them in rather than calling two
 // functions per row.
-void AbschnittSammeln(const CHashZeile& row, CKreuzungsZaehler& counter,
+[[gnu::always_inline]] inline void AbschnittSammeln(const CHashZeile& row, CKreuzungsZaehler& counter,
                       std::vector<CHashElement*>& out) {
     out.clear();
     // Most rows cross one contour just twice.
@@ -73,23 +73,26 @@ int AbschnittZeilenPassen(CHashElement* const* jetzt, const CHashElement* const*
         if (p->IsVerknuepft() || q->IsVerknuepft() || r->IsVerknuepft() || s->IsVerknuepft()) {
             return 1;
         }
+        // Asked once per pair; again only after a trade changed the numbers.
+        // Most pairs continue: they need neither the trade nor the marks.
+        if (COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert)) {
+            continue;
+        }
         // Two crossings of one contour met in the wrong order along the row
         // (nearly equal distances): the numbers continue crosswise. Only
         // crossings of one contour trade places, since a crossing keeps its
         // contour.
         const bool eineKontur =
             p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
-        // Asked once per pair; again only after a trade changed the numbers.
-        bool fortsetzung =
-            COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
-        if (eineKontur && !fortsetzung &&
+        if (eineKontur &&
             COutlineParameter::IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
             p->Tausche(*r);
-            fortsetzung =
-                COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert);
+            if (COutlineParameter::IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert,
+                                                  s->m_nWert)) {
+                continue;
+            }
         }
-        if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
-            !fortsetzung) {
+        if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s)) {
             return 1;
         }
     }
