@@ -279,12 +279,22 @@ void RowPositionsRasterStrecke(Sink& sink, double stretchStart, double stretchEn
                 if (sure >= 2.0) {
                     float* const from = next;
                     const double gridFrom = grid;
-                    double lastGrid = grid;
-                    for (float* const until = next + ptrdiff_t(sure); next != until;) {
-                        lastGrid = grid;
+                    // Two points a step, the last of them apart, which
+                    // leaves its grid for the test.
+                    float* const last = next + (ptrdiff_t(sure) - 1);
+                    for (; last - next >= 2; next += 2) {
+                        next[0] = float(grid);
+                        grid += step;
+                        next[1] = float(grid);
+                        grid += step;
+                    }
+                    if (next != last) {
                         *next++ = float(grid);
                         grid += step;
                     }
+                    const double lastGrid = grid;
+                    *next++ = float(grid);
+                    grid += step;
                     if (R::Vor(stretchEnd, lastGrid) < m) {
                         next = from;
                         grid = gridFrom;
