@@ -199,8 +199,12 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
                               x.c0 + x1 + x2 + x3};
         const double ys[4] = {y.c0, y.c0 + y1 / 3.0, y.c0 + (2.0 * y1 + y2) / 3.0,
                               y.c0 + y1 + y2 + y3};
-        const auto [xLow, xHigh] = std::minmax({xs[0], xs[1], xs[2], xs[3]});
-        const auto [yLow, yHigh] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
+        // The same extremes as any order of comparison finds, but without
+        // the list that a minmax over all four goes through.
+        const double xLow = std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]));
+        const double xHigh = std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]));
+        const double yLow = std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]));
+        const double yHigh = std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]));
         const double size = std::fabs(x.c0) + std::fabs(x1) + std::fabs(x2) + std::fabs(x3) +
                             std::fabs(y.c0) + std::fabs(y1) + std::fabs(y2) + std::fabs(y3);
         Box& box = m_boxes[size_t(i)];
@@ -216,6 +220,16 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
         for (int from = 0; from < n; from += kGroupSize) {
             m_groups.push_back(
                 LineCutGroupBox(m_boxes, size_t(from), size_t(std::min(n, from + kGroupSize))));
+        }
+    }
+    // A span's box holds its runs' boxes as a run's holds its segments', so
+    // a line clear of it is clear of each run in it by the run test.
+    if (n >= kSpannedFrom) {
+        const int runs = int(m_groups.size());
+        m_spans.reserve(size_t((runs + kRunsPerSpan - 1) / kRunsPerSpan));
+        for (int from = 0; from < runs; from += kRunsPerSpan) {
+            m_spans.push_back(LineCutGroupBox(m_groups, size_t(from),
+                                              size_t(std::min(runs, from + kRunsPerSpan))));
         }
     }
 }
@@ -399,14 +413,23 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         // boxed cut of the whole curve visits in that order.
         const bool grouped =
             boxes != nullptr && !boxes->m_groups.empty() && segments == nullptr && first == 0;
+        const bool spanned = grouped && !boxes->m_spans.empty();
 
         for (int visit = 0; visit < visits && !nodeHit; ++visit) {
             const int i = segments != nullptr ? segments[visit] : first + visit;
             if (boxes != nullptr) {
-                if (grouped && i % LineCutBoxes::kGroupSize == 0 &&
-                    clearOf(boxes->m_groups[size_t(i / LineCutBoxes::kGroupSize)], groupShare)) {
-                    visit += LineCutBoxes::kGroupSize - 1;
-                    continue;
+                if (grouped && i % LineCutBoxes::kGroupSize == 0) {
+                    if (spanned && i % LineCutBoxes::kSpanSize == 0 &&
+                        clearOf(boxes->m_spans[size_t(i / LineCutBoxes::kSpanSize)],
+                                groupShare)) {
+                        visit += LineCutBoxes::kSpanSize - 1;
+                        continue;
+                    }
+                    if (clearOf(boxes->m_groups[size_t(i / LineCutBoxes::kGroupSize)],
+                                groupShare)) {
+                        visit += LineCutBoxes::kGroupSize - 1;
+                        continue;
+                    }
                 }
                 if (clearOf(boxes->m_boxes[size_t(i)], lineShare)) {
                     continue;
