@@ -349,15 +349,16 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
                                                        const LineCutBoxes* boxes) const {
     const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
-    // The line's length, unit direction and sideways move depend on nothing
-    // but the bits of B - A, which the rows of one fill mostly share: the
-    // last ones are remembered (per thread).
+    // The line's length and unit direction depend on nothing but the bits
+    // of B - A, which the rows of one fill mostly share: the last ones are
+    // remembered (per thread). The sideways move off a node is made from the
+    // direction only when a node is hit, which most lines (and the many
+    // rays of one direction each) never are.
     struct Direction {
         uint64_t bits = 0;
         bool filled = false;
         double lineLength = 0.0;
         CFloatVect u;
-        CFloatVect shift;
     };
     thread_local Direction remembered;
     const CFloatVect difference = line.B - line.A;
@@ -370,8 +371,6 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         d.lineLength = d.u.GetLength();
         if (d.lineLength != 0.0 && std::isfinite(d.lineLength)) {
             d.u.SetLength(1.0);
-            d.shift = d.u.GetNormal();
-            d.shift.SetLength(LineCut::kLineShift);
         }
         remembered = d;
     }
@@ -380,7 +379,6 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         return -1;
     }
     const CFloatVect u = remembered.u;
-    const CFloatVect shift = remembered.shift;
     const double dx = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
     const double dy = std::fabs(u.y) < LineCut::kAxisComponent ? 0.0 : double(u.y);
 
@@ -474,6 +472,8 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
             // The line runs along a row of nodes; its hits are unknown.
             return fail();
         }
+        CFloatVect shift = u.GetNormal();
+        shift.SetLength(LineCut::kLineShift);
         working.A += shift;
         working.B += shift;
     }
