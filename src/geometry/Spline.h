@@ -310,8 +310,10 @@ public:
     // cuts of one curve: a cut passes by the segments whose box lies so far
     // from its line that their cut could find no root. A long curve also
     // has one box per run of kGroupSize segments, holding all of theirs, so
-    // that a cut passes by the whole run at once. It belongs to the curve it
-    // was made of and holds while that curve is unchanged.
+    // that a cut passes by the whole run at once, and a longer one a box per
+    // kRunsPerSpan runs on top, so that a cut passes by a whole span of runs.
+    // It belongs to the curve it was made of and holds while that curve is
+    // unchanged.
     class LineCutBoxes {
     public:
         explicit LineCutBoxes(const CSpline& curve);
@@ -319,6 +321,10 @@ public:
         static constexpr int kGroupSize = 8;
         // Below this many segments the run boxes cost more than they save.
         static constexpr int kGroupedFrom = 24;
+        static constexpr int kRunsPerSpan = 8;
+        static constexpr int kSpanSize = kGroupSize * kRunsPerSpan;
+        // Below this many segments the span boxes cost more than they save.
+        static constexpr int kSpannedFrom = 2 * kSpanSize;
 
     private:
         friend class CSpline;
@@ -331,6 +337,7 @@ public:
         };
         std::vector<Box> m_boxes;
         std::vector<Box> m_groups;  // empty for short curves
+        std::vector<Box> m_spans;   // one per kRunsPerSpan of m_groups, or none
     };
     // IntersectLine over the whole curve, passing by the segments the boxes
     // show clear of the line; the same result.

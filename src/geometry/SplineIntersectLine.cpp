@@ -199,8 +199,12 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
                               x.c0 + x1 + x2 + x3};
         const double ys[4] = {y.c0, y.c0 + y1 / 3.0, y.c0 + (2.0 * y1 + y2) / 3.0,
                               y.c0 + y1 + y2 + y3};
-        const auto [xLow, xHigh] = std::minmax({xs[0], xs[1], xs[2], xs[3]});
-        const auto [yLow, yHigh] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
+        // The same extremes as any order of comparison finds, but without
+        // the list that a minmax over all four goes through.
+        const double xLow = std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]));
+        const double xHigh = std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]));
+        const double yLow = std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]));
+        const double yHigh = std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]));
         const double size = std::fabs(x.c0) + std::fabs(x1) + std::fabs(x2) + std::fabs(x3) +
                             std::fabs(y.c0) + std::fabs(y1) + std::fabs(y2) + std::fabs(y3);
         Box& box = m_boxes[size_t(i)];
@@ -216,6 +220,16 @@ CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
         for (int from = 0; from < n; from += kGroupSize) {
             m_groups.push_back(
                 LineCutGroupBox(m_boxes, size_t(from), size_t(std::min(n, from + kGroupSize))));
+        }
+    }
+    // A span's box holds its runs' boxes as a run's holds its segments', so
+    // a line clear of it is clear of each run in it by the run test.
+    if (n >= kSpannedFrom) {
+        const int runs = int(m_groups.size());
+        m_spans.reserve(size_t((runs + kRunsPerSpan - 1) / kRunsPerSpan));
+        for (int from = 0; from < runs; from += kRunsPerSpan) {
+            m_spans.push_back(LineCutGroupBox(m_groups, size_t(from),
+                                              size_t(std::min(runs, from + kRunsPerSpan))));
         }
     }
 }
@@ -335,15 +349,16 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
                                                        const LineCutBoxes* boxes) const {
     const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
-    // The line's length, unit direction and sideways move depend on nothing
-    // but the bits of B - A, which the rows of one fill mostly share: the
-    // last ones are remembered (per thread).
+    // The line's length and unit direction depend on nothing but the bits
+    // of B - A, which the rows of one fill mostly share: the last ones are
+    // remembered (per thread). The sideways move off a node is made from the
+    // direction only when a node is hit, which most lines (and the many
+    // rays of one direction each) never are.
     struct Direction {
         uint64_t bits = 0;
         bool filled = false;
         double lineLength = 0.0;
         CFloatVect u;
-        CFloatVect shift;
     };
     thread_local Direction remembered;
     const CFloatVect difference = line.B - line.A;
@@ -356,8 +371,6 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         d.lineLength = d.u.GetLength();
         if (d.lineLength != 0.0 && std::isfinite(d.lineLength)) {
             d.u.SetLength(1.0);
-            d.shift = d.u.GetNormal();
-            d.shift.SetLength(LineCut::kLineShift);
         }
         remembered = d;
     }
@@ -366,7 +379,6 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         return -1;
     }
     const CFloatVect u = remembered.u;
-    const CFloatVect shift = remembered.shift;
     const double dx = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
     const double dy = std::fabs(u.y) < LineCut::kAxisComponent ? 0.0 : double(u.y);
 
@@ -399,14 +411,23 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
         // boxed cut of the whole curve visits in that order.
         const bool grouped =
             boxes != nullptr && !boxes->m_groups.empty() && segments == nullptr && first == 0;
+        const bool spanned = grouped && !boxes->m_spans.empty();
 
         for (int visit = 0; visit < visits && !nodeHit; ++visit) {
             const int i = segments != nullptr ? segments[visit] : first + visit;
             if (boxes != nullptr) {
-                if (grouped && i % LineCutBoxes::kGroupSize == 0 &&
-                    clearOf(boxes->m_groups[size_t(i / LineCutBoxes::kGroupSize)], groupShare)) {
-                    visit += LineCutBoxes::kGroupSize - 1;
-                    continue;
+                if (grouped && i % LineCutBoxes::kGroupSize == 0) {
+                    if (spanned && i % LineCutBoxes::kSpanSize == 0 &&
+                        clearOf(boxes->m_spans[size_t(i / LineCutBoxes::kSpanSize)],
+                                groupShare)) {
+                        visit += LineCutBoxes::kSpanSize - 1;
+                        continue;
+                    }
+                    if (clearOf(boxes->m_groups[size_t(i / LineCutBoxes::kGroupSize)],
+                                groupShare)) {
+                        visit += LineCutBoxes::kGroupSize - 1;
+                        continue;
+                    }
                 }
                 if (clearOf(boxes->m_boxes[size_t(i)], lineShare)) {
                     continue;
@@ -451,6 +472,8 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
             // The line runs along a row of nodes; its hits are unknown.
             return fail();
         }
+        CFloatVect shift = u.GetNormal();
+        shift.SetLength(LineCut::kLineShift);
         working.A += shift;
         working.B += shift;
     }

@@ -566,8 +566,9 @@ TEST(SplineIntersectLine, RangeListAndBoxesCutAlike) {
     }
     // Long curves, whose boxed cut also passes by whole runs of segments at
     // once: just at the length where that begins, with a last run short of
-    // full, and far beyond.
-    for (const int nodes : {24, 25, 61, 200}) {
+    // full, and far beyond; then by whole spans of runs: where that begins,
+    // with a last span short of full, and with many spans.
+    for (const int nodes : {24, 25, 61, 128, 200, 700}) {
         curves.push_back(Loop(gen, nodes % 2 == 0, nodes));
     }
     // A saw of 41 straight teeth, whose tips lie on the lines y = 0 and y = 10.
