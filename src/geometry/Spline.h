@@ -283,6 +283,12 @@ public:
     public:
         explicit ParallelLineCut(const CSpline& curve);
         int Cut(const CFloatLine& line, const int* segments, int count, CXSplineLineArray& out);
+        // Cut for a caller that takes the hits of one line straight on: they
+        // go to buffer[0..capacity) instead of out while they all fit there,
+        // and *buffered gets their count; otherwise they are appended to out
+        // as Cut appends them and *buffered is -1. The result is Cut's.
+        int CutInto(const CFloatLine& line, const int* segments, int count, CXSplineLine* buffer,
+                    int capacity, CXSplineLineArray& out, int* buffered);
 
     private:
         struct Segment {

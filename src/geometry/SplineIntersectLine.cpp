@@ -519,7 +519,18 @@ int CSpline::ParallelLineCut::CutAsEveryLine(const CFloatLine& line, const int* 
 // once per segment and direction.
 int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, int count,
                                   CXSplineLineArray& out) {
+    int buffered = -1;
+    return CutInto(line, segments, count, nullptr, 0, out, &buffered);
+}
+
+// The hits stay in the caller's buffer until one more than it holds comes:
+// then those found so far go to out, in their order, and every later one
+// after them. Whatever falls back to the general cut leaves them in out.
+int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segments, int count,
+                                      CXSplineLine* buffer, int capacity, CXSplineLineArray& out,
+                                      int* buffered) {
     const int base = out.GetSize();
+    *buffered = -1;
     if (m_segments.empty() || segments == nullptr) {
         return CutAsEveryLine(line, segments, count, out, base);
     }
@@ -552,6 +563,8 @@ int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, i
     const double dy = m_dy;
     const double px = line.A.x;
     const double py = line.A.y;
+    // The hits in buffer; -1 once they go to out.
+    int held = 0;
     for (int visit = 0; visit < count; ++visit) {
         const int i = segments[visit];
         Segment& s = m_segments[size_t(i)];
@@ -609,10 +622,22 @@ int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, i
             const CFloatVect v = point - line.A;
             const double dist = v.GetLength();
             const bool forward = m_u.Dot(v) >= 0.0;
-            if (out.Add(CXSplineLine(t, i, forward ? dist : -dist, point)) < 0) {
+            const CXSplineLine hit(t, i, forward ? dist : -dist, point);
+            if (held >= 0 && held < capacity) {
+                buffer[held++] = hit;
+                continue;
+            }
+            for (int h = 0; h < held; ++h) {
+                if (out.Add(buffer[h]) < 0) {
+                    return CutAsEveryLine(line, segments, count, out, base);
+                }
+            }
+            held = -1;
+            if (out.Add(hit) < 0) {
                 return CutAsEveryLine(line, segments, count, out, base);
             }
         }
     }
+    *buffered = held;
     return 0;
 }

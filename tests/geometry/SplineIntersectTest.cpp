@@ -700,6 +700,23 @@ TEST(SplineIntersectLine, ParallelLinesCutAsEachLineAlone) {
                     for (int h = 0; h < alone.GetSize(); ++h) {
                         EXPECT_EQ(bits(together.GetAt(h)), bits(alone.GetAt(h))) << what;
                     }
+                    // Two hits fit into the buffer; with more all go to the
+                    // array, in the same order.
+                    CXSplineLine buffer[2];
+                    CXSplineLineArray spilled;
+                    int buffered = -1;
+                    EXPECT_EQ(cut.CutInto(line, segments.data(), int(segments.size()), buffer, 2,
+                                          spilled, &buffered),
+                              fromAlone)
+                        << what;
+                    const int first = row % 7 == 0 ? 1 : 0;
+                    const int found = alone.GetSize() - first;
+                    ASSERT_EQ(buffered >= 0 ? buffered : spilled.GetSize(), found) << what;
+                    EXPECT_TRUE(buffered < 0 || spilled.GetSize() == 0) << what;
+                    for (int h = 0; h < found; ++h) {
+                        const CXSplineLine hit = buffered >= 0 ? buffer[h] : spilled.GetAt(h);
+                        EXPECT_EQ(bits(hit), bits(alone.GetAt(first + h))) << what;
+                    }
                 }
             }
         }

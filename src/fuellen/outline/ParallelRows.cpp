@@ -485,6 +485,11 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     }
 
     ParallelRowsCurveSweep curveSweep(cut);
+    // A row's hits with a curve go from the cut to the crossings without an
+    // array in between while they fit here, as they nearly always do; more
+    // of them, and those of the general cut, come in hits.
+    static constexpr int kZeilenTreffer = 16;
+    CXSplineLine rowHits[kZeilenTreffer];
     CXSplineLineArray hits;
     std::vector<int> candidates;
     int number = 0;
@@ -511,6 +516,7 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
             CCurveElement* curve = entry.curve;
             ParallelRowsHull& hull = entry.hull;
             int count = 0;
+            int buffered = -1;
             if (hits.GetSize() > 0) {
                 hits.RemoveAt(0, hits.GetSize());
             }
@@ -519,16 +525,19 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
                 const std::vector<int>& segments = hull.Candidates(across, alongQ, candidates);
                 // No segment in reach: the cut would find nothing.
                 if (!segments.empty()) {
-                    entry.lineCut.Cut(line, segments.data(), int(segments.size()), hits);
+                    entry.lineCut.CutInto(line, segments.data(), int(segments.size()), rowHits,
+                                          kZeilenTreffer, hits, &buffered);
                 }
-                count = hits.GetSize();
+                count = buffered >= 0 ? buffered : hits.GetSize();
             } else if (reaches) {
                 count = Schneide(*curve->m_pFirstRail, line, hits);
             }
             if (count == 1) {
                 // A tangent row touches the curve without entering it.
                 count = 0;
-                hits.RemoveAt(0, 1);
+                if (buffered < 0) {
+                    hits.RemoveAt(0, 1);
+                }
             }
             if (count % 2 != 0) {
                 rows.m_nLetzteZeile = int16_t(number);
@@ -541,7 +550,11 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
                 if (firstRow == -1) {
                     firstRow = int16_t(number);
                 }
-                AddKreuzungen(*row, *curve, hits);
+                if (buffered >= 0) {
+                    AddKreuzungen(*row, *curve, rowHits, count);
+                } else {
+                    AddKreuzungen(*row, *curve, hits);
+                }
             } else if ((firstRow == -1) != (lastRow == -1)) {
                 lastRow = int16_t(number);
             }

@@ -68,16 +68,18 @@ int16_t& COutlineParameter::KreuzungsZahlVon(CCurveElement& curve) const {
 void COutlineParameter::AddKreuzungen(CHashZeile& row, const CCurveElement& curve,
                                       const CXSplineLineArray& hits) {
     for (int i = 0; i < hits.GetSize(); ++i) {
-        const CXSplineLine& hit = hits.GetAt(i);
-        auto crossing = new CHashElement;
-        crossing->m_nKurve = int16_t(curve.m_nNr);
-        crossing->m_nKurvenArt = curve.m_nKind;
-        crossing->m_nWert = 0;
-        crossing->m_Punkt = hit.point;
-        crossing->m_nSegment = hit.segment;
-        crossing->m_fT = float(hit.t);
-        crossing->m_fAbstand = float(hit.distance);
-        row.InsertSorted(crossing);
+        const CXSplineLine hit = hits.GetAt(i);
+        AddKreuzungen(row, curve, &hit, 1);
+    }
+}
+
+void COutlineParameter::AddKreuzungen(CHashZeile& row, const CCurveElement& curve,
+                                      const CXSplineLine* hits, int count) {
+    for (int i = 0; i < count; ++i) {
+        const CXSplineLine& hit = hits[i];
+        row.InsertSorted(new CHashElement(int16_t(curve.m_nNr), curve.m_nKind,
+                                          float(hit.distance), float(hit.t), hit.segment,
+                                          hit.point));
     }
 }
 

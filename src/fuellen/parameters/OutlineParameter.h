@@ -280,6 +280,8 @@ private:
     // Every hit becomes a crossing of row on curve, with the working word 0.
     static void AddKreuzungen(CHashZeile& row, const CCurveElement& curve,
                               const CXSplineLineArray& hits);
+    static void AddKreuzungen(CHashZeile& row, const CCurveElement& curve,
+                              const CXSplineLine* hits, int count);
     // The first-row and last-row words of curve for the active row set: the
     // second pair while an underlay course runs.
     int16_t& ErsteZeileVon(CCurveElement& curve) const;

@@ -33,6 +33,11 @@ public:
     };
 
     CHashElement() = default;
+    // A row builder's crossing (working word 0), its fields set once.
+    CHashElement(int16_t curve, uint8_t kind, float distance, float t, int16_t segment,
+                 const CFloatVect& point)
+        : m_nWert(0), m_fAbstand(distance), m_fT(t), m_nSegment(segment), m_Punkt(point),
+          m_nKurve(curve), m_nKurvenArt(kind) {}
     ~CHashElement() override = default;
     // Crossings are made and deleted by the thousand: their memory is kept
     // for the next ones (ScanBlockPool.h), taken and given back inline
