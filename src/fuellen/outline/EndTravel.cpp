@@ -162,6 +162,41 @@ inline double EndTravelSideReach(double best) {
     return best * (1.0 + 2.0 * kEndTravelBoxBand);
 }
 
+// A float vector's GetLength is the root of its double square (exact but
+// for one rounding) to within an ulp: where two squares differ by far more
+// than both roundings, so do the lengths, and in the same order.
+constexpr double kEndTravelQuadratBand = 1e-9;
+
+inline double EndTravelQuadrat(const CFloatVect& v) {
+    return double(v.x) * v.x + double(v.y) * v.y;
+}
+
+// CFloatLine(a, b).GetDistanceToSegment(p), where the foot falls off the
+// segment, with the root of only the nearer end where the two ends' squares
+// tell it: the smaller of the two lengths is that end's own.
+[[gnu::noinline]] double EndTravelSegmentAbstand(const CFloatVect& a, const CFloatVect& b,
+                                                 const CFloatVect& p) {
+    const CFloatVect foot = CFloatLine(a, b).GetFoot(p);
+    const bool inX =
+        a.x <= b.x ? (a.x <= foot.x && foot.x <= b.x) : (b.x <= foot.x && foot.x <= a.x);
+    const bool inY =
+        a.y <= b.y ? (a.y <= foot.y && foot.y <= b.y) : (b.y <= foot.y && foot.y <= a.y);
+    if (inX && inY) {
+        return (foot - p).GetLength();
+    }
+    const CFloatVect toA = a - p;
+    const CFloatVect toB = b - p;
+    const double squareA = EndTravelQuadrat(toA);
+    const double squareB = EndTravelQuadrat(toB);
+    if (squareA < squareB * (1.0 - kEndTravelQuadratBand)) {
+        return toA.GetLength();
+    }
+    if (squareB < squareA * (1.0 - kEndTravelQuadratBand)) {
+        return toB.GetLength();
+    }
+    return std::fmin(toA.GetLength(), toB.GetLength());
+}
+
 // Up to this many points a search measures every segment without the side
 // codes.
 constexpr int kEndTravelDirektePunkte = 4;
@@ -179,7 +214,7 @@ int EndTravelNaechstesSegment(const CSFloatVect* points, int count, const CFloat
         if (IsSegmentBoxFartherThan(a, b, p, best)) {
             return false;
         }
-        const double d = CFloatLine(a, b).GetDistanceToSegment(p);
+        const double d = EndTravelSegmentAbstand(a, b, p);
         if (d < best) {
             best = d;
             nearest = i;
