@@ -599,18 +599,20 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     CFloatVect second;
     // Whether the first position, at point d, is left out: the row would
     // start with a stitch too short, or its second position lies near
-    // enough to the last stitch.
+    // enough to the last stitch. The tests have no effects of their own:
+    // the flags go first, then the first point, which mostly is the last
+    // stitch itself, and only then is the second point made.
     const auto skipFirst = [&](const CFloatVect& d) {
+        if (t < 1 || !divided || (!lauf.m_bGekruemmt && m_AbschnittRecord != 0)) {
+            return true;
+        }
         const CFloatVect last = GetLastStich();
-        const auto secondPoint = [&] {
-            second = lauf.PunktBei(P.GetAt(1));
-            secondKnown = true;
-            return second;
-        };
-        return t < 1 ||
-               RowPlacementKuerzer(secondPoint() - last, double(GetNennStichlaenge()) + m, true) ||
-               RowPlacementKuerzer(d - last, m, false) ||
-               (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
+        if (RowPlacementKuerzer(d - last, m, false)) {
+            return true;
+        }
+        second = lauf.PunktBei(P.GetAt(1));
+        secondKnown = true;
+        return RowPlacementKuerzer(second - last, double(GetNennStichlaenge()) + m, true);
     };
     int i = 0;
     // Without the short-long rule, the first stitch of such a row is placed
