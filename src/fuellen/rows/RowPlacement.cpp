@@ -125,6 +125,43 @@ inline bool RowPlacementWeit(const CFloatVect& a, const CFloatVect& b) {
     return (std::fabs(a.x - b.x) > 1.0f) | (std::fabs(a.y - b.y) > 1.0f);
 }
 
+// Whether the points base + way x t of a straight row, t running from
+// firstT to lastT by steps (t less the one before) that all lie within
+// [stepLow, stepHigh] and are numbers, are all small (RowPlacementKlein) and
+// each more than a unit from the one before in a coordinate (without steps,
+// when anyStep is false, only the first holds that need). The steps all
+// having one sign, every t lies between the two ends, and so does every
+// exact point's coordinate: the ends bound them. Each float point lies
+// within 0.002 of its exact one (the product and the sum each rounded to
+// float, below 16000 in size), so each step of the point along the larger
+// way coordinate lies within 0.006 of the exact step, the margins below.
+constexpr double kRowPlacementSchrittKlein = 16000.0;
+constexpr double kRowPlacementSchrittWeit = 1.02;
+
+inline bool RowPlacementWeiteSchritte(const CFloatVect& way, const CFloatVect& base, double firstT,
+                                      double lastT, bool anyStep, double stepLow, double stepHigh) {
+    const double wx = std::fabs(double(way.x));
+    const double wy = std::fabs(double(way.y));
+    const double reach = std::max(std::fabs(firstT), std::fabs(lastT));
+    // False for what is not a number, as every comparison is.
+    if (!(std::fabs(double(base.x)) + wx * reach <= kRowPlacementSchrittKlein &&
+          std::fabs(double(base.y)) + wy * reach <= kRowPlacementSchrittKlein)) {
+        return false;
+    }
+    if (!anyStep) {
+        return true;
+    }
+    double least = 0.0;
+    if (stepLow > 0.0) {
+        least = stepLow;
+    } else if (stepHigh < 0.0) {
+        least = -stepHigh;
+    } else {
+        return false;
+    }
+    return std::max(wx, wy) * least > kRowPlacementSchrittWeit;
+}
+
 // The points base + way x (positions[i] - offset) of a straight row, from
 // `from` to `to` (from <= to), each written as a stitch; whether each is one:
 // the first rounds elsewhere than `roundedCurrent` (which the current point
@@ -148,58 +185,64 @@ bool RowPlacementWeiteStiche(const float* positions, int from, int to, const CFl
     const __m128d wayY = _mm_set1_pd(way.y);
     const __m128d offsetPair = _mm_set1_pd(offset);
     const __m128 basePair = _mm_setr_ps(base.x, base.y, 0.0f, 0.0f);
-    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-    const __m128 small = _mm_set1_ps(kRowPlacementKleineKoordinate);
-    const __m128 unit = _mm_set1_ps(1.0f);
     const __m128 baseQuad = _mm_setr_ps(base.x, base.y, base.x, base.y);
-    const __m128 highLanes = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1));
-    // The last point in lanes 2 and 3.
+    const double firstT = double(positions[from]) - offset;
+    // The last point in lanes 2 and 3, and its position less the offset in
+    // lane 1.
     __m128 previous = _mm_setr_ps(0.0f, 0.0f, first.x, first.y);
-    // Lane masks kept over the row and read once: every coordinate small,
-    // and for every point one of its coordinates far (each lane of a point
-    // takes its x or y).
-    __m128 allSmall = _mm_castsi128_ps(_mm_set1_epi32(-1));
-    __m128 everyFar = allSmall;
+    __m128d previousT = _mm_set1_pd(firstT);
+    // Instead of testing every point, the steps between the positions are
+    // kept (their least and greatest, and whether one is not a number):
+    // RowPlacementWeiteSchritte tells from them and the two ends that every
+    // point is small and lies more than a unit from the one before.
+    __m128d stepLow = _mm_set1_pd(HUGE_VAL);
+    __m128d stepHigh = _mm_set1_pd(-HUGE_VAL);
+    __m128d unordered = _mm_setzero_pd();
     int i = from + 1;
     // Two points at a time, the first in lanes 0 and 1, the second in 2 and
     // 3: both positions widened and moved by the offset together, the x and
     // the y products of the two each in one step.
     for (; i < to; i += 2) {
-        const __m128d t = _mm_sub_pd(
-            _mm_cvtps_pd(_mm_castsi128_ps(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(positions + i)))),
-            offsetPair);
-        const __m128 d = _mm_add_ps(_mm_unpacklo_ps(_mm_cvtpd_ps(_mm_mul_pd(wayX, t)),
-                                                    _mm_cvtpd_ps(_mm_mul_pd(wayY, t))),
-                                    baseQuad);
-        allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
-        const __m128 before = _mm_shuffle_ps(previous, d, _MM_SHUFFLE(1, 0, 3, 2));
-        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, before), absMask), unit);
-        everyFar =
-            _mm_and_ps(everyFar, _mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))));
+        const __m128d t = _mm_sub_pd(_mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(
+                                         reinterpret_cast<const __m128i*>(positions + i)))),
+                                     offsetPair);
+        const __m128 d = _mm_add_ps(
+            _mm_unpacklo_ps(_mm_cvtpd_ps(_mm_mul_pd(wayX, t)), _mm_cvtpd_ps(_mm_mul_pd(wayY, t))),
+            baseQuad);
+        const __m128d step = _mm_sub_pd(t, _mm_shuffle_pd(previousT, t, 1));
+        stepLow = _mm_min_pd(stepLow, step);
+        stepHigh = _mm_max_pd(stepHigh, step);
+        unordered = _mm_or_pd(unordered, _mm_cmpunord_pd(step, step));
         _mm_storel_pi(reinterpret_cast<__m64*>(out), d);
         out->kind = 0;
         _mm_storeh_pi(reinterpret_cast<__m64*>(out + 1), d);
         out[1].kind = 0;
         out += 2;
         previous = d;
+        previousT = t;
     }
     // The last point in lanes 0 and 1.
     previous = _mm_movehl_ps(previous, previous);
     for (; i <= to; ++i) {
         const __m128d t = _mm_set1_pd(double(positions[i]) - offset);
         const __m128 d = _mm_add_ps(_mm_cvtpd_ps(_mm_mul_pd(wayPair, t)), basePair);
-        allSmall = _mm_and_ps(allSmall, _mm_cmplt_ps(_mm_and_ps(d, absMask), small));
-        const __m128 far = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(d, previous), absMask), unit);
-        everyFar = _mm_and_ps(
-            everyFar, _mm_or_ps(_mm_or_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1))),
-                                highLanes));
+        const __m128d step = _mm_sub_pd(t, _mm_unpackhi_pd(previousT, previousT));
+        stepLow = _mm_min_pd(stepLow, step);
+        stepHigh = _mm_max_pd(stepHigh, step);
+        unordered = _mm_or_pd(unordered, _mm_cmpunord_pd(step, step));
         _mm_storel_pi(reinterpret_cast<__m64*>(out), d);
         out->kind = 0;
         ++out;
         previous = d;
+        previousT = t;
     }
-    allFar = allFar && _mm_movemask_ps(allSmall) == 15 && _mm_movemask_ps(everyFar) == 15;
+    const double lastT = _mm_cvtsd_f64(_mm_unpackhi_pd(previousT, previousT));
+    allFar =
+        allFar && _mm_movemask_pd(unordered) == 0 &&
+        RowPlacementWeiteSchritte(
+            way, base, firstT, lastT, to > from,
+            std::min(_mm_cvtsd_f64(stepLow), _mm_cvtsd_f64(_mm_unpackhi_pd(stepLow, stepLow))),
+            std::max(_mm_cvtsd_f64(stepHigh), _mm_cvtsd_f64(_mm_unpackhi_pd(stepHigh, stepHigh))));
     last =
         CFloatVect(_mm_cvtss_f32(previous), _mm_cvtss_f32(_mm_shuffle_ps(previous, previous, 1)));
 #else

@@ -216,8 +216,7 @@ double DistanceToRow(const CRasterZeile& row, const CFloatVect& p) {
 // Pushes the rows through the ring, placing one (placeOne) whenever two
 // wait, then marks the last as its run's end and places what is left.
 template <class Place>
-void PlaceAllRows(CRasterZeilenRing& ring, const std::vector<CRasterZeile>& rows,
-                  Place& placeOne) {
+void PlaceAllRows(CRasterZeilenRing& ring, const std::vector<CRasterZeile>& rows, Place& placeOne) {
     for (const CRasterZeile& row : rows) {
         ASSERT_TRUE(ring.Push(row));
         if (ring.GetCount() >= 2) {
@@ -343,57 +342,64 @@ TEST_F(RowPlacementTest, ProjectedStraightRowStartsAtTheCurrentPoint) {
 // A straight grid-divided row stitches every grid point whose rounding moves
 // from the point before; a point is passed over only where a grid step is
 // under one unit in both coordinates. Steps of one unit and more take the
-// stitch loop's quick pass, shorter ones its rounding pass.
+// stitch loop's quick pass, shorter ones its rounding pass; so do rows that
+// run across the size up to which the quick pass trusts its points.
 TEST_F(RowPlacementTest, GridRowStitchesWhereTheRoundingMoves) {
     const double angles[] = {0.0, 10.0, 45.0, 80.0};
     const uint16_t steps[] = {1, 2, 30};
-    // The needle position a stitch is sewn at.
-    const auto rounded = [](const CSFloatVect& p) {
-        CIntVect v;
-        v.SetRounded(p);
-        return std::pair<int, int>(v.x, v.y);
-    };
-    for (double angle : angles) {
-        for (uint16_t step : steps) {
-            const std::string name =
-                "angle " + std::to_string(angle) + ", step " + std::to_string(step);
-            const double r = angle * 3.14159265358979 / 180.0;
-            const CFloatVect unit(std::cos(r), std::sin(r));
-            const CFloatVect start(0.3, 0.2);
-            const CFloatVect end = start + unit * 61.0;
-            CFlaechenParameter parameter;
-            parameter.m_Teilung = uint8_t(TeilungsArt::RasterVerschiebung);
-            parameter.m_Stichlaenge = step;
-            parameter.m_MinStichlaenge = 0;
-            parameter.StartFill(start.x, start.y);
-            CRasterZeilenRing ring(4);
-            CRasterZeile row;
-            row.m_Line = CFloatLine(start, end);
-            row.m_nFlags = CRasterZeile::FlagNoConnection;
-            ASSERT_TRUE(ring.Push(row)) << name;
-            ASSERT_EQ(parameter.PlaceZeilenStiche(ring), 1) << name;
+    const CFloatVect starts[] = {CFloatVect(0.3, 0.2), CFloatVect(15970.3, -15990.2)};
+    for (const CFloatVect& start : starts) {
+        // Floats near 16000 lie a thousandth apart.
+        const double tolerance = start.GetLength() > 1000.0 ? 5e-3 : 1e-3;
+        // The needle position a stitch is sewn at.
+        const auto rounded = [](const CSFloatVect& p) {
+            CIntVect v;
+            v.SetRounded(p);
+            return std::pair<int, int>(v.x, v.y);
+        };
+        for (double angle : angles) {
+            for (uint16_t step : steps) {
+                const std::string name = "start x " + std::to_string(start.x) + ", angle " +
+                                         std::to_string(angle) + ", step " + std::to_string(step);
+                const double r = angle * 3.14159265358979 / 180.0;
+                const CFloatVect unit(std::cos(r), std::sin(r));
+                const CFloatVect end = start + unit * 61.0;
+                CFlaechenParameter parameter;
+                parameter.m_Teilung = uint8_t(TeilungsArt::RasterVerschiebung);
+                parameter.m_Stichlaenge = step;
+                parameter.m_MinStichlaenge = 0;
+                parameter.StartFill(start.x, start.y);
+                CRasterZeilenRing ring(4);
+                CRasterZeile row;
+                row.m_Line = CFloatLine(start, end);
+                row.m_nFlags = CRasterZeile::FlagNoConnection;
+                ASSERT_TRUE(ring.Push(row)) << name;
+                ASSERT_EQ(parameter.PlaceZeilenStiche(ring), 1) << name;
 
-            const CSFloatVectArray& stitches = parameter.m_Stiche;
-            ASSERT_GE(stitches.GetSize(), 2) << name;
-            const bool everyPoint = step * std::max(std::fabs(unit.x), std::fabs(unit.y)) > 1.01;
-            for (int i = 1; i < stitches.GetSize(); ++i) {
-                const CSFloatVect p = stitches.GetAt(i);
-                EXPECT_LT(DistanceToRow(row, p), 1e-3) << name << " stitch " << i;
-                EXPECT_NE(rounded(p), rounded(stitches.GetAt(i - 1)))
-                    << name << ": stitch " << i << " rounds like the one before";
-                const double along = (p - start).Dot(unit);
-                const double gridSteps = along / step;
-                const bool onGrid = std::fabs(gridSteps - std::round(gridSteps)) < 1e-3;
-                EXPECT_TRUE(onGrid || i == stitches.GetSize() - 1)
-                    << name << ": stitch " << i << " off the grid at " << along;
-                if (everyPoint && onGrid && i >= 2) {
-                    const double before = (stitches.GetAt(i - 1) - start).Dot(unit);
-                    EXPECT_NEAR(along - before, step, 1e-3)
-                        << name << ": a grid point before stitch " << i << " was dropped";
+                const CSFloatVectArray& stitches = parameter.m_Stiche;
+                ASSERT_GE(stitches.GetSize(), 2) << name;
+                const bool everyPoint =
+                    step * std::max(std::fabs(unit.x), std::fabs(unit.y)) > 1.01;
+                for (int i = 1; i < stitches.GetSize(); ++i) {
+                    const CSFloatVect p = stitches.GetAt(i);
+                    EXPECT_LT(DistanceToRow(row, p), tolerance) << name << " stitch " << i;
+                    EXPECT_NE(rounded(p), rounded(stitches.GetAt(i - 1)))
+                        << name << ": stitch " << i << " rounds like the one before";
+                    const double along = (p - start).Dot(unit);
+                    const double gridSteps = along / step;
+                    const bool onGrid = std::fabs(gridSteps - std::round(gridSteps)) < tolerance;
+                    EXPECT_TRUE(onGrid || i == stitches.GetSize() - 1)
+                        << name << ": stitch " << i << " off the grid at " << along;
+                    if (everyPoint && onGrid && i >= 2) {
+                        const double before = (stitches.GetAt(i - 1) - start).Dot(unit);
+                        EXPECT_NEAR(along - before, step, tolerance)
+                            << name << ": a grid point before stitch " << i << " was dropped";
+                    }
                 }
+                EXPECT_LT((CFloatVect(stitches.GetAt(stitches.GetUpperBound())) - end).GetLength(),
+                          1.5)
+                    << name << ": the row reaches its end";
             }
-            EXPECT_LT((CFloatVect(stitches.GetAt(stitches.GetUpperBound())) - end).GetLength(), 1.5)
-                << name << ": the row reaches its end";
         }
     }
 }
@@ -462,7 +468,8 @@ TEST_F(RowPlacementTest, StraightRowsNoteTheLineTheirLinkEndsIn) {
             const double length = std::hypot(double(line.m_Weg.x), double(line.m_Weg.y));
             for (int i = std::max(line.m_Erster, 0); i < link.GetSize(); ++i) {
                 const CFloatVect d = CFloatVect(link.GetAt(i)) - line.m_Basis;
-                const double off = std::fabs(double(line.m_Weg.x) * d.y - double(line.m_Weg.y) * d.x);
+                const double off =
+                    std::fabs(double(line.m_Weg.x) * d.y - double(line.m_Weg.y) * d.x);
                 EXPECT_LT(off / length, 0.005) << c.name << ": link point " << i;
             }
         };
