@@ -284,40 +284,45 @@ public:
             steps->push_back({m_pBest, m_BestDistance});
         }
         const double length = m_Curve.GetLength();
-        // Each step goes from order[current] to order[next]; after is the
+        // The step loop keeps what it reads of the crossing it comes from in
+        // locals: the numbers it writes could otherwise alias them.
+        const double slack = m_Slack;
+        const double lastPlace = order[last].place;
+        const bool measure = m_MeasureBest;
+        const KonturFolgeKreuzung* from = &order[c];
+        // Each step goes from *from to order[next]; then next moves on to the
         // one the step after goes to.
-        size_t current = c;
         size_t next = weiter(c);
         for (size_t k = 1; k + 1 < n; ++k) {
-            const size_t after = weiter(next);
-            const KonturFolgeKreuzung& from = order[current];
             const KonturFolgeKreuzung& to = order[next];
+            next = weiter(next);
             // Along the row (the contour turned back there) or on to the
             // next row the walk goes to.
-            const int rowStep = to.row - from.row;
+            const int rowStep = to.row - from->row;
             if (rowStep != 0 && rowStep != direction) {
                 return Verworfen(group, n);
             }
-            const double estimate = Estimate(from.place, to.place);
+            const double fromPlace = from->place;
+            const double estimate = Estimate(fromPlace, to.place);
             // The nearest any other unnumbered crossing can be, less the
             // rounding of the places' order.
             double others = std::numeric_limits<double>::infinity();
             if (k + 2 < n) {
-                others = std::min(Estimate(from.place, order[after].place),
-                                  Estimate(from.place, order[last].place)) -
-                         m_Slack;
+                others = std::min(Estimate(fromPlace, order[next].place),
+                                  Estimate(fromPlace, lastPlace)) -
+                         slack;
             }
             double distance = 0.0;
-            if (!m_MeasureBest) {
-                distance = estimate + m_Slack;
-                if (!(std::isfinite(distance) && distance < length && others - m_Slack > distance)) {
+            if (!measure) {
+                distance = estimate + slack;
+                if (!(std::isfinite(distance) && distance < length && others - slack > distance)) {
                     return Verworfen(group, n);
                 }
             } else {
-                distance = m_Curve.GetShortestDistanceBetweenPos(from.element->GetContourPos(),
+                distance = m_Curve.GetShortestDistanceBetweenPos(from->element->GetContourPos(),
                                                                  to.element->GetContourPos());
-                if (estimate - m_Slack > distance || !(distance < length) ||
-                    !(others - m_Slack > distance)) {
+                if (estimate - slack > distance || !(distance < length) ||
+                    !(others - slack > distance)) {
                     return Verworfen(group, n);
                 }
             }
@@ -328,8 +333,7 @@ public:
             if (steps != nullptr) {
                 steps->push_back({to.element, distance});
             }
-            current = next;
-            next = after;
+            from = &to;
         }
         return number;
     }

@@ -101,11 +101,25 @@ int AbschnittZeilenPassen(CHashElement* const* jetzt, const CHashElement* const*
 
 // The rows of a list by number, for many look-ups while the list stays as it
 // is: each number finds the row CHashList::FindZeile finds, the first of that
-// number in list order, without walking the list each time.
+// number in list order, without walking the list each time. Rows numbered by
+// their positions, as most lists are, are found through the area list's own
+// row index (CAreaList::IndexedRow), which the corners' row crossings need
+// anyway; others through an index by number made here.
 class AbschnittEckenZeilen {
 public:
-    explicit AbschnittEckenZeilen(const CHashList* rows) {
+    explicit AbschnittEckenZeilen(const CAreaList& areas) : m_Areas(areas) {
+        const CHashList* rows = areas.m_pRows;
         if (rows == nullptr) {
+            return;
+        }
+        int position = 0;
+        for (POSITION pos = rows->GetHeadPosition(); pos != nullptr; ++position) {
+            if (rows->GetNext(pos)->GetNummer() != position) {
+                m_bNachPosition = false;
+                break;
+            }
+        }
+        if (m_bNachPosition) {
             return;
         }
         m_Rows.reserve(size_t(rows->GetCount()));
@@ -122,6 +136,9 @@ public:
     }
 
     const CHashZeile* Find(int number) const {
+        if (m_bNachPosition) {
+            return m_Areas.IndexedRow(number);
+        }
         const auto it =
             std::lower_bound(m_Rows.begin(), m_Rows.end(), number,
                              [](const Entry& entry, int wanted) { return entry.number < wanted; });
@@ -133,6 +150,9 @@ private:
         int32_t number;
         const CHashZeile* row;
     };
+    const CAreaList& m_Areas;
+    // Every row's number is its position in the list (each number once).
+    bool m_bNachPosition = true;
     std::vector<Entry> m_Rows;
 };
 
@@ -196,6 +216,13 @@ struct COutlineParameter::AbschnittBau {
     // One row: an odd count stops with -1, a restart makes new areas, else
     // the open areas take the row as their last.
     bool Zeile(const CHashZeile& row) {
+        if (m_Offen.size() == 1 && m_Vorher.size() == 2 && row.m_Elemente.GetCount() == 2) {
+            CHashElement* a = row.m_Elemente.GetHead();
+            CHashElement* b = row.m_Elemente.GetTail();
+            if (m_Zaehler.ZaehltPaar(*a, *b)) {
+                return Paar(a, b, row.GetNummer());
+            }
+        }
         AbschnittSammeln(row, m_Zaehler, m_Jetzt);
         const size_t count = m_Jetzt.size();
         if (count % 2 != 0) {
@@ -220,6 +247,30 @@ struct COutlineParameter::AbschnittBau {
             Verlaengere(number);
         }
         m_Vorher.swap(m_Jetzt);
+        return true;
+    }
+
+    // Zeile for a row of just the two counted crossings a and b after a row
+    // of two that one area is open on: most rows of a plain fill. The same
+    // steps, the pair kept in place of the lists.
+    bool Paar(CHashElement* a, CHashElement* b, int number) {
+        const int reference = m_Parameter.m_ReferenzZeile;
+        CHashElement* const paar[2] = {a, b};
+        if (AbschnittZeilenPassen(paar, m_Vorher.data(), 2) != 0 || number == reference ||
+            number == reference + 1) {
+            m_Jetzt.assign(paar, paar + 2);
+            if (!NeueAbschnitte(number)) {
+                return false;
+            }
+            m_Vorher.swap(m_Jetzt);
+            return true;
+        }
+        CAreaElement& area = *m_Offen.front();
+        area.m_pCrossing[3] = a;
+        area.m_pCrossing[2] = b;
+        area.m_nLastRow = area.m_nInitialLastRow = number;
+        m_Vorher[0] = a;
+        m_Vorher[1] = b;
         return true;
     }
 
@@ -386,7 +437,7 @@ void COutlineParameter::VerschmelzeAbschnitte(CAreaList& areas) {
 
 void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
     // Only the corners change below, so the rows keep their numbers.
-    const AbschnittEckenZeilen rows(areas.m_pRows);
+    const AbschnittEckenZeilen rows(areas);
     for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
         CAreaElement& area = *areas.GetNext(pos);
         const bool oneRow = area.m_nFirstRow == area.m_nLastRow;

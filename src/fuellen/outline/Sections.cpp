@@ -148,10 +148,22 @@ private:
             total += size_t(m_Contours[s].m_nZahl);
         }
         m_Orte.assign(total, Ort{});
-        // The rank of a crossing counts the crossings of its contour up to it
-        // in its row: a count per slot, valid in the row it was made in.
-        std::vector<int> seen(m_Contours.size(), 0);
-        std::vector<int> seenRow(m_Contours.size(), -1);
+        // What the pass reads and counts per slot, side by side. The rank of
+        // a crossing counts the crossings of its contour up to it in its
+        // row: a count valid in the row it was made in.
+        struct Stand {
+            int erste;
+            unsigned zahl;
+            size_t anfang;
+            int zeile;
+            int gesehen;
+        };
+        std::vector<Stand> stand;
+        stand.reserve(m_Contours.size());
+        for (const KonturfolgeKontur& contour : m_Contours) {
+            stand.push_back(Stand{contour.m_nErste, unsigned(contour.m_nZahl), contour.m_nAnfang,
+                                  -1, 0});
+        }
         int r = 0;
         for (POSITION pos = m_Liste.GetHeadPosition(); pos != nullptr; ++r) {
             const CHashZeile& row = *m_Liste.GetNext(pos);
@@ -161,17 +173,20 @@ private:
                 if (nr >= slotOf.size() || slotOf[nr] < 0) {
                     continue;
                 }
-                const size_t slot = size_t(slotOf[nr]);
-                if (seenRow[slot] != r) {
-                    seenRow[slot] = r;
-                    seen[slot] = 0;
+                Stand& slot = stand[size_t(slotOf[nr])];
+                if (slot.zeile != r) {
+                    slot.zeile = r;
+                    slot.gesehen = 0;
                 }
-                const int rank = ++seen[slot];
-                if (Ort* at = Platz(slot, crossing->m_nWert)) {
-                    if (at->m_pKreuzung != nullptr) {
+                const int rank = ++slot.gesehen;
+                // Platz, from the slot's copy.
+                const unsigned offset = unsigned(crossing->m_nWert - slot.erste);
+                if (offset < slot.zahl) {
+                    Ort& at = m_Orte[slot.anfang + offset];
+                    if (at.m_pKreuzung != nullptr) {
                         return false;
                     }
-                    *at = Ort{crossing, r, rank};
+                    at = Ort{crossing, r, rank};
                 }
             }
         }
@@ -293,17 +308,28 @@ bool COutlineParameter::PruefeKonturfolge(CHashList& rows) {
             // the first one that does not goes the general way below, which
             // looks it up again.
             if (const Gefunden* orte = index.OrteVon(slot)) {
-                while (k <= lastNr - 1) {
-                    const Gefunden& next = orte[k - firstNr];
-                    if (next.m_pKreuzung == nullptr || next.m_nZeile < prev.m_nZeile - 1 ||
-                        next.m_nZeile > prev.m_nZeile + 1 ||
-                        !FolgtKontur(next.m_nRang - prev.m_nRang, next.m_nZeile - prev.m_nZeile)) {
+                // The row and rank of the step's start in locals, the step
+                // in a row or to a neighbouring one as one unsigned test.
+                const Gefunden* next = orte + (k - firstNr);
+                const Gefunden* const stop = orte + (lastNr - firstNr);
+                const Gefunden* followed = nullptr;
+                int prevRow = prev.m_nZeile;
+                int prevRank = prev.m_nRang;
+                for (; next < stop; ++next) {
+                    const int rowChange = next->m_nZeile - prevRow;
+                    if (next->m_pKreuzung == nullptr || unsigned(rowChange + 1) > 2U ||
+                        !FolgtKontur(next->m_nRang - prevRank, rowChange)) {
                         break;
                     }
-                    prev = next;
-                    repaired = false;
-                    ++k;
+                    prevRow = next->m_nZeile;
+                    prevRank = next->m_nRang;
+                    followed = next;
                 }
+                if (followed != nullptr) {
+                    prev = *followed;
+                    repaired = false;
+                }
+                k = firstNr + int(next - orte);
                 if (k > lastNr - 1) {
                     break;
                 }

@@ -380,3 +380,22 @@ TEST(BildeAbschnitte, EqualCountsThatDoNotFollowStartNewAreas) {
     EXPECT_EQ(last.m_nOrdinal[2], 6);
     EXPECT_TRUE(last.GetCornerRailPos(3).IsEqual(last.GetCornerRailPos(0)));
 }
+
+TEST(BildeAbschnitte, APairMetInTheWrongOrderTradesAndTheAreaGoesOn) {
+    KonturParameter k(8);
+    Zeilen z;
+    z.Add({{0, 8}, {0, 1}});
+    // Numbers crosswise: the left crossing carries the right one's number.
+    z.Add({{0, 2}, {0, 7}});
+    z.Add({{0, 6}, {0, 3}});
+    CAreaList& areas = k.parameter.m_Bereiche;
+    EXPECT_EQ(k.parameter.BildeAbschnitte(z.rows, areas), 0);  // no entry crossing
+    EXPECT_EQ(k.parameter.GetFehler(), 0);
+    ASSERT_EQ(areas.GetCount(), 1);
+    const CAreaElement& area = *areas.GetHead();
+    EXPECT_EQ(area.m_nFirstRow, 0);
+    EXPECT_EQ(area.m_nLastRow, 2);
+    EXPECT_EQ(area.m_nOrdinal[3], 6);
+    EXPECT_EQ(area.m_nOrdinal[2], 3);
+    EXPECT_EQ(z.Nummern(), (std::vector<std::vector<int>>{{8, 1}, {7, 2}, {6, 3}}));
+}
