@@ -1274,9 +1274,20 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             }
         }
     };
+    // The moving segment's start node is sampled by every walk over it from
+    // its start: its point is kept.
     const auto offerMoving = [&](int segment) {
         return [&, segment](double t) {
-            const CFloatVect sample = EvalPoint(segment, t);
+            CFloatVect sample;
+            if (t == 0.0 && segment == memo.m_startNodeSegment) {
+                sample = memo.m_startNode;
+            } else {
+                sample = EvalPoint(segment, t);
+                if (t == 0.0) {
+                    memo.m_startNodeSegment = segment;
+                    memo.m_startNode = sample;
+                }
+            }
             for (int i = 0; i < n; ++i) {
                 if (!passMoving[size_t(i)]) {
                     const CFloatVect v = sample - group[i];
@@ -1290,8 +1301,17 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     if (fixedIsA) {
         offerFixed();
         if (!passAll) {
-            WalkKeptSegmentSamples(in, m_pLengths[in.segB], false, true, offerMoving(in.segB));
-            offerMoving(in.segB)(in.tB);
+            // B is measured after the walk, unless the walk's last sample was
+            // B itself: the same vector again never replaces the nearest.
+            double lastT = -1.0;
+            const auto offerB = offerMoving(in.segB);
+            WalkKeptSegmentSamples(in, m_pLengths[in.segB], false, true, [&](double t) {
+                lastT = t;
+                offerB(t);
+            });
+            if (!(lastT == in.tB)) {
+                offerB(in.tB);
+            }
         }
     } else {
         if (!passAll) {
@@ -1321,6 +1341,7 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
     memo.m_count = 0;
     memo.m_nearest = {};
     memo.m_boxSegment = -1;
+    memo.m_startNodeSegment = -1;
     const auto add = [&](int segment) {
         return [&, segment](double t) {
             if (memo.m_count < 0) {
@@ -1331,7 +1352,8 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
                 return;
             }
             const CFloatVect point = EvalPoint(segment, t);
-            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y, {false, 0.0f, 0.0f}};
+            memo.m_samples[size_t(memo.m_count++)] = {
+                t, segment, point.x, point.y, {false, 0.0f, 0.0f}, -1, -1, 0, 0, false};
         };
     };
     if (fixedIsA) {
@@ -1671,7 +1693,24 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
         double largestSquare = 0.0;
         bool allFinite = true;
         for (int i = 0; i < n; ++i) {
-            const KeptStretch stretch = keptStretch(kept[size_t(i)]);
+            // A kept sample of the memo's has its stretch taken once for the
+            // interval's end segments.
+            KeptStretch stretch;
+            if (keptFixed[size_t(i)] >= 0) {
+                CSplineSampleMemo::Sample& sample = memo->m_samples[size_t(keptFixed[size_t(i)])];
+                if (sample.stretchA == in.segA && sample.stretchB == in.segB) {
+                    stretch = KeptStretch{sample.before, sample.after, sample.corner};
+                } else {
+                    stretch = keptStretch(kept[size_t(i)]);
+                    sample.stretchA = int16_t(in.segA);
+                    sample.stretchB = int16_t(in.segB);
+                    sample.before = int16_t(stretch.before);
+                    sample.after = int16_t(stretch.after);
+                    sample.corner = stretch.corner;
+                }
+            } else {
+                stretch = keptStretch(kept[size_t(i)]);
+            }
             // Only the plain search from a kept sample starts at that sample.
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;

@@ -74,6 +74,14 @@ private:
         float x;
         float y;
         CSplineTangentSlot tangent;
+        // The stretch a refinement from the sample walks (CSpline::KeptStretch)
+        // for the interval whose end segments are stretchA and stretchB; -1:
+        // not taken yet.
+        int16_t stretchA;
+        int16_t stretchB;
+        int16_t before;
+        int16_t after;
+        bool corner;
 
         CFloatVect Point() const { return CFloatVect(x, y); }
     };
@@ -111,6 +119,9 @@ private:
     std::array<double, 2> m_boxLow;
     std::array<double, 2> m_boxHigh;
     double m_boxMagnitude = 0.0;
+    // The start node of the moving end's segment as its walk samples it.
+    int m_startNodeSegment = -1;
+    CFloatVect m_startNode;
     // The piece of the fixed end's segment beyond the interval, and its box.
     bool m_pieceKnown = false;
     int m_pieceSegment = -1;
