@@ -1221,17 +1221,6 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     memo.m_inLo = lo;
     memo.m_inHi = hi;
 
-    std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest{};
-    std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed{};
-    std::array<double, CSplineSampleMemo::kMaxPoints> fixedSquare{};
-    for (int i = 0; i < n; ++i) {
-        fixedNearest[size_t(i)] =
-            NearestFixedSample(group[i], memo, i, lo, hi, &fixedSquare[size_t(i)]);
-        if (fixedNearest[size_t(i)] >= 0) {
-            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].Point() - group[i];
-        }
-    }
-
     // A point to which every sample of the moving segment lies farther than
     // its nearest fixed sample takes none of them: that sample stays in the
     // walk and is nearer. The segment's box is taken once.
@@ -1244,36 +1233,45 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             std::max({std::fabs(memo.m_boxLow[0]), std::fabs(memo.m_boxHigh[0]),
                       std::fabs(memo.m_boxLow[1]), std::fabs(memo.m_boxHigh[1])});
     }
-    std::array<bool, CSplineSampleMemo::kMaxPoints> passMoving{};
-    bool passAll = true;
-    for (int i = 0; i < n; ++i) {
-        passMoving[size_t(i)] =
-            fixedNearest[size_t(i)] >= 0 &&
-            IsControlBoxFartherThan(
-                memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
-                std::sqrt(fixedSquare[size_t(i)]) * (1.0 + kSquareBand));
-        passAll = passAll && passMoving[size_t(i)];
-    }
 
+    // Each point's nearest fixed sample, and whether the moving segment's
+    // samples can come nearer; with the fixed end at A that sample is offered
+    // first, with it at B after the moving segment's samples.
+    std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest;
+    std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed;
+    std::array<double, CSplineSampleMemo::kMaxPoints> fixedSquare;
+    std::array<bool, CSplineSampleMemo::kMaxPoints> passMoving;
     std::array<KeptSampleNearest, CSplineSampleMemo::kMaxPoints> nearest;
     std::array<int, CSplineSampleMemo::kMaxPoints> nearestFixed;
-    for (int i = 0; i < n; ++i) {
-        nearest[size_t(i)].t = in.tA;
-        nearest[size_t(i)].segment = in.segA;
-        nearestFixed[size_t(i)] = -1;
-    }
-    const auto offerFixed = [&]() {
-        for (int i = 0; i < n; ++i) {
-            const int index = fixedNearest[size_t(i)];
-            if (index >= 0) {
-                const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
-                const CFloatVect& v = toFixed[size_t(i)];
-                if (nearest[size_t(i)].Offer(v, fixedSquare[size_t(i)], sample.t, sample.segment)) {
-                    nearestFixed[size_t(i)] = index;
-                }
+    const auto offerFixed = [&](int i) {
+        const int index = fixedNearest[size_t(i)];
+        if (index >= 0) {
+            const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
+            if (nearest[size_t(i)].Offer(toFixed[size_t(i)], fixedSquare[size_t(i)], sample.t,
+                                         sample.segment)) {
+                nearestFixed[size_t(i)] = index;
             }
         }
     };
+    bool passAll = true;
+    for (int i = 0; i < n; ++i) {
+        const int index = NearestFixedSample(group[i], memo, i, lo, hi, &fixedSquare[size_t(i)]);
+        fixedNearest[size_t(i)] = index;
+        passMoving[size_t(i)] = false;
+        if (index >= 0) {
+            toFixed[size_t(i)] = memo.m_samples[size_t(index)].Point() - group[i];
+            passMoving[size_t(i)] = IsControlBoxFartherThan(
+                memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
+                std::sqrt(fixedSquare[size_t(i)]) * (1.0 + kSquareBand));
+        }
+        passAll = passAll && passMoving[size_t(i)];
+        nearest[size_t(i)].t = in.tA;
+        nearest[size_t(i)].segment = in.segA;
+        nearestFixed[size_t(i)] = -1;
+        if (fixedIsA) {
+            offerFixed(i);
+        }
+    }
     // The moving segment's start node is sampled by every walk over it from
     // its start: its point is kept.
     const auto offerMoving = [&](int segment) {
@@ -1286,6 +1284,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
                 if (t == 0.0) {
                     memo.m_startNodeSegment = segment;
                     memo.m_startNode = sample;
+                    memo.m_startNodeTangent.known = false;
                 }
             }
             for (int i = 0; i < n; ++i) {
@@ -1299,7 +1298,6 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
         };
     };
     if (fixedIsA) {
-        offerFixed();
         if (!passAll) {
             // B is measured after the walk, unless the walk's last sample was
             // B itself: the same vector again never replaces the nearest.
@@ -1317,7 +1315,9 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
         if (!passAll) {
             WalkKeptSegmentSamples(in, m_pLengths[in.segA], true, false, offerMoving(in.segA));
         }
-        offerFixed();
+        for (int i = 0; i < n; ++i) {
+            offerFixed(i);
+        }
     }
     for (int i = 0; i < n; ++i) {
         kept[i] = CSplinePos(nearest[size_t(i)].t, nearest[size_t(i)].segment);
@@ -1715,9 +1715,14 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
+            // The moving segment's start node keeps its tangent as well.
             CSplineTangentSlot* keptTangent =
-                keptFixed[size_t(i)] >= 0 ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
-                                          : nullptr;
+                keptFixed[size_t(i)] >= 0
+                    ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
+                    : (memo != nullptr && memo->m_curve == this && kept[size_t(i)].t == 0.0 &&
+                               kept[size_t(i)].segment == memo->m_startNodeSegment
+                           ? &memo->m_startNodeTangent
+                           : nullptr);
             // The walk from the kept sample stops early once a position it
             // measured lies clearly nearer than the largest distance so far
             // and no clamp moves a position that near (see RefineWalk): its
