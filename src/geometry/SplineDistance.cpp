@@ -1240,7 +1240,6 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest;
     std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed;
     std::array<double, CSplineSampleMemo::kMaxPoints> fixedSquare;
-    std::array<bool, CSplineSampleMemo::kMaxPoints> passMoving;
     std::array<KeptSampleNearest, CSplineSampleMemo::kMaxPoints> nearest;
     std::array<int, CSplineSampleMemo::kMaxPoints> nearestFixed;
     const auto offerFixed = [&](int i) {
@@ -1253,18 +1252,22 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             }
         }
     };
-    bool passAll = true;
+    // The points that take the moving segment's samples (mostly one).
+    std::array<int, CSplineSampleMemo::kMaxPoints> movingPoints;
+    int movingCount = 0;
     for (int i = 0; i < n; ++i) {
         const int index = NearestFixedSample(group[i], memo, i, lo, hi, &fixedSquare[size_t(i)]);
         fixedNearest[size_t(i)] = index;
-        passMoving[size_t(i)] = false;
+        bool passMoving = false;
         if (index >= 0) {
             toFixed[size_t(i)] = memo.m_samples[size_t(index)].Point() - group[i];
-            passMoving[size_t(i)] = IsControlBoxFartherThan(
+            passMoving = IsControlBoxFartherThan(
                 memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
                 std::sqrt(fixedSquare[size_t(i)]) * (1.0 + kSquareBand));
         }
-        passAll = passAll && passMoving[size_t(i)];
+        if (!passMoving) {
+            movingPoints[size_t(movingCount++)] = i;
+        }
         nearest[size_t(i)].t = in.tA;
         nearest[size_t(i)].segment = in.segA;
         nearestFixed[size_t(i)] = -1;
@@ -1287,18 +1290,17 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
                     memo.m_startNodeTangent.known = false;
                 }
             }
-            for (int i = 0; i < n; ++i) {
-                if (!passMoving[size_t(i)]) {
-                    const CFloatVect v = sample - group[i];
-                    if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment)) {
-                        nearestFixed[size_t(i)] = -1;
-                    }
+            for (int j = 0; j < movingCount; ++j) {
+                const int i = movingPoints[size_t(j)];
+                const CFloatVect v = sample - group[i];
+                if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment)) {
+                    nearestFixed[size_t(i)] = -1;
                 }
             }
         };
     };
     if (fixedIsA) {
-        if (!passAll) {
+        if (movingCount > 0) {
             // B is measured after the walk, unless the walk's last sample was
             // B itself: the same vector again never replaces the nearest.
             double lastT = -1.0;
@@ -1312,7 +1314,7 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             }
         }
     } else {
-        if (!passAll) {
+        if (movingCount > 0) {
             WalkKeptSegmentSamples(in, m_pLengths[in.segA], true, false, offerMoving(in.segA));
         }
         for (int i = 0; i < n; ++i) {
