@@ -508,15 +508,16 @@ CFloatVect SplineSegmentUnitTangent(const CFloatVect& raw, bool curved) {
     return curved ? UnitOfFloatVect(raw) : SplineUnitTangent(raw);
 }
 
-// The unit tangent that tangentAt() gives, through SplineSegmentUnitTangent;
-// where a slot is given, taken from it once it is known.
-template <class TangentAt>
-CFloatVect SplineStartTangent(CSplineTangentSlot* slot, bool curved, TangentAt tangentAt) {
+// The unit tangent that tangentAt() gives, through SplineSegmentUnitTangent
+// (curved() telling whether the segment bends); where a slot is given, taken
+// from it once it is known, without asking either.
+template <class Curved, class TangentAt>
+CFloatVect SplineStartTangent(CSplineTangentSlot* slot, Curved curved, TangentAt tangentAt) {
     if (slot == nullptr) {
-        return SplineSegmentUnitTangent(tangentAt(), curved);
+        return SplineSegmentUnitTangent(tangentAt(), curved());
     }
     if (!slot->known) {
-        const CFloatVect unit = SplineSegmentUnitTangent(tangentAt(), curved);
+        const CFloatVect unit = SplineSegmentUnitTangent(tangentAt(), curved());
         *slot = {true, unit.x, unit.y};
     }
     return CFloatVect(slot->x, slot->y);
@@ -731,7 +732,7 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
         }
         const CFloatVect tangent =
             SplineStartTangent(step == 0 ? firstTangent : nullptr,
-                               IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]),
+                               [&]() { return IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]); },
                                [&]() { return EvalTangent(k, uEval); });
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
@@ -1611,7 +1612,8 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
     const double t = kept.t;
     const double u0 = std::isfinite(t) ? std::clamp(t, 0.0, m_pLengths[k]) : 0.0;
     const CFloatVect tangent =
-        SplineStartTangent(keptTangent, IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]),
+        SplineStartTangent(keptTangent,
+                           [&]() { return IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]); },
                            [&]() { return EvalTangent(k, u0); });
     const double u1 = u0 - keptVector.Dot(tangent);
     if (!(u1 >= 0.0 && u1 <= m_pLengths[k])) {
