@@ -1356,7 +1356,7 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
             }
             const CFloatVect point = EvalPoint(segment, t);
             memo.m_samples[size_t(memo.m_count++)] = {
-                t, segment, point.x, point.y, {false, 0.0f, 0.0f}, -1, -1, 0, 0, false};
+                t, segment, point.x, point.y, {false, 0.0f, 0.0f}, false, false, 0, 0};
         };
     };
     if (fixedIsA) {
@@ -1697,17 +1697,17 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
         double largestSquare = 0.0;
         bool allFinite = true;
         for (int i = 0; i < n; ++i) {
-            // A kept sample of the memo's has its stretch taken once for the
-            // interval's end segments.
+            // A kept sample of the memo's has its stretch taken once: the
+            // interval's moving end stays beyond the sample's segment, its
+            // fixed end where it was.
             KeptStretch stretch;
             if (keptFixed[size_t(i)] >= 0) {
                 CSplineSampleMemo::Sample& sample = memo->m_samples[size_t(keptFixed[size_t(i)])];
-                if (sample.stretchA == in.segA && sample.stretchB == in.segB) {
+                if (sample.stretchKnown) {
                     stretch = KeptStretch{sample.before, sample.after, sample.corner};
                 } else {
                     stretch = keptStretch(kept[size_t(i)]);
-                    sample.stretchA = int16_t(in.segA);
-                    sample.stretchB = int16_t(in.segB);
+                    sample.stretchKnown = true;
                     sample.before = int16_t(stretch.before);
                     sample.after = int16_t(stretch.after);
                     sample.corner = stretch.corner;

@@ -74,14 +74,14 @@ private:
         float x;
         float y;
         CSplineTangentSlot tangent;
-        // The stretch a refinement from the sample walks (CSpline::KeptStretch)
-        // for the interval whose end segments are stretchA and stretchB; -1:
-        // not taken yet.
-        int16_t stretchA;
-        int16_t stretchB;
+        // The stretch a refinement from the sample walks (CSpline::KeptStretch),
+        // once taken: it stays while the memo serves its queries, whose
+        // intervals end beyond the fixed stretch's samples on the moving side
+        // and at the same fixed end.
+        bool stretchKnown;
+        bool corner;
         int16_t before;
         int16_t after;
-        bool corner;
 
         CFloatVect Point() const { return CFloatVect(x, y); }
     };
