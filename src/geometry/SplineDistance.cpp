@@ -508,15 +508,16 @@ CFloatVect SplineSegmentUnitTangent(const CFloatVect& raw, bool curved) {
     return curved ? UnitOfFloatVect(raw) : SplineUnitTangent(raw);
 }
 
-// The unit tangent that tangentAt() gives, through SplineSegmentUnitTangent;
-// where a slot is given, taken from it once it is known.
-template <class TangentAt>
-CFloatVect SplineStartTangent(CSplineTangentSlot* slot, bool curved, TangentAt tangentAt) {
+// The unit tangent that tangentAt() gives, through SplineSegmentUnitTangent
+// (curved() telling whether the segment bends); where a slot is given, taken
+// from it once it is known, without asking either.
+template <class Curved, class TangentAt>
+CFloatVect SplineStartTangent(CSplineTangentSlot* slot, Curved curved, TangentAt tangentAt) {
     if (slot == nullptr) {
-        return SplineSegmentUnitTangent(tangentAt(), curved);
+        return SplineSegmentUnitTangent(tangentAt(), curved());
     }
     if (!slot->known) {
-        const CFloatVect unit = SplineSegmentUnitTangent(tangentAt(), curved);
+        const CFloatVect unit = SplineSegmentUnitTangent(tangentAt(), curved());
         *slot = {true, unit.x, unit.y};
     }
     return CFloatVect(slot->x, slot->y);
@@ -731,7 +732,7 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
         }
         const CFloatVect tangent =
             SplineStartTangent(step == 0 ? firstTangent : nullptr,
-                               IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]),
+                               [&]() { return IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]); },
                                [&]() { return EvalTangent(k, uEval); });
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
@@ -1221,17 +1222,6 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
     memo.m_inLo = lo;
     memo.m_inHi = hi;
 
-    std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest{};
-    std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed{};
-    std::array<double, CSplineSampleMemo::kMaxPoints> fixedSquare{};
-    for (int i = 0; i < n; ++i) {
-        fixedNearest[size_t(i)] =
-            NearestFixedSample(group[i], memo, i, lo, hi, &fixedSquare[size_t(i)]);
-        if (fixedNearest[size_t(i)] >= 0) {
-            toFixed[size_t(i)] = memo.m_samples[size_t(fixedNearest[size_t(i)])].Point() - group[i];
-        }
-    }
-
     // A point to which every sample of the moving segment lies farther than
     // its nearest fixed sample takes none of them: that sample stays in the
     // walk and is nearer. The segment's box is taken once.
@@ -1244,60 +1234,93 @@ bool CSpline::FindKeptSamplesShared(const CFloatVect* group, int n, const Spline
             std::max({std::fabs(memo.m_boxLow[0]), std::fabs(memo.m_boxHigh[0]),
                       std::fabs(memo.m_boxLow[1]), std::fabs(memo.m_boxHigh[1])});
     }
-    std::array<bool, CSplineSampleMemo::kMaxPoints> passMoving{};
-    bool passAll = true;
-    for (int i = 0; i < n; ++i) {
-        passMoving[size_t(i)] =
-            fixedNearest[size_t(i)] >= 0 &&
-            IsControlBoxFartherThan(
-                memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
-                std::sqrt(fixedSquare[size_t(i)]) * (1.0 + kSquareBand));
-        passAll = passAll && passMoving[size_t(i)];
-    }
 
+    // Each point's nearest fixed sample, and whether the moving segment's
+    // samples can come nearer; with the fixed end at A that sample is offered
+    // first, with it at B after the moving segment's samples.
+    std::array<int, CSplineSampleMemo::kMaxPoints> fixedNearest;
+    std::array<CFloatVect, CSplineSampleMemo::kMaxPoints> toFixed;
+    std::array<double, CSplineSampleMemo::kMaxPoints> fixedSquare;
     std::array<KeptSampleNearest, CSplineSampleMemo::kMaxPoints> nearest;
     std::array<int, CSplineSampleMemo::kMaxPoints> nearestFixed;
-    for (int i = 0; i < n; ++i) {
-        nearest[size_t(i)].t = in.tA;
-        nearest[size_t(i)].segment = in.segA;
-        nearestFixed[size_t(i)] = -1;
-    }
-    const auto offerFixed = [&]() {
-        for (int i = 0; i < n; ++i) {
-            const int index = fixedNearest[size_t(i)];
-            if (index >= 0) {
-                const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
-                const CFloatVect& v = toFixed[size_t(i)];
-                if (nearest[size_t(i)].Offer(v, fixedSquare[size_t(i)], sample.t, sample.segment)) {
-                    nearestFixed[size_t(i)] = index;
-                }
+    const auto offerFixed = [&](int i) {
+        const int index = fixedNearest[size_t(i)];
+        if (index >= 0) {
+            const CSplineSampleMemo::Sample& sample = memo.m_samples[size_t(index)];
+            if (nearest[size_t(i)].Offer(toFixed[size_t(i)], fixedSquare[size_t(i)], sample.t,
+                                         sample.segment)) {
+                nearestFixed[size_t(i)] = index;
             }
         }
     };
+    // The points that take the moving segment's samples (mostly one).
+    std::array<int, CSplineSampleMemo::kMaxPoints> movingPoints;
+    int movingCount = 0;
+    for (int i = 0; i < n; ++i) {
+        const int index = NearestFixedSample(group[i], memo, i, lo, hi, &fixedSquare[size_t(i)]);
+        fixedNearest[size_t(i)] = index;
+        bool passMoving = false;
+        if (index >= 0) {
+            toFixed[size_t(i)] = memo.m_samples[size_t(index)].Point() - group[i];
+            passMoving = IsControlBoxFartherThan(
+                memo.m_boxLow, memo.m_boxHigh, memo.m_boxMagnitude, group[i],
+                std::sqrt(fixedSquare[size_t(i)]) * (1.0 + kSquareBand));
+        }
+        if (!passMoving) {
+            movingPoints[size_t(movingCount++)] = i;
+        }
+        nearest[size_t(i)].t = in.tA;
+        nearest[size_t(i)].segment = in.segA;
+        nearestFixed[size_t(i)] = -1;
+        if (fixedIsA) {
+            offerFixed(i);
+        }
+    }
+    // The moving segment's start node is sampled by every walk over it from
+    // its start: its point is kept.
     const auto offerMoving = [&](int segment) {
         return [&, segment](double t) {
-            const CFloatVect sample = EvalPoint(segment, t);
-            for (int i = 0; i < n; ++i) {
-                if (!passMoving[size_t(i)]) {
-                    const CFloatVect v = sample - group[i];
-                    if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment)) {
-                        nearestFixed[size_t(i)] = -1;
-                    }
+            CFloatVect sample;
+            if (t == 0.0 && segment == memo.m_startNodeSegment) {
+                sample = memo.m_startNode;
+            } else {
+                sample = EvalPoint(segment, t);
+                if (t == 0.0) {
+                    memo.m_startNodeSegment = segment;
+                    memo.m_startNode = sample;
+                    memo.m_startNodeTangent.known = false;
+                }
+            }
+            for (int j = 0; j < movingCount; ++j) {
+                const int i = movingPoints[size_t(j)];
+                const CFloatVect v = sample - group[i];
+                if (nearest[size_t(i)].Offer(v, SquareOfFloatVect(v), t, segment)) {
+                    nearestFixed[size_t(i)] = -1;
                 }
             }
         };
     };
     if (fixedIsA) {
-        offerFixed();
-        if (!passAll) {
-            WalkKeptSegmentSamples(in, m_pLengths[in.segB], false, true, offerMoving(in.segB));
-            offerMoving(in.segB)(in.tB);
+        if (movingCount > 0) {
+            // B is measured after the walk, unless the walk's last sample was
+            // B itself: the same vector again never replaces the nearest.
+            double lastT = -1.0;
+            const auto offerB = offerMoving(in.segB);
+            WalkKeptSegmentSamples(in, m_pLengths[in.segB], false, true, [&](double t) {
+                lastT = t;
+                offerB(t);
+            });
+            if (!(lastT == in.tB)) {
+                offerB(in.tB);
+            }
         }
     } else {
-        if (!passAll) {
+        if (movingCount > 0) {
             WalkKeptSegmentSamples(in, m_pLengths[in.segA], true, false, offerMoving(in.segA));
         }
-        offerFixed();
+        for (int i = 0; i < n; ++i) {
+            offerFixed(i);
+        }
     }
     for (int i = 0; i < n; ++i) {
         kept[i] = CSplinePos(nearest[size_t(i)].t, nearest[size_t(i)].segment);
@@ -1321,6 +1344,7 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
     memo.m_count = 0;
     memo.m_nearest = {};
     memo.m_boxSegment = -1;
+    memo.m_startNodeSegment = -1;
     const auto add = [&](int segment) {
         return [&, segment](double t) {
             if (memo.m_count < 0) {
@@ -1331,7 +1355,8 @@ void CSpline::TakeFixedSamples(const SplineInterval& in, CSplineSampleMemo& memo
                 return;
             }
             const CFloatVect point = EvalPoint(segment, t);
-            memo.m_samples[size_t(memo.m_count++)] = {t, segment, point.x, point.y, {false, 0.0f, 0.0f}};
+            memo.m_samples[size_t(memo.m_count++)] = {
+                t, segment, point.x, point.y, {false, 0.0f, 0.0f}, false, false, 0, 0};
         };
     };
     if (fixedIsA) {
@@ -1587,7 +1612,8 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
     const double t = kept.t;
     const double u0 = std::isfinite(t) ? std::clamp(t, 0.0, m_pLengths[k]) : 0.0;
     const CFloatVect tangent =
-        SplineStartTangent(keptTangent, IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]),
+        SplineStartTangent(keptTangent,
+                           [&]() { return IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]); },
                            [&]() { return EvalTangent(k, u0); });
     const double u1 = u0 - keptVector.Dot(tangent);
     if (!(u1 >= 0.0 && u1 <= m_pLengths[k])) {
@@ -1671,14 +1697,36 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
         double largestSquare = 0.0;
         bool allFinite = true;
         for (int i = 0; i < n; ++i) {
-            const KeptStretch stretch = keptStretch(kept[size_t(i)]);
+            // A kept sample of the memo's has its stretch taken once: the
+            // interval's moving end stays beyond the sample's segment, its
+            // fixed end where it was.
+            KeptStretch stretch;
+            if (keptFixed[size_t(i)] >= 0) {
+                CSplineSampleMemo::Sample& sample = memo->m_samples[size_t(keptFixed[size_t(i)])];
+                if (sample.stretchKnown) {
+                    stretch = KeptStretch{sample.before, sample.after, sample.corner};
+                } else {
+                    stretch = keptStretch(kept[size_t(i)]);
+                    sample.stretchKnown = true;
+                    sample.before = int16_t(stretch.before);
+                    sample.after = int16_t(stretch.after);
+                    sample.corner = stretch.corner;
+                }
+            } else {
+                stretch = keptStretch(kept[size_t(i)]);
+            }
             // Only the plain search from a kept sample starts at that sample.
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
+            // The moving segment's start node keeps its tangent as well.
             CSplineTangentSlot* keptTangent =
-                keptFixed[size_t(i)] >= 0 ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
-                                          : nullptr;
+                keptFixed[size_t(i)] >= 0
+                    ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
+                    : (memo != nullptr && memo->m_curve == this && kept[size_t(i)].t == 0.0 &&
+                               kept[size_t(i)].segment == memo->m_startNodeSegment
+                           ? &memo->m_startNodeTangent
+                           : nullptr);
             // The walk from the kept sample stops early once a position it
             // measured lies clearly nearer than the largest distance so far
             // and no clamp moves a position that near (see RefineWalk): its

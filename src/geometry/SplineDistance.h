@@ -74,6 +74,14 @@ private:
         float x;
         float y;
         CSplineTangentSlot tangent;
+        // The stretch a refinement from the sample walks (CSpline::KeptStretch),
+        // once taken: it stays while the memo serves its queries, whose
+        // intervals end beyond the fixed stretch's samples on the moving side
+        // and at the same fixed end.
+        bool stretchKnown;
+        bool corner;
+        int16_t before;
+        int16_t after;
 
         CFloatVect Point() const { return CFloatVect(x, y); }
     };
@@ -111,6 +119,11 @@ private:
     std::array<double, 2> m_boxLow;
     std::array<double, 2> m_boxHigh;
     double m_boxMagnitude = 0.0;
+    // The start node of the moving end's segment as its walk samples it, and
+    // the unit tangent there once a refinement needed it.
+    int m_startNodeSegment = -1;
+    CFloatVect m_startNode;
+    CSplineTangentSlot m_startNodeTangent{false, 0.0f, 0.0f};
     // The piece of the fixed end's segment beyond the interval, and its box.
     bool m_pieceKnown = false;
     int m_pieceSegment = -1;

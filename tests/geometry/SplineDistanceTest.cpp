@@ -941,6 +941,61 @@ TEST(SplineDistance, LargestNearestDistanceWithAMemoIsTheSame) {
     }
 }
 
+TEST(SplineDistance, LargestNearestDistanceWithAMemoIsTheSameWithTheMovingEndOnNodes) {
+    // The memo keeps the moving segment's start node, its tangent and the
+    // stretches of its fixed samples; the moving end is set on nodes, just
+    // past them and on thirds of its segment, so that the walk over the
+    // moving segment starts on a kept node and ends on B itself.
+    const CSpline circle = Circle(120.0, 24);
+    const CSpline loop = Loop(12, 3, 40.0, 130.0);
+    for (const CSpline* curve : {&circle, &loop}) {
+        for (const bool forward : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (curve == &circle ? "circle" : "loop")
+                                            << (forward ? " forward" : " backward"));
+            const int fixedSegment = 3;
+            const double from = curve->GetLengthAt(0.4 * curve->GetSegmentLength(fixedSegment),
+                                                   fixedSegment);
+            const CFloatVect p = curve->GetPoint(from, -1);
+            const CSplinePos fixed = curve->GetPos(from);
+            CSplineSampleMemo memo;
+            // Moving ends from far to near, each on or near a node of the
+            // stretch, as the pull-back brings them.
+            std::vector<double> ends;
+            for (int k = 4; k >= 1; --k) {
+                const int node = forward ? fixedSegment + k : fixedSegment + 1 - k;
+                const double nodeLength = curve->GetLengthAt(0.0, node);
+                const double segment = curve->GetSegmentLength(forward ? node : node - 1);
+                const double g = forward ? 1.0 : -1.0;
+                for (const double offset : {segment * 2.0 / 3.0, segment / 3.0, 1e-9, 0.0}) {
+                    ends.push_back(nodeLength + g * offset);
+                }
+            }
+            for (const double to : ends) {
+                if (forward ? to <= from : to >= from) {
+                    continue;
+                }
+                const CFloatVect q = curve->GetPoint(to, -1);
+                CFloatVect points[3];
+                const double fractions[] = {0.5, 0.75, 0.25};
+                for (int i = 0; i < 3; ++i) {
+                    points[i] = CFloatVect(p.x + (double(q.x) - p.x) * fractions[i],
+                                           p.y + (double(q.y) - p.y) * fractions[i]);
+                }
+                const CSplinePos moving = curve->GetPos(to);
+                const CSplinePos a = forward ? fixed : moving;
+                const CSplinePos b = forward ? moving : fixed;
+                const double plain = curve->GetLargestNearestDistanceBetween(
+                    points, 3, a.segment, b.segment, a.t, b.t);
+                const double remembered = curve->GetLargestNearestDistanceBetween(
+                    points, 3, a.segment, b.segment, a.t, b.t, &memo, forward);
+                ASSERT_EQ(std::bit_cast<uint64_t>(remembered), std::bit_cast<uint64_t>(plain))
+                    << "end " << to;
+                ASSERT_GT(plain, 0.0) << "end " << to;
+            }
+        }
+    }
+}
+
 TEST(SplineDistance, LargestNearestDistanceEdgeCases) {
     const CSpline circle = Circle(120.0, 72);
     const CSplinePos a = circle.GetPos(10.0);
