@@ -761,15 +761,18 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
 
 namespace {
 
-// Where d.Exact() lies against limit(ref.Exact()): -1 below, 0 equal, +1
+// The minimum tracker's comparison (see CompareDistanceToLimit) on lazy
+// lengths: where d.Exact() lies against limit(ref.Exact()), -1 below, 0 equal, +1
 // above, 2 unordered (a NaN). limit scales by a factor; the close bounds (and
 // their limit) lie within a relative 1e-15 of the exact values, so a gap of
 // kLazyBand between them decides without the lengths. A NaN fails both gap
 // tests; an infinite bound passes one only where the lengths agree, and a
 // negative limit (a negative factor) only the upper one, which every length
-// passes as well.
+// passes as well. Every comparison is the one on the lengths GetLength gives,
+// so the tracker's minima, their order and its end state are those of exact
+// lengths.
 template <class Limit>
-int CompareLazyToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
+int CompareDistanceToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
     const double a = d.Close();
     const double b = limit(ref.Close());
     if (a > b * (1.0 + kLazyBand)) {
@@ -788,62 +791,7 @@ int CompareLazyToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
     }
     return x == y ? 0 : 2;
 }
-
-// MinimumTracker (see there) for FindNearPositions, on distances whose lengths
-// are taken only where a comparison is too close to call on the close bounds.
-// Every comparison is the tracker's own on the lengths GetLength gives, so the
-// minima, their order and the tracker's end state stay the same.
-class NearPositionsTracker {
-public:
-    explicit NearPositionsTracker(double factor) : m_factor(factor) {}
-
-    template <class Emit>
-    void Sample(LazyLength&& d, const CSplinePos& pos, bool passedSeam, Emit emit) {
-        const auto same = [](double v) { return v; };
-        const auto raised = [&](double v) { return v * m_factor; };
-        const auto lowered = [&](double v) { return v / m_factor; };
-        if (!m_emitted && CompareLazyToLimit(d, m_minimum, same) < 0) {
-            m_minimum = d;
-            m_pos = pos;
-            m_passedSeam = passedSeam;
-        } else if (CompareLazyToLimit(d, m_minimum, raised) == 1) {
-            emit(m_pos, m_passedSeam);
-            m_emitted = true;
-            m_minimum = LazyLength(kNoMinimum);
-        }
-        const int toMaximum = CompareLazyToLimit(d, m_maximum, same);
-        if (toMaximum <= 0 && CompareLazyToLimit(d, m_maximum, lowered) < 0) {
-            m_maximum = d;
-            m_emitted = false;
-        } else if (toMaximum == 1) {
-            m_maximum = d;
-        }
-    }
-    void SampleLast(LazyLength&& d, const CSplinePos& pos, bool passedSeam) {
-        if (!m_emitted && CompareLazyToLimit(d, m_minimum, [](double v) { return v; }) < 0) {
-            m_minimum = d;
-            m_pos = pos;
-            m_passedSeam = passedSeam;
-        }
-    }
-
-    double Minimum() const {
-        LazyLength minimum = m_minimum;
-        return minimum.Exact();
-    }
-    const CSplinePos& Pos() const { return m_pos; }
-    bool PassedSeam() const { return m_passedSeam; }
-    bool IsEmitted() const { return m_emitted; }
-    void SetStart(const CSplinePos& pos) { m_pos = pos; }
-
-private:
-    double m_factor;
-    LazyLength m_minimum{kNoMinimum};
-    LazyLength m_maximum{0.0};
-    CSplinePos m_pos;
-    bool m_passedSeam = false;
-    bool m_emitted = false;
-};
+double DistanceValue(LazyLength& d) { return d.Exact(); }
 
 // GetNearestPos on a straight segment: a distance measured at the float
 // coordinates of a sample lies below the true one by at most this much,
@@ -947,7 +895,7 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         segmentT = 0.0;
         const auto offer = [&](double t) {
             LazyLength d(EvalPoint(k, t) - point);
-            if (CompareLazyToLimit(segmentBest, d, [](double v) { return v; }) == 1) {
+            if (CompareDistanceToLimit(segmentBest, d, [](double v) { return v; }) == 1) {
                 segmentBest = d;
                 segmentT = t;
             }
@@ -1861,7 +1809,7 @@ void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA
         return CSplinePos(t, segment);
     };
 
-    NearPositionsTracker tracker(factor);
+    BasicMinimumTracker<LazyLength> tracker(factor);
     tracker.SetStart(in.Start());
     WalkInterval(
         *this, in, [](double length, bool, bool) { return std::min(length / 3.0, kMaxSampleStep); },
