@@ -805,6 +805,59 @@ constexpr double kNearestStraightMaxMagnitude = 1e9;
 // shorter one would make the projection imprecise.
 constexpr double kNearestStraightMinSquare = 0.25;
 
+// FindNearPositions on a straight segment (c2 and c3 zero on both axes) of
+// the given length: whether the distances of the samples the walk takes after
+// the one at t (at least minStep apart, none beyond the length) rise strictly,
+// each above the one before, and stay far below the tracker's "nothing found"
+// distance. Beyond the query point's foot the distance to a line rises by at
+// least the bound below from one sample to the next; a rise above four
+// times the rounding slack of a measured distance is a rise of the measured
+// distances as well.
+template <class Cubic>
+bool NearPositionsRiseToEnd(const Cubic& x, const Cubic& y, double length, double t,
+                            double minStep, const CFloatVect& point) {
+    if (IsSplineDistanceSegmentCurved(x, y)) {
+        return false;
+    }
+    const double ux = x.c1;
+    const double uy = y.c1;
+    const double ax = x.c0 - double(point.x);
+    const double ay = y.c0 - double(point.y);
+    const double square = ux * ux + uy * uy;
+    if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) || !(minStep > 0.0) ||
+        !std::isfinite(length) || !std::isfinite(ax) || !std::isfinite(ay) || !(t >= 0.0) ||
+        !(t <= length)) {
+        return false;
+    }
+    // The foot, and how far its rounding may move it.
+    const double foot = -(ax * ux + ay * uy) / square;
+    const double footSlack =
+        1e-9 * (std::fabs(foot) + (std::fabs(ax) + std::fabs(ay)) * (std::fabs(ux) + std::fabs(uy)) /
+                                      square +
+                1.0);
+    const double beyond = t - foot - footSlack;
+    if (!(beyond >= 0.0)) {
+        return false;
+    }
+    // The distance is convex along the line: its largest on [t, length] is
+    // at one of the ends.
+    const auto lineDistance = [&](double s) { return std::hypot(ax + ux * s, ay + uy * s); };
+    const double farthest =
+        std::max(lineDistance(t), lineDistance(length)) * (1.0 + 1e-9) + 1e-9;
+    const double magnitude =
+        std::max({std::fabs(double(point.x)), std::fabs(double(point.y)), std::fabs(x.c0),
+                  std::fabs(y.c0), std::fabs(x.c0 + ux * length), std::fabs(y.c0 + uy * length)});
+    if (!(magnitude <= kNearestStraightMaxMagnitude) || !(farthest < 0.5 * kNoMinimum)) {
+        return false;
+    }
+    // Samples s > r >= t at least gap apart: D(s)^2 - D(r)^2 is
+    // square (s - r) (s + r - 2 foot), and D(s) + D(r) at most 2 farthest.
+    const double gap = 0.5 * minStep;
+    const double rise = square * gap * (gap + 2.0 * beyond) / (2.0 * farthest);
+    const double slack = kNearestStraightSlack * (magnitude + farthest + 1.0);
+    return rise > 4.0 * slack;
+}
+
 // The coarse sampling of GetNearestPos over a straight segment (c2 and c3
 // zero on both axes) of the given length: the samples t = 0, step, ... below
 // length, each handed to offer(t) as the full sampling would, but only those
@@ -1811,13 +1864,38 @@ void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA
 
     BasicMinimumTracker<LazyLength> tracker(factor);
     tracker.SetStart(in.Start());
-    WalkInterval(
-        *this, in, [](double length, bool, bool) { return std::min(length / 3.0, kMaxSampleStep); },
-        [&](double t, int segment, bool seam) {
-            tracker.Sample(
-                LazyLength(EvalPoint(segment, t) - point), CSplinePos(t, segment), seam,
-                [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
-        });
+    const auto stepFor = [](double length) { return std::min(length / 3.0, kMaxSampleStep); };
+    // Past a minimum, where the distance rises to the end of a straight
+    // segment, each sample only raises the tracker's highest value again
+    // (MaximumIsLatest): the last sample of the rise stands for all of it.
+    // A curve without straight segments walks without asking.
+    const auto walk = [&](auto mayPassBy) {
+        WalkInterval(
+            *this, in, [&](double length, bool, bool) { return stepFor(length); },
+            [&](double t, int segment, bool seam) {
+                tracker.Sample(
+                    LazyLength(EvalPoint(segment, t) - point), CSplinePos(t, segment), seam,
+                    [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
+                if constexpr (decltype(mayPassBy)::value) {
+                    if (!tracker.IsEmitted() || !tracker.MaximumIsLatest() ||
+                        IsSplineDistanceSegmentCurved(m_pX[segment], m_pY[segment])) {
+                        return false;
+                    }
+                    const double length = m_pLengths[segment];
+                    return NearPositionsRiseToEnd(m_pX[segment], m_pY[segment], length, t,
+                                                  stepFor(length), point);
+                }
+            });
+    };
+    bool anyStraight = false;
+    for (int k = 0; k < m_nSegments && !anyStraight; ++k) {
+        anyStraight = !IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]);
+    }
+    if (anyStraight && factor >= 1.0) {
+        walk(std::true_type());
+    } else {
+        walk(std::false_type());
+    }
     tracker.SampleLast(LazyLength(EvalPoint(in.segB, in.tB) - point), in.End(), in.wraps);
 
     FinishMinima(*this, in, tracker, out, refined);

@@ -4,6 +4,7 @@
 // walk of the bend and stretch searches takes its interval type.
 
 #include <cmath>
+#include <type_traits>
 
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
@@ -49,7 +50,9 @@ SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB
 // Each segment is sampled from its start (from tA on A's segment) in steps of
 // stepFor(L, onA, onB) while t < L; on the final segment (B's, after the seam
 // for an interval that passes it) while t <= tB. sample(t, segment,
-// passedSeam) sees every sample; B itself is left to the caller.
+// passedSeam) sees every sample; B itself is left to the caller. A sample
+// that returns true says the samples after it on its segment matter only as
+// the last of them: the walk hands on only that last one.
 template <class StepFor, class Sample>
 void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor stepFor,
                   Sample sample) {
@@ -69,10 +72,23 @@ void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor 
             step = length;
         }
         while (onB ? t <= end : t < end) {
-            sample(t, segment, passedSeam);
-            const double next = t + step;
+            bool passBy = false;
+            if constexpr (std::is_same_v<decltype(sample(t, segment, passedSeam)), bool>) {
+                passBy = sample(t, segment, passedSeam);
+            } else {
+                sample(t, segment, passedSeam);
+            }
+            double next = t + step;
             if (!(next > t)) {
                 break;
+            }
+            // On to the last sample of the segment, passing by those between.
+            while (passBy) {
+                const double after = next + step;
+                if (!(after > next) || !(onB ? after <= end : after < end)) {
+                    break;
+                }
+                next = after;
             }
             t = next;
         }
@@ -133,11 +149,14 @@ public:
             m_minimum = Distance(kNoMinimum);
         }
         const int toMaximum = CompareDistanceToLimit(d, m_maximum, same);
+        m_maximumIsLatest = true;
         if (toMaximum <= 0 && CompareDistanceToLimit(d, m_maximum, lowered) < 0) {
             m_maximum = d;
             m_emitted = false;
         } else if (toMaximum == 1) {
             m_maximum = d;
+        } else {
+            m_maximumIsLatest = false;
         }
     }
     // The end of the walk counts only for the minimum.
@@ -156,6 +175,9 @@ public:
     const CSplinePos& Pos() const { return m_pos; }
     bool PassedSeam() const { return m_passedSeam; }
     bool IsEmitted() const { return m_emitted; }
+    // The last Sample made its distance the highest value since the last
+    // minimum: a sample farther still only raises that value once more.
+    bool MaximumIsLatest() const { return m_maximumIsLatest; }
     void SetStart(const CSplinePos& pos) { m_pos = pos; }
 
 private:
@@ -165,6 +187,7 @@ private:
     CSplinePos m_pos;
     bool m_passedSeam = false;
     bool m_emitted = false;
+    bool m_maximumIsLatest = false;
 };
 
 using MinimumTracker = BasicMinimumTracker<double>;
