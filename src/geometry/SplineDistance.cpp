@@ -841,7 +841,11 @@ bool NearPositionsRiseToEnd(const Cubic& x, const Cubic& y, double length, doubl
     }
     // The distance is convex along the line: its largest on [t, length] is
     // at one of the ends.
-    const auto lineDistance = [&](double s) { return std::hypot(ax + ux * s, ay + uy * s); };
+    const auto lineDistance = [&](double s) {
+        const double dx = ax + ux * s;
+        const double dy = ay + uy * s;
+        return std::sqrt(dx * dx + dy * dy);
+    };
     const double farthest =
         std::max(lineDistance(t), lineDistance(length)) * (1.0 + 1e-9) + 1e-9;
     const double magnitude =
@@ -857,6 +861,97 @@ bool NearPositionsRiseToEnd(const Cubic& x, const Cubic& y, double length, doubl
     const double slack = kNearestStraightSlack * (magnitude + farthest + 1.0);
     return rise > 4.0 * slack;
 }
+
+// FindNearPositions on a straight segment where the distance falls: from the
+// sample at t on, up to tLimit (short of the query point's foot), the
+// measured distances fall strictly, each below the one before (the bound of
+// NearPositionsRiseToEnd, mirrored). Such a sample only moves the minimum on,
+// which the next sample measured moves again; it matters only where it
+// re-arms the tracker (falls below its highest value divided by the factor)
+// or ends the fall. PassesBy tells the others from the line's own distance,
+// without measuring them.
+struct NearPositionsFall {
+    bool active = false;
+    int segment = 0;
+    bool seam = false;
+    double tLimit = 0.0;
+    double ax = 0.0;
+    double ay = 0.0;
+    double ux = 0.0;
+    double uy = 0.0;
+    double slack = 0.0;      // beyond the rounding of a measured distance
+    double threshold = 0.0;  // no re-arming above it
+
+    template <class Cubic>
+    bool Begin(const Cubic& x, const Cubic& y, double length, double t, double minStep,
+               const CFloatVect& point) {
+        active = false;
+        ux = x.c1;
+        uy = y.c1;
+        ax = x.c0 - double(point.x);
+        ay = y.c0 - double(point.y);
+        const double square = ux * ux + uy * uy;
+        if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) ||
+            !(minStep > 0.0) || !std::isfinite(length) || !std::isfinite(ax) ||
+            !std::isfinite(ay) || !(t >= 0.0) || !(t <= length)) {
+            return false;
+        }
+        const double foot = -(ax * ux + ay * uy) / square;
+        const double footSlack =
+            1e-9 * (std::fabs(foot) +
+                    (std::fabs(ax) + std::fabs(ay)) * (std::fabs(ux) + std::fabs(uy)) / square +
+                    1.0);
+        const double before = foot - footSlack;  // at most the true foot
+        if (!(t < before)) {
+            return false;
+        }
+        // Falling on [t, tLimit], the distance is largest at t.
+        const double farthest = LineDistance(t) * (1.0 + 1e-9) + 1e-9;
+        const double magnitude = std::max(
+            {std::fabs(double(point.x)), std::fabs(double(point.y)), std::fabs(x.c0),
+             std::fabs(y.c0), std::fabs(x.c0 + ux * length), std::fabs(y.c0 + uy * length)});
+        if (!(magnitude <= kNearestStraightMaxMagnitude) || !std::isfinite(farthest)) {
+            return false;
+        }
+        slack = kNearestStraightSlack * (magnitude + farthest + 1.0);
+        // Samples r < s <= tLimit at least gap apart: D(r)^2 - D(s)^2 is
+        // square (s - r) (2 foot - s - r), and 2 foot - s - r is at least
+        // gap + 2 (foot - tLimit); the margin short of the foot makes the
+        // fall above four times the slack.
+        const double gap = 0.5 * minStep;
+        const double margin =
+            std::max(0.0, (8.0 * slack * farthest / (square * gap) - gap) / 2.0) * (1.0 + 1e-6) +
+            1e-9;
+        tLimit = std::min(length, before - margin);
+        const double fall = square * gap * (gap + 2.0 * (before - tLimit)) / (2.0 * farthest);
+        if (!(t < tLimit) || !(fall > 4.0 * slack)) {
+            return false;
+        }
+        active = true;
+        return true;
+    }
+    // After each sample measured: the tracker's highest value (a length
+    // within a relative 1e-15 of its close bound) divided by the factor,
+    // which scale (the factor's inverse, raised by 1e-12) gives with room.
+    template <class Distance>
+    void Rearm(const Distance& highest, double scale) {
+        threshold = highest.Close() * scale;
+    }
+    // The distance of the line at t, within a relative 1e-15 of the true one.
+    double LineDistance(double t) const {
+        const double dx = ax + ux * t;
+        const double dy = ay + uy * t;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    // Whether the sample at t, with the next at next, is one of the fall
+    // that neither re-arms the tracker nor ends the fall.
+    bool PassesBy(double t, int sampleSegment, bool sampleSeam, double next) const {
+        if (sampleSegment != segment || sampleSeam != seam || !(next <= tLimit)) {
+            return false;
+        }
+        return LineDistance(t) - slack > threshold;
+    }
+};
 
 // The coarse sampling of GetNearestPos over a straight segment (c2 and c3
 // zero on both axes) of the given length: the samples t = 0, step, ... below
@@ -1865,26 +1960,55 @@ void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA
     BasicMinimumTracker<LazyLength> tracker(factor);
     tracker.SetStart(in.Start());
     const auto stepFor = [](double length) { return std::min(length / 3.0, kMaxSampleStep); };
-    // Past a minimum, where the distance rises to the end of a straight
-    // segment, each sample only raises the tracker's highest value again
-    // (MaximumIsLatest): the last sample of the rise stands for all of it.
-    // A curve without straight segments walks without asking.
+    // On straight segments part of the samples are passed by unmeasured: past
+    // a minimum, where the distance rises to the end of the segment, each
+    // sample only raises the tracker's highest value again (MaximumIsLatest),
+    // so the last sample of the rise stands for all of it; and where it falls
+    // (NearPositionsFall) only the samples that re-arm the tracker and the
+    // last one count. A curve without straight segments walks without asking.
+    NearPositionsFall fall;
+    const double rearmScale = (1.0 + 1e-12) / factor;
     const auto walk = [&](auto mayPassBy) {
         WalkInterval(
             *this, in, [&](double length, bool, bool) { return stepFor(length); },
-            [&](double t, int segment, bool seam) {
+            [&](double t, int segment, bool seam, double next) {
+                if constexpr (decltype(mayPassBy)::value) {
+                    if (fall.active) {
+                        if (fall.PassesBy(t, segment, seam, next)) {
+                            return false;
+                        }
+                        fall.active = segment == fall.segment && seam == fall.seam &&
+                                      next <= fall.tLimit;
+                    }
+                }
                 tracker.Sample(
                     LazyLength(EvalPoint(segment, t) - point), CSplinePos(t, segment), seam,
                     [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
                 if constexpr (decltype(mayPassBy)::value) {
-                    if (!tracker.IsEmitted() || !tracker.MaximumIsLatest() ||
-                        IsSplineDistanceSegmentCurved(m_pX[segment], m_pY[segment])) {
+                    if (fall.active) {
+                        fall.Rearm(tracker.Highest(), rearmScale);
+                        return false;
+                    }
+                    if (IsSplineDistanceSegmentCurved(m_pX[segment], m_pY[segment])) {
                         return false;
                     }
                     const double length = m_pLengths[segment];
-                    return NearPositionsRiseToEnd(m_pX[segment], m_pY[segment], length, t,
-                                                  stepFor(length), point);
+                    if (tracker.IsEmitted() && tracker.MaximumIsLatest()) {
+                        return NearPositionsRiseToEnd(m_pX[segment], m_pY[segment], length, t,
+                                                      stepFor(length), point);
+                    }
+                    // The fall starts where the minimum is this sample or
+                    // lies above every distance to come.
+                    if ((tracker.IsEmitted() ||
+                         (tracker.Pos().segment == segment && tracker.Pos().t == t)) &&
+                        fall.Begin(m_pX[segment], m_pY[segment], length, t, stepFor(length),
+                                   point)) {
+                        fall.segment = segment;
+                        fall.seam = seam;
+                        fall.Rearm(tracker.Highest(), rearmScale);
+                    }
                 }
+                return false;
             });
     };
     bool anyStraight = false;

@@ -4,6 +4,7 @@
 // walk of the bend and stretch searches takes its interval type.
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "geometry/Spline.h"
@@ -50,9 +51,11 @@ SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB
 // Each segment is sampled from its start (from tA on A's segment) in steps of
 // stepFor(L, onA, onB) while t < L; on the final segment (B's, after the seam
 // for an interval that passes it) while t <= tB. sample(t, segment,
-// passedSeam) sees every sample; B itself is left to the caller. A sample
-// that returns true says the samples after it on its segment matter only as
-// the last of them: the walk hands on only that last one.
+// passedSeam) sees every sample; B itself is left to the caller.
+// A sample taking a fourth argument is handed the t of the next sample on
+// its segment as well (infinity for the last one), and returns whether the
+// samples after it on its segment matter only as the last of them: the walk
+// then hands on only that last one.
 template <class StepFor, class Sample>
 void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor stepFor,
                   Sample sample) {
@@ -72,13 +75,15 @@ void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor 
             step = length;
         }
         while (onB ? t <= end : t < end) {
+            double next = t + step;
             bool passBy = false;
-            if constexpr (std::is_same_v<decltype(sample(t, segment, passedSeam)), bool>) {
-                passBy = sample(t, segment, passedSeam);
+            if constexpr (std::is_invocable_v<Sample&, double, int, bool, double>) {
+                const bool hasNext = next > t && (onB ? next <= end : next < end);
+                passBy = sample(t, segment, passedSeam,
+                                hasNext ? next : std::numeric_limits<double>::infinity());
             } else {
                 sample(t, segment, passedSeam);
             }
-            double next = t + step;
             if (!(next > t)) {
                 break;
             }
@@ -168,6 +173,8 @@ public:
         }
     }
 
+    // The highest value since the last minimum, as the re-arming compares.
+    const Distance& Highest() const { return m_maximum; }
     double Minimum() const {
         Distance minimum = m_minimum;
         return DistanceValue(minimum);
