@@ -805,61 +805,95 @@ constexpr double kNearestStraightMaxMagnitude = 1e9;
 // shorter one would make the projection imprecise.
 constexpr double kNearestStraightMinSquare = 0.25;
 
-// FindNearPositions on a straight segment (c2 and c3 zero on both axes) of
-// the given length: whether the distances of the samples the walk takes after
-// the one at t (at least minStep apart, none beyond the length) rise strictly,
-// each above the one before, and stay far below the tracker's "nothing found"
-// distance. Beyond the query point's foot the distance to a line rises by at
-// least the bound below from one sample to the next; a rise above four
-// times the rounding slack of a measured distance is a rise of the measured
+// A straight segment (c2 and c3 zero on both axes) as FindNearPositions
+// proves rises and falls of the distance on it: the line from the segment's
+// start at x.c0, y.c0 (a, relative to the query point) along x.c1, y.c1 (u),
+// the query point's foot, and the size of the coordinates. A distance
+// measured at the float coordinates of a sample lies within a third of Slack
+// of the line's own at that t.
+struct NearPositionsLine {
+    double ax = 0.0;
+    double ay = 0.0;
+    double ux = 0.0;
+    double uy = 0.0;
+    double square = 0.0;  // of u
+    double foot = 0.0;
+    double footSlack = 0.0;  // how far the foot's rounding may move it
+    double magnitude = 0.0;  // of the point and the segment's ends
+
+    // False for a curved segment and where the bounds do not hold.
+    template <class Cubic>
+    bool Set(const Cubic& x, const Cubic& y, double length, double t, double minStep,
+             const CFloatVect& point) {
+        if (IsSplineDistanceSegmentCurved(x, y)) {
+            return false;
+        }
+        ux = x.c1;
+        uy = y.c1;
+        ax = x.c0 - double(point.x);
+        ay = y.c0 - double(point.y);
+        square = ux * ux + uy * uy;
+        if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) ||
+            !(minStep > 0.0) || !std::isfinite(length) || !std::isfinite(ax) ||
+            !std::isfinite(ay) || !(t >= 0.0) || !(t <= length)) {
+            return false;
+        }
+        foot = -(ax * ux + ay * uy) / square;
+        footSlack =
+            1e-9 * (std::fabs(foot) +
+                    (std::fabs(ax) + std::fabs(ay)) * (std::fabs(ux) + std::fabs(uy)) / square +
+                    1.0);
+        magnitude = std::max({std::fabs(double(point.x)), std::fabs(double(point.y)),
+                              std::fabs(x.c0), std::fabs(y.c0), std::fabs(x.c0 + ux * length),
+                              std::fabs(y.c0 + uy * length)});
+        return magnitude <= kNearestStraightMaxMagnitude;
+    }
+    // The distance of the line at t, within a relative 1e-15 of the true one.
+    double Distance(double t) const {
+        const double dx = ax + ux * t;
+        const double dy = ay + uy * t;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    // An upper bound of the true distance, from one computed.
+    static double Above(double distance) { return distance * (1.0 + 1e-9) + 1e-9; }
+    double Slack(double farthest) const {
+        return kNearestStraightSlack * (magnitude + farthest + 1.0);
+    }
+    // For samples r < s at least gap apart on the same side of the foot, no
+    // farther than farthest, with every sample at least beyond from the foot:
+    // how much the distance differs between them at the least. D(s)^2 -
+    // D(r)^2 is square (s - r) (s + r - 2 foot), D(s) + D(r) at most 2
+    // farthest.
+    double LeastChange(double gap, double beyond, double farthest) const {
+        return square * gap * (gap + 2.0 * beyond) / (2.0 * farthest);
+    }
+};
+
+// FindNearPositions on a straight segment of the given length: whether the
+// distances of the samples the walk takes after the one at t (at least
+// minStep apart, none beyond the length) rise strictly, each above the one
+// before, and stay far below the tracker's "nothing found" distance. A rise
+// above four times the slack of a measured distance is a rise of the measured
 // distances as well.
 template <class Cubic>
 bool NearPositionsRiseToEnd(const Cubic& x, const Cubic& y, double length, double t,
                             double minStep, const CFloatVect& point) {
-    if (IsSplineDistanceSegmentCurved(x, y)) {
+    NearPositionsLine line;
+    if (!line.Set(x, y, length, t, minStep, point)) {
         return false;
     }
-    const double ux = x.c1;
-    const double uy = y.c1;
-    const double ax = x.c0 - double(point.x);
-    const double ay = y.c0 - double(point.y);
-    const double square = ux * ux + uy * uy;
-    if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) || !(minStep > 0.0) ||
-        !std::isfinite(length) || !std::isfinite(ax) || !std::isfinite(ay) || !(t >= 0.0) ||
-        !(t <= length)) {
-        return false;
-    }
-    // The foot, and how far its rounding may move it.
-    const double foot = -(ax * ux + ay * uy) / square;
-    const double footSlack =
-        1e-9 * (std::fabs(foot) + (std::fabs(ax) + std::fabs(ay)) * (std::fabs(ux) + std::fabs(uy)) /
-                                      square +
-                1.0);
-    const double beyond = t - foot - footSlack;
+    const double beyond = t - line.foot - line.footSlack;
     if (!(beyond >= 0.0)) {
         return false;
     }
     // The distance is convex along the line: its largest on [t, length] is
     // at one of the ends.
-    const auto lineDistance = [&](double s) {
-        const double dx = ax + ux * s;
-        const double dy = ay + uy * s;
-        return std::sqrt(dx * dx + dy * dy);
-    };
     const double farthest =
-        std::max(lineDistance(t), lineDistance(length)) * (1.0 + 1e-9) + 1e-9;
-    const double magnitude =
-        std::max({std::fabs(double(point.x)), std::fabs(double(point.y)), std::fabs(x.c0),
-                  std::fabs(y.c0), std::fabs(x.c0 + ux * length), std::fabs(y.c0 + uy * length)});
-    if (!(magnitude <= kNearestStraightMaxMagnitude) || !(farthest < 0.5 * kNoMinimum)) {
+        NearPositionsLine::Above(std::max(line.Distance(t), line.Distance(length)));
+    if (!(farthest < 0.5 * kNoMinimum)) {
         return false;
     }
-    // Samples s > r >= t at least gap apart: D(s)^2 - D(r)^2 is
-    // square (s - r) (s + r - 2 foot), and D(s) + D(r) at most 2 farthest.
-    const double gap = 0.5 * minStep;
-    const double rise = square * gap * (gap + 2.0 * beyond) / (2.0 * farthest);
-    const double slack = kNearestStraightSlack * (magnitude + farthest + 1.0);
-    return rise > 4.0 * slack;
+    return line.LeastChange(0.5 * minStep, beyond, farthest) > 4.0 * line.Slack(farthest);
 }
 
 // FindNearPositions on a straight segment where the distance falls: from the
@@ -875,10 +909,7 @@ struct NearPositionsFall {
     int segment = 0;
     bool seam = false;
     double tLimit = 0.0;
-    double ax = 0.0;
-    double ay = 0.0;
-    double ux = 0.0;
-    double uy = 0.0;
+    NearPositionsLine line;
     double slack = 0.0;      // beyond the rounding of a measured distance
     double threshold = 0.0;  // no re-arming above it
 
@@ -886,45 +917,28 @@ struct NearPositionsFall {
     bool Begin(const Cubic& x, const Cubic& y, double length, double t, double minStep,
                const CFloatVect& point) {
         active = false;
-        ux = x.c1;
-        uy = y.c1;
-        ax = x.c0 - double(point.x);
-        ay = y.c0 - double(point.y);
-        const double square = ux * ux + uy * uy;
-        if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) ||
-            !(minStep > 0.0) || !std::isfinite(length) || !std::isfinite(ax) ||
-            !std::isfinite(ay) || !(t >= 0.0) || !(t <= length)) {
+        if (!line.Set(x, y, length, t, minStep, point)) {
             return false;
         }
-        const double foot = -(ax * ux + ay * uy) / square;
-        const double footSlack =
-            1e-9 * (std::fabs(foot) +
-                    (std::fabs(ax) + std::fabs(ay)) * (std::fabs(ux) + std::fabs(uy)) / square +
-                    1.0);
-        const double before = foot - footSlack;  // at most the true foot
+        const double before = line.foot - line.footSlack;  // at most the true foot
         if (!(t < before)) {
             return false;
         }
         // Falling on [t, tLimit], the distance is largest at t.
-        const double farthest = LineDistance(t) * (1.0 + 1e-9) + 1e-9;
-        const double magnitude = std::max(
-            {std::fabs(double(point.x)), std::fabs(double(point.y)), std::fabs(x.c0),
-             std::fabs(y.c0), std::fabs(x.c0 + ux * length), std::fabs(y.c0 + uy * length)});
-        if (!(magnitude <= kNearestStraightMaxMagnitude) || !std::isfinite(farthest)) {
+        const double farthest = NearPositionsLine::Above(line.Distance(t));
+        if (!std::isfinite(farthest)) {
             return false;
         }
-        slack = kNearestStraightSlack * (magnitude + farthest + 1.0);
-        // Samples r < s <= tLimit at least gap apart: D(r)^2 - D(s)^2 is
-        // square (s - r) (2 foot - s - r), and 2 foot - s - r is at least
-        // gap + 2 (foot - tLimit); the margin short of the foot makes the
-        // fall above four times the slack.
+        slack = line.Slack(farthest);
+        // A margin short of the foot makes the least fall above four times
+        // the slack.
         const double gap = 0.5 * minStep;
         const double margin =
-            std::max(0.0, (8.0 * slack * farthest / (square * gap) - gap) / 2.0) * (1.0 + 1e-6) +
+            std::max(0.0, (8.0 * slack * farthest / (line.square * gap) - gap) / 2.0) *
+                (1.0 + 1e-6) +
             1e-9;
         tLimit = std::min(length, before - margin);
-        const double fall = square * gap * (gap + 2.0 * (before - tLimit)) / (2.0 * farthest);
-        if (!(t < tLimit) || !(fall > 4.0 * slack)) {
+        if (!(t < tLimit) || !(line.LeastChange(gap, before - tLimit, farthest) > 4.0 * slack)) {
             return false;
         }
         active = true;
@@ -937,19 +951,13 @@ struct NearPositionsFall {
     void Rearm(const Distance& highest, double scale) {
         threshold = highest.Close() * scale;
     }
-    // The distance of the line at t, within a relative 1e-15 of the true one.
-    double LineDistance(double t) const {
-        const double dx = ax + ux * t;
-        const double dy = ay + uy * t;
-        return std::sqrt(dx * dx + dy * dy);
-    }
     // Whether the sample at t, with the next at next, is one of the fall
     // that neither re-arms the tracker nor ends the fall.
     bool PassesBy(double t, int sampleSegment, bool sampleSeam, double next) const {
         if (sampleSegment != segment || sampleSeam != seam || !(next <= tLimit)) {
             return false;
         }
-        return LineDistance(t) - slack > threshold;
+        return line.Distance(t) - slack > threshold;
     }
 };
 
