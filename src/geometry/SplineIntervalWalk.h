@@ -55,7 +55,7 @@ SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB
 // A sample taking a fourth argument is handed the t of the next sample on
 // its segment as well (infinity for the last one), and returns whether the
 // samples after it on its segment matter only as the last of them: the walk
-// then hands on only that last one.
+// then hands on only that last one (instead of the next).
 template <class StepFor, class Sample>
 void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor stepFor,
                   Sample sample) {
