@@ -762,15 +762,18 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
 
 namespace {
 
-// Where d.Exact() lies against limit(ref.Exact()): -1 below, 0 equal, +1
+// The minimum tracker's comparison (see CompareDistanceToLimit) on lazy
+// lengths: where d.Exact() lies against limit(ref.Exact()), -1 below, 0 equal, +1
 // above, 2 unordered (a NaN). limit scales by a factor; the close bounds (and
 // their limit) lie within a relative 1e-15 of the exact values, so a gap of
 // kLazyBand between them decides without the lengths. A NaN fails both gap
 // tests; an infinite bound passes one only where the lengths agree, and a
 // negative limit (a negative factor) only the upper one, which every length
-// passes as well.
+// passes as well. Every comparison is the one on the lengths GetLength gives,
+// so the tracker's minima, their order and its end state are those of exact
+// lengths.
 template <class Limit>
-int CompareLazyToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
+int CompareDistanceToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
     const double a = d.Close();
     const double b = limit(ref.Close());
     if (a > b * (1.0 + kLazyBand)) {
@@ -789,62 +792,7 @@ int CompareLazyToLimit(LazyLength& d, LazyLength& ref, Limit limit) {
     }
     return x == y ? 0 : 2;
 }
-
-// MinimumTracker (see there) for FindNearPositions, on distances whose lengths
-// are taken only where a comparison is too close to call on the close bounds.
-// Every comparison is the tracker's own on the lengths GetLength gives, so the
-// minima, their order and the tracker's end state stay the same.
-class NearPositionsTracker {
-public:
-    explicit NearPositionsTracker(double factor) : m_factor(factor) {}
-
-    template <class Emit>
-    void Sample(LazyLength&& d, const CSplinePos& pos, bool passedSeam, Emit emit) {
-        const auto same = [](double v) { return v; };
-        const auto raised = [&](double v) { return v * m_factor; };
-        const auto lowered = [&](double v) { return v / m_factor; };
-        if (!m_emitted && CompareLazyToLimit(d, m_minimum, same) < 0) {
-            m_minimum = d;
-            m_pos = pos;
-            m_passedSeam = passedSeam;
-        } else if (CompareLazyToLimit(d, m_minimum, raised) == 1) {
-            emit(m_pos, m_passedSeam);
-            m_emitted = true;
-            m_minimum = LazyLength(kNoMinimum);
-        }
-        const int toMaximum = CompareLazyToLimit(d, m_maximum, same);
-        if (toMaximum <= 0 && CompareLazyToLimit(d, m_maximum, lowered) < 0) {
-            m_maximum = d;
-            m_emitted = false;
-        } else if (toMaximum == 1) {
-            m_maximum = d;
-        }
-    }
-    void SampleLast(LazyLength&& d, const CSplinePos& pos, bool passedSeam) {
-        if (!m_emitted && CompareLazyToLimit(d, m_minimum, [](double v) { return v; }) < 0) {
-            m_minimum = d;
-            m_pos = pos;
-            m_passedSeam = passedSeam;
-        }
-    }
-
-    double Minimum() const {
-        LazyLength minimum = m_minimum;
-        return minimum.Exact();
-    }
-    const CSplinePos& Pos() const { return m_pos; }
-    bool PassedSeam() const { return m_passedSeam; }
-    bool IsEmitted() const { return m_emitted; }
-    void SetStart(const CSplinePos& pos) { m_pos = pos; }
-
-private:
-    double m_factor;
-    LazyLength m_minimum{kNoMinimum};
-    LazyLength m_maximum{0.0};
-    CSplinePos m_pos;
-    bool m_passedSeam = false;
-    bool m_emitted = false;
-};
+double DistanceValue(LazyLength& d) { return d.Exact(); }
 
 // GetNearestPos on a straight segment: a distance measured at the float
 // coordinates of a sample lies below the true one by at most this much,
@@ -857,6 +805,162 @@ constexpr double kNearestStraightMaxMagnitude = 1e9;
 // A straight segment parametrised by length has a unit direction; a much
 // shorter one would make the projection imprecise.
 constexpr double kNearestStraightMinSquare = 0.25;
+
+// A straight segment (c2 and c3 zero on both axes) as FindNearPositions
+// proves rises and falls of the distance on it: the line from the segment's
+// start at x.c0, y.c0 (a, relative to the query point) along x.c1, y.c1 (u),
+// the query point's foot, and the size of the coordinates. A distance
+// measured at the float coordinates of a sample lies within a third of Slack
+// of the line's own at that t.
+struct NearPositionsLine {
+    double ax = 0.0;
+    double ay = 0.0;
+    double ux = 0.0;
+    double uy = 0.0;
+    double square = 0.0;  // of u
+    double foot = 0.0;
+    double footSlack = 0.0;  // how far the foot's rounding may move it
+    double magnitude = 0.0;  // of the point and the segment's ends
+
+    // False for a curved segment and where the bounds do not hold.
+    template <class Cubic>
+    bool Set(const Cubic& x, const Cubic& y, double length, double t, double minStep,
+             const CFloatVect& point) {
+        if (IsSplineDistanceSegmentCurved(x, y)) {
+            return false;
+        }
+        ux = x.c1;
+        uy = y.c1;
+        ax = x.c0 - double(point.x);
+        ay = y.c0 - double(point.y);
+        square = ux * ux + uy * uy;
+        if (!(square >= kNearestStraightMinSquare) || !std::isfinite(square) ||
+            !(minStep > 0.0) || !std::isfinite(length) || !std::isfinite(ax) ||
+            !std::isfinite(ay) || !(t >= 0.0) || !(t <= length)) {
+            return false;
+        }
+        foot = -(ax * ux + ay * uy) / square;
+        footSlack =
+            1e-9 * (std::fabs(foot) +
+                    (std::fabs(ax) + std::fabs(ay)) * (std::fabs(ux) + std::fabs(uy)) / square +
+                    1.0);
+        magnitude = std::max({std::fabs(double(point.x)), std::fabs(double(point.y)),
+                              std::fabs(x.c0), std::fabs(y.c0), std::fabs(x.c0 + ux * length),
+                              std::fabs(y.c0 + uy * length)});
+        return magnitude <= kNearestStraightMaxMagnitude;
+    }
+    // The distance of the line at t, within a relative 1e-15 of the true one.
+    double Distance(double t) const {
+        const double dx = ax + ux * t;
+        const double dy = ay + uy * t;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    // An upper bound of the true distance, from one computed.
+    static double Above(double distance) { return distance * (1.0 + 1e-9) + 1e-9; }
+    double Slack(double farthest) const {
+        return kNearestStraightSlack * (magnitude + farthest + 1.0);
+    }
+    // For samples r < s at least gap apart on the same side of the foot, no
+    // farther than farthest, with every sample at least beyond from the foot:
+    // how much the distance differs between them at the least. D(s)^2 -
+    // D(r)^2 is square (s - r) (s + r - 2 foot), D(s) + D(r) at most 2
+    // farthest.
+    double LeastChange(double gap, double beyond, double farthest) const {
+        return square * gap * (gap + 2.0 * beyond) / (2.0 * farthest);
+    }
+};
+
+// FindNearPositions on a straight segment of the given length: whether the
+// distances of the samples the walk takes after the one at t (at least
+// minStep apart, none beyond the length) rise strictly, each above the one
+// before, and stay far below the tracker's "nothing found" distance. A rise
+// above four times the slack of a measured distance is a rise of the measured
+// distances as well.
+template <class Cubic>
+bool NearPositionsRiseToEnd(const Cubic& x, const Cubic& y, double length, double t,
+                            double minStep, const CFloatVect& point) {
+    NearPositionsLine line;
+    if (!line.Set(x, y, length, t, minStep, point)) {
+        return false;
+    }
+    const double beyond = t - line.foot - line.footSlack;
+    if (!(beyond >= 0.0)) {
+        return false;
+    }
+    // The distance is convex along the line: its largest on [t, length] is
+    // at one of the ends.
+    const double farthest =
+        NearPositionsLine::Above(std::max(line.Distance(t), line.Distance(length)));
+    if (!(farthest < 0.5 * kNoMinimum)) {
+        return false;
+    }
+    return line.LeastChange(0.5 * minStep, beyond, farthest) > 4.0 * line.Slack(farthest);
+}
+
+// FindNearPositions on a straight segment where the distance falls: from the
+// sample at t on, up to tLimit (short of the query point's foot), the
+// measured distances fall strictly, each below the one before (the bound of
+// NearPositionsRiseToEnd, mirrored). Such a sample only moves the minimum on,
+// which the next sample measured moves again; it matters only where it
+// re-arms the tracker (falls below its highest value divided by the factor)
+// or ends the fall. PassesBy tells the others from the line's own distance,
+// without measuring them.
+struct NearPositionsFall {
+    bool active = false;
+    int segment = 0;
+    bool seam = false;
+    double tLimit = 0.0;
+    NearPositionsLine line;
+    double slack = 0.0;      // beyond the rounding of a measured distance
+    double threshold = 0.0;  // no re-arming above it
+
+    template <class Cubic>
+    bool Begin(const Cubic& x, const Cubic& y, double length, double t, double minStep,
+               const CFloatVect& point) {
+        active = false;
+        if (!line.Set(x, y, length, t, minStep, point)) {
+            return false;
+        }
+        const double before = line.foot - line.footSlack;  // at most the true foot
+        if (!(t < before)) {
+            return false;
+        }
+        // Falling on [t, tLimit], the distance is largest at t.
+        const double farthest = NearPositionsLine::Above(line.Distance(t));
+        if (!std::isfinite(farthest)) {
+            return false;
+        }
+        slack = line.Slack(farthest);
+        // A margin short of the foot makes the least fall above four times
+        // the slack.
+        const double gap = 0.5 * minStep;
+        const double margin =
+            std::max(0.0, (8.0 * slack * farthest / (line.square * gap) - gap) / 2.0) *
+                (1.0 + 1e-6) +
+            1e-9;
+        tLimit = std::min(length, before - margin);
+        if (!(t < tLimit) || !(line.LeastChange(gap, before - tLimit, farthest) > 4.0 * slack)) {
+            return false;
+        }
+        active = true;
+        return true;
+    }
+    // After each sample measured: the tracker's highest value (a length
+    // within a relative 1e-15 of its close bound) divided by the factor,
+    // which scale (the factor's inverse, raised by 1e-12) gives with room.
+    template <class Distance>
+    void Rearm(const Distance& highest, double scale) {
+        threshold = highest.Close() * scale;
+    }
+    // Whether the sample at t, with the next at next, is one of the fall
+    // that neither re-arms the tracker nor ends the fall.
+    bool PassesBy(double t, int sampleSegment, bool sampleSeam, double next) const {
+        if (sampleSegment != segment || sampleSeam != seam || !(next <= tLimit)) {
+            return false;
+        }
+        return line.Distance(t) - slack > threshold;
+    }
+};
 
 // The coarse sampling of GetNearestPos over a straight segment (c2 and c3
 // zero on both axes) of the given length: the samples t = 0, step, ... below
@@ -948,7 +1052,7 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         segmentT = 0.0;
         const auto offer = [&](double t) {
             LazyLength d(EvalPoint(k, t) - point);
-            if (CompareLazyToLimit(segmentBest, d, [](double v) { return v; }) == 1) {
+            if (CompareDistanceToLimit(segmentBest, d, [](double v) { return v; }) == 1) {
                 segmentBest = d;
                 segmentT = t;
             }
@@ -1909,15 +2013,69 @@ void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA
         return CSplinePos(t, segment);
     };
 
-    NearPositionsTracker tracker(factor);
+    BasicMinimumTracker<LazyLength> tracker(factor);
     tracker.SetStart(in.Start());
-    WalkInterval(
-        *this, in, [](double length, bool, bool) { return std::min(length / 3.0, kMaxSampleStep); },
-        [&](double t, int segment, bool seam) {
-            tracker.Sample(
-                LazyLength(EvalPoint(segment, t) - point), CSplinePos(t, segment), seam,
-                [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
-        });
+    const auto stepFor = [](double length) { return std::min(length / 3.0, kMaxSampleStep); };
+    // On straight segments part of the samples are passed by unmeasured: past
+    // a minimum, where the distance rises to the end of the segment, each
+    // sample only raises the tracker's highest value again (MaximumIsLatest),
+    // so the last sample of the rise stands for all of it; and where it falls
+    // (NearPositionsFall) only the samples that re-arm the tracker and the
+    // last one count. A curve without straight segments walks without asking.
+    NearPositionsFall fall;
+    const double rearmScale = (1.0 + 1e-12) / factor;
+    const auto walk = [&](auto mayPassBy) {
+        WalkInterval(
+            *this, in, [&](double length, bool, bool) { return stepFor(length); },
+            [&](double t, int segment, bool seam, double next) {
+                if constexpr (decltype(mayPassBy)::value) {
+                    if (fall.active) {
+                        if (fall.PassesBy(t, segment, seam, next)) {
+                            return false;
+                        }
+                        fall.active = segment == fall.segment && seam == fall.seam &&
+                                      next <= fall.tLimit;
+                    }
+                }
+                tracker.Sample(
+                    LazyLength(EvalPoint(segment, t) - point), CSplinePos(t, segment), seam,
+                    [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
+                if constexpr (decltype(mayPassBy)::value) {
+                    if (fall.active) {
+                        fall.Rearm(tracker.Highest(), rearmScale);
+                        return false;
+                    }
+                    if (IsSplineDistanceSegmentCurved(m_pX[segment], m_pY[segment])) {
+                        return false;
+                    }
+                    const double length = m_pLengths[segment];
+                    if (tracker.IsEmitted() && tracker.MaximumIsLatest()) {
+                        return NearPositionsRiseToEnd(m_pX[segment], m_pY[segment], length, t,
+                                                      stepFor(length), point);
+                    }
+                    // The fall starts where the minimum is this sample or
+                    // lies above every distance to come.
+                    if ((tracker.IsEmitted() ||
+                         (tracker.Pos().segment == segment && tracker.Pos().t == t)) &&
+                        fall.Begin(m_pX[segment], m_pY[segment], length, t, stepFor(length),
+                                   point)) {
+                        fall.segment = segment;
+                        fall.seam = seam;
+                        fall.Rearm(tracker.Highest(), rearmScale);
+                    }
+                }
+                return false;
+            });
+    };
+    bool anyStraight = false;
+    for (int k = 0; k < m_nSegments && !anyStraight; ++k) {
+        anyStraight = !IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]);
+    }
+    if (anyStraight && factor >= 1.0) {
+        walk(std::true_type());
+    } else {
+        walk(std::false_type());
+    }
     tracker.SampleLast(LazyLength(EvalPoint(in.segB, in.tB) - point), in.End(), in.wraps);
 
     FinishMinima(*this, in, tracker, out, refined);

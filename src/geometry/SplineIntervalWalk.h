@@ -4,6 +4,8 @@
 // walk of the bend and stretch searches takes its interval type.
 
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
@@ -50,6 +52,10 @@ SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB
 // stepFor(L, onA, onB) while t < L; on the final segment (B's, after the seam
 // for an interval that passes it) while t <= tB. sample(t, segment,
 // passedSeam) sees every sample; B itself is left to the caller.
+// A sample taking a fourth argument is handed the t of the next sample on
+// its segment as well (infinity for the last one), and returns whether the
+// samples after it on its segment matter only as the last of them: the walk
+// then hands on only that last one (instead of the next).
 template <class StepFor, class Sample>
 void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor stepFor,
                   Sample sample) {
@@ -69,10 +75,25 @@ void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor 
             step = length;
         }
         while (onB ? t <= end : t < end) {
-            sample(t, segment, passedSeam);
-            const double next = t + step;
+            double next = t + step;
+            bool passBy = false;
+            if constexpr (std::is_invocable_v<Sample&, double, int, bool, double>) {
+                const bool hasNext = next > t && (onB ? next <= end : next < end);
+                passBy = sample(t, segment, passedSeam,
+                                hasNext ? next : std::numeric_limits<double>::infinity());
+            } else {
+                sample(t, segment, passedSeam);
+            }
             if (!(next > t)) {
                 break;
+            }
+            // On to the last sample of the segment, passing by those between.
+            while (passBy) {
+                const double after = next + step;
+                if (!(after > next) || !(onB ? after <= end : after < end)) {
+                    break;
+                }
+                next = after;
             }
             t = next;
         }
@@ -88,65 +109,102 @@ void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor 
     }
 }
 
+// Where the distance d lies against limit(ref), limit a scaling of the
+// reference: -1 below, 0 equal, +1 above, 2 unordered (a NaN). The minimum
+// tracker compares its distances only through this; a distance type of its
+// own (one whose exact value is taken only when needed) brings an overload
+// found by argument-dependent lookup, and a DistanceValue giving the value.
+template <class Limit>
+int CompareDistanceToLimit(double d, double ref, Limit limit) {
+    const double y = limit(ref);
+    if (d < y) {
+        return -1;
+    }
+    if (d > y) {
+        return 1;
+    }
+    return d == y ? 0 : 2;
+}
+inline double DistanceValue(double d) { return d; }
+
 // Tracks the local minima of a distance along a walk: a minimum is emitted
 // once the distance has risen above factor times it, and the search re-arms
 // only after the distance has fallen below the highest value since then
-// divided by factor, so that small ripples give no extra minima.
-class MinimumTracker {
+// divided by factor, so that small ripples give no extra minima. Distance is
+// double or a type with its own CompareDistanceToLimit and DistanceValue.
+template <class Distance>
+class BasicMinimumTracker {
 public:
-    explicit MinimumTracker(double factor) : m_factor(factor) {}
+    explicit BasicMinimumTracker(double factor) : m_factor(factor) {}
 
     // emit(pos, passedSeam) receives a minimum once the distance has risen
     // enough after it.
     template <class Emit>
-    void Sample(double d, const CSplinePos& pos, bool passedSeam, Emit emit) {
-        if (d < m_minimum && !m_emitted) {
+    void Sample(Distance&& d, const CSplinePos& pos, bool passedSeam, Emit emit) {
+        const auto same = [](double v) { return v; };
+        const auto raised = [&](double v) { return v * m_factor; };
+        const auto lowered = [&](double v) { return v / m_factor; };
+        if (!m_emitted && CompareDistanceToLimit(d, m_minimum, same) < 0) {
             m_minimum = d;
             m_pos = pos;
             m_passedSeam = passedSeam;
-        } else if (d > m_minimum * m_factor) {
+        } else if (CompareDistanceToLimit(d, m_minimum, raised) == 1) {
             emit(m_pos, m_passedSeam);
             m_emitted = true;
-            m_minimum = kNoMinimum;
+            m_minimum = Distance(kNoMinimum);
         }
-        if (d <= m_maximum && d < m_maximum / m_factor) {
+        const int toMaximum = CompareDistanceToLimit(d, m_maximum, same);
+        m_maximumIsLatest = true;
+        if (toMaximum <= 0 && CompareDistanceToLimit(d, m_maximum, lowered) < 0) {
             m_maximum = d;
             m_emitted = false;
-        } else if (d > m_maximum) {
+        } else if (toMaximum == 1) {
             m_maximum = d;
+        } else {
+            m_maximumIsLatest = false;
         }
     }
     // The end of the walk counts only for the minimum.
-    void SampleLast(double d, const CSplinePos& pos, bool passedSeam) {
-        if (d < m_minimum && !m_emitted) {
+    void SampleLast(Distance&& d, const CSplinePos& pos, bool passedSeam) {
+        if (!m_emitted && CompareDistanceToLimit(d, m_minimum, [](double v) { return v; }) < 0) {
             m_minimum = d;
             m_pos = pos;
             m_passedSeam = passedSeam;
         }
     }
 
-    double Minimum() const { return m_minimum; }
+    // The highest value since the last minimum, as the re-arming compares.
+    const Distance& Highest() const { return m_maximum; }
+    double Minimum() const {
+        Distance minimum = m_minimum;
+        return DistanceValue(minimum);
+    }
     const CSplinePos& Pos() const { return m_pos; }
     bool PassedSeam() const { return m_passedSeam; }
     bool IsEmitted() const { return m_emitted; }
+    // The last Sample made its distance the highest value since the last
+    // minimum: a sample farther still only raises that value once more.
+    bool MaximumIsLatest() const { return m_maximumIsLatest; }
     void SetStart(const CSplinePos& pos) { m_pos = pos; }
 
 private:
     double m_factor;
-    double m_minimum = kNoMinimum;
-    double m_maximum = 0.0;
+    Distance m_minimum{kNoMinimum};
+    Distance m_maximum{0.0};
     CSplinePos m_pos;
     bool m_passedSeam = false;
     bool m_emitted = false;
+    bool m_maximumIsLatest = false;
 };
+
+using MinimumTracker = BasicMinimumTracker<double>;
 
 // The end of a minimum walk, shared by the point and the line distances. The
 // last minimum is listed when it is a real one, unless it lies just before A
 // with a minimum listed already: on a curve walked once around that is the
 // first minimum again. Likewise a first minimum lying just after B is dropped
 // when the walk ended after an emitted one. listed(pos, passedSeam) gives the
-// position to list for a minimum. Tracker is a MinimumTracker or one with its
-// accessors.
+// position to list for a minimum. Tracker is a BasicMinimumTracker.
 template <class Tracker, class Listed>
 void FinishMinima(const CSpline& curve, const SplineInterval& interval, const Tracker& tracker,
                   CSPArray& out, Listed listed) {

@@ -74,6 +74,12 @@ int CSpline::GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
 
 int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* context2,
                                 CSPArrayList* intervals) const {
+    std::optional<LineCutBoxes> boxes;
+    return GetOrientation(context1, filter, context2, intervals, boxes);
+}
+
+int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* context2,
+                                CSPArrayList* intervals, std::optional<LineCutBoxes>& boxes) const {
     if (IsArc()) {
         return 1;
     }
@@ -92,7 +98,10 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
     int even = 0;
     CXSplineLineArray scratch;
     // Every sample's ray cuts the same curve.
-    const LineCutBoxes boxes(*this);
+    if (!boxes) {
+        boxes.emplace(*this);
+    }
+    const LineCutBoxes& cutBoxes = *boxes;
     // decided: the votes still to come cannot turn the outcome, so the ray
     // is the cost of nothing (the filter still sees the sample).
     auto vote = [&](const CSplinePos& pos, bool decided) {
@@ -103,7 +112,7 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
             return;
         }
         // A ray that could not be cut (it keeps meeting nodes) does not vote.
-        const int parity = GetSampleParity(pos, scratch, boxes);
+        const int parity = GetSampleParity(pos, scratch, cutBoxes);
         if (parity == 1) {
             ++odd;
         } else if (parity == 0) {

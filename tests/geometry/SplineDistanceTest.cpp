@@ -21,6 +21,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineDistance.h"
+#include "geometry/SplineIntervalWalk.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -530,6 +531,82 @@ TEST(SplineDistance, FindNearPositionsOnStraightSides) {
     plate.FindNearPositions(CFloatVect(-5000, -5000), near, 0, 0.0, -1, -1.0, 1.1);
     ASSERT_EQ(near.GetSize(), 1);
     EXPECT_VECT_NEAR(plate.GetPointAtPos(near.GetAt(0)), CFloatVect(0, 0), 0.5);
+}
+
+// FindNearPositions as a walk that measures every sample with the plain
+// tracker: the lengths the query compares lazily, compared directly.
+void NearPositionsEverySample(const CSpline& curve, const CFloatVect& point, int segA, double tA,
+                              int segB, double tB, double factor, CSPArray& out) {
+    const SplineInterval in = ClampInterval(curve, segA, tA, segB, tB);
+    const auto refined = [&](const CSplinePos& pos, bool passedSeam) {
+        int16_t segment = pos.segment;
+        double t = pos.t;
+        curve.RefineNearestPos(&segment, &t, point, segment, segment, 1.0);
+        ClampPosToInterval(&segment, &t, in.segA, in.tA, in.segB, in.tB, in.wraps && passedSeam);
+        return CSplinePos(t, segment);
+    };
+    const auto measure = [&](double t, int segment) {
+        return (curve.GetPointInSegment(t, segment) - point).GetLength();
+    };
+    MinimumTracker tracker(factor);
+    tracker.SetStart(in.Start());
+    WalkInterval(
+        curve, in, [](double length, bool, bool) { return std::min(length / 3.0, 10.0); },
+        [&](double t, int segment, bool seam) {
+            tracker.Sample(measure(t, segment), CSplinePos(t, segment), seam,
+                           [&](const CSplinePos& pos, bool posSeam) {
+                               out.Add(refined(pos, posSeam));
+                           });
+        });
+    tracker.SampleLast(measure(in.tB, in.segB), in.End(), in.wraps);
+    FinishMinima(curve, in, tracker, out, refined);
+}
+
+TEST(SplineDistance, FindNearPositionsMatchesAWalkOverEverySample) {
+    // Long straight sides, where the rises after a minimum are passed by, a
+    // rounded corner among them, a single line (whose wrapping interval
+    // visits its segment twice) and an ellipse; points inside, outside, on
+    // the sides and at corners.
+    const CSpline plate =
+        Polyline({{0, 0, S}, {3000, 0, S}, {3000, 2000, S}, {0, 2000, S}, {0, 0, S}});
+    const CSpline rounded = Polyline(
+        {{0, 0, S}, {2500, 0, S}, {2900, 100, C}, {3000, 500, S}, {3000, 2000, S}, {0, 0, S}});
+    const CSpline line = Polyline({{0, 0, S}, {3000, 0, S}});
+    const CSpline ellipse = Ellipse(800.0, 300.0);
+    std::mt19937 random(148);
+    std::uniform_real_distribution<double> coordinate(-500.0, 3500.0);
+    std::vector<CFloatVect> points = {CFloatVect(700, 300),  CFloatVect(0, 208.473f),
+                                      CFloatVect(3.8f, 2000), CFloatVect(3000, 0),
+                                      CFloatVect(1500, 0),   CFloatVect(-5000, -5000)};
+    for (int i = 0; i < 40; ++i) {
+        points.emplace_back(float(coordinate(random)), float(coordinate(random)));
+    }
+    struct Interval {
+        int segA;
+        double tA;
+        int segB;
+        double tB;
+    };
+    const Interval intervals[] = {{0, -1.0, -1, -1.0}, {1, 700.0, 0, 2200.0}, {0, 2000.0, 0, 1000.0}};
+    for (const CSpline* curve : {&plate, &rounded, &line, &ellipse}) {
+        for (const CFloatVect& point : points) {
+            for (const Interval& in : intervals) {
+                for (double factor : {1.1, 1.5}) {
+                    CSPArray near;
+                    curve->FindNearPositions(point, near, in.segA, in.tA, in.segB, in.tB, factor);
+                    CSPArray expected;
+                    NearPositionsEverySample(*curve, point, in.segA, in.tA, in.segB, in.tB, factor,
+                                             expected);
+                    ASSERT_EQ(near.GetSize(), expected.GetSize())
+                        << point.x << " " << point.y << " " << in.segA << " " << factor;
+                    for (int i = 0; i < near.GetSize(); ++i) {
+                        EXPECT_EQ(near.GetAt(i).t, expected.GetAt(i).t);
+                        EXPECT_EQ(near.GetAt(i).segment, expected.GetAt(i).segment);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(SplineDistance, GetFarthestPosInSegment) {
