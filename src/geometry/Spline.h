@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "geometry/FloatRect.h"
@@ -394,11 +393,6 @@ public:
     // filter is asked only when context2 is given too.
     int16_t GetOrientation(void* context1, SampleFilter filter, void* context2,
                            CSPArrayList* intervals) const;
-    // The same, cutting the rays with boxes, which it makes of this curve
-    // where boxes is empty and the curve is sampled: a caller that cuts the
-    // curve again while it is unchanged keeps them.
-    int16_t GetOrientation(void* context1, SampleFilter filter, void* context2,
-                           CSPArrayList* intervals, std::optional<LineCutBoxes>& boxes) const;
     // Whether direction leaves pos towards the inside (outside) of the curve
     // of the given orientation (0: computed), read backwards when reversed.
     bool IsDirectionInside(CSplinePos pos, CFloatVect direction, bool reversed,

@@ -74,12 +74,6 @@ int CSpline::GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
 
 int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* context2,
                                 CSPArrayList* intervals) const {
-    std::optional<LineCutBoxes> boxes;
-    return GetOrientation(context1, filter, context2, intervals, boxes);
-}
-
-int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* context2,
-                                CSPArrayList* intervals, std::optional<LineCutBoxes>& boxes) const {
     if (IsArc()) {
         return 1;
     }
@@ -98,10 +92,7 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
     int even = 0;
     CXSplineLineArray scratch;
     // Every sample's ray cuts the same curve.
-    if (!boxes) {
-        boxes.emplace(*this);
-    }
-    const LineCutBoxes& cutBoxes = *boxes;
+    const LineCutBoxes boxes(*this);
     // decided: the votes still to come cannot turn the outcome, so the ray
     // is the cost of nothing (the filter still sees the sample).
     auto vote = [&](const CSplinePos& pos, bool decided) {
@@ -112,7 +103,7 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
             return;
         }
         // A ray that could not be cut (it keeps meeting nodes) does not vote.
-        const int parity = GetSampleParity(pos, scratch, cutBoxes);
+        const int parity = GetSampleParity(pos, scratch, boxes);
         if (parity == 1) {
             ++odd;
         } else if (parity == 0) {

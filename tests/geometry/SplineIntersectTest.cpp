@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -1009,51 +1008,6 @@ TEST(SplineOrientation, SimpleCurves) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.curve.GetOrientation(nullptr, nullptr, nullptr, nullptr), c.orientation)
             << c.name;
-    }
-}
-
-TEST(SplineOrientation, KeepsTheBoxesItCutsWith) {
-    std::mt19937 gen(23);
-    struct Case {
-        const char* name;
-        CSpline curve;
-        int16_t orientation;
-        bool boxesMade;
-    };
-    Case cases[] = {
-        {"clockwise square", Square(true), 1, true},
-        {"counter-clockwise loop", Loop(gen, false), -1, true},
-        {"undecided lobes", Lobes(9.5, 9, 3, 3.5, false), 0, true},
-        {"open", Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 0, false},
-        {"two segments", Polyline({{0, 0}, {10, 0}, {0, 0}}), 0, false},
-    };
-    for (const Case& c : cases) {
-        std::optional<CSpline::LineCutBoxes> boxes;
-        EXPECT_EQ(c.curve.GetOrientation(nullptr, nullptr, nullptr, nullptr, boxes), c.orientation)
-            << c.name;
-        ASSERT_EQ(boxes.has_value(), c.boxesMade) << c.name;
-        if (!boxes) {
-            continue;
-        }
-        // Asked again with the boxes kept, and cutting with them as with
-        // boxes made anew.
-        EXPECT_EQ(c.curve.GetOrientation(nullptr, nullptr, nullptr, nullptr, boxes), c.orientation)
-            << c.name;
-        const CSpline::LineCutBoxes fresh(c.curve);
-        for (int k = 0; k < 12; ++k) {
-            const CFloatVect a(float(k - 3), float(2 * k - 7));
-            const CFloatLine line(a, a + CFloatVect(1.0f, 0.3f * float(k - 6)));
-            CXSplineLineArray kept;
-            CXSplineLineArray made;
-            ASSERT_EQ(c.curve.IntersectLine(line, 0, kept, *boxes),
-                      c.curve.IntersectLine(line, 0, made, fresh))
-                << c.name;
-            ASSERT_EQ(kept.GetSize(), made.GetSize()) << c.name;
-            for (int i = 0; i < kept.GetSize(); ++i) {
-                EXPECT_EQ(kept.GetAt(i).t, made.GetAt(i).t) << c.name;
-                EXPECT_EQ(kept.GetAt(i).segment, made.GetAt(i).segment) << c.name;
-            }
-        }
     }
 }
 

@@ -101,26 +101,11 @@ int32_t COutlineParameter::BerechneEineZeile(CSFloatVectArray& out) {
 bool COutlineParameter::BerechneFlaeche(CHashList& rows, int flags, void* hookContext,
                                         FuellBlockHook hook, const VerlaufsBandRecord* band) {
     const bool macro = (flags & kFlagMakro) != 0;
-    {
-        // The boxes AddKonturKurve makes of the rails while orienting them
-        // serve the nesting search: the check in between only reads the
-        // rails. None outlives this block.
-        struct KonturBoxenZeit {
-            bool& sammeln;
-            std::vector<KonturBoxen>& boxen;
-            ~KonturBoxenZeit() {
-                sammeln = false;
-                boxen.clear();
-            }
-        } zeit{m_bKonturBoxenSammeln, m_KonturBoxen};
-        m_bKonturBoxenSammeln = true;
-        AddKonturKurven(macro);
-        m_bKonturBoxenSammeln = false;
-        if (!PruefeKurven(m_Kurven)) {
-            return false;
-        }
-        SucheUmgebendeKurven(false);
+    AddKonturKurven(macro);
+    if (!PruefeKurven(m_Kurven)) {
+        return false;
     }
+    SucheUmgebendeKurven(false);
     BereinigeKurven();
     SetzeFuellKurven();
 

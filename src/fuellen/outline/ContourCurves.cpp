@@ -374,9 +374,6 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
 }
 
 void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
-    // The boxes kept for this search go with it, used or not.
-    std::vector<KonturBoxen> kept = std::move(m_KonturBoxen);
-    m_KonturBoxen.clear();
     if (m_Kurven.GetCount() < 2) {
         return;
     }
@@ -391,14 +388,6 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
     order.reserve(size_t(m_Kurven.GetCount()));
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         const CCurveElement* curve = m_Kurven.GetNext(pos);
-        // The boxes kept from orienting the rail, where there are any.
-        for (KonturBoxen& entry : kept) {
-            if (entry.rail == curve->m_pFirstRail) {
-                segmentBoxes[order.size()].emplace(std::move(entry.boxes));
-                entry.rail = nullptr;
-                break;
-            }
-        }
         order.push_back(curve);
         boxes.emplace_back(*curve->m_pFirstRail);
     }

@@ -3,7 +3,6 @@
 // laid against a row outline.
 
 #include <memory>
-#include <optional>
 
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashList.h"
@@ -112,20 +111,14 @@ void COutlineParameter::AddKonturKurve(CSFloatVectArray* points, int* nextNr, ui
     // other way round, so that every row crossing alternates in and out.
     CSpline curve;
     curve.Create(*points, 0, -1, -1);
-    std::optional<CSpline::LineCutBoxes> boxes;
-    const int16_t orientation = curve.GetOrientation(nullptr, nullptr, nullptr, nullptr, boxes);
+    const int16_t orientation = curve.GetOrientation(nullptr, nullptr, nullptr, nullptr);
     if ((orientation < 0) != IsUngeradeArt(kind)) {
         points->Reverse();
         element->SetUmgekehrt(true);
         curve.Create(*points, 0, -1, -1);
-        boxes.reset();
     }
 
-    // The rail is the curve the boxes were made of, moved.
     element->m_FirstRail = std::move(curve);
-    if (boxes && m_bKonturBoxenSammeln && curves == &m_Kurven) {
-        m_KonturBoxen.push_back(KonturBoxen{&element->m_FirstRail, std::move(*boxes)});
-    }
     element->m_pSourcePoints = points;
     element->m_nKind = kind;
     element->m_nNr = uint16_t(*nextNr);

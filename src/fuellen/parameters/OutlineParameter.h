@@ -1096,17 +1096,6 @@ public:
     int16_t m_MakroSchnittKurve = -1;
 
 private:
-    // The line-cut boxes AddKonturKurve made of the first rails it added to
-    // m_Kurven while orienting them, kept while m_bKonturBoxenSammeln is set
-    // and handed to the SucheUmgebendeKurven that follows (which empties the
-    // list): BerechneFlaeche sets it for AddKonturKurven, and the steps in
-    // between only read the rails, so the nesting rays cut the same curves.
-    struct KonturBoxen {
-        const CSpline* rail;
-        CSpline::LineCutBoxes boxes;
-    };
-    std::vector<KonturBoxen> m_KonturBoxen;
-    bool m_bKonturBoxenSammeln = false;
     // The steps of Berechnen.
     int32_t BerechneEineZeile(CSFloatVectArray& out);
     bool BerechneFlaeche(CHashList& rows, int flags, void* hookContext, FuellBlockHook hook,
