@@ -229,17 +229,23 @@ void InselTeilung(COutlineParameter& p, CFloatArray& positions, CIntArray& kinds
     }
 }
 
-}  // namespace
+// The row's scan row crosses an island. Most rows cross none: this walk is
+// all they pay, without the island step's set-up.
+bool InselnAufScanZeile(const CHashZeile& scanRow) {
+    for (POSITION pos = scanRow.m_Elemente.GetHeadPosition(); pos != nullptr;) {
+        const CHashElement* element = scanRow.m_Elemente.GetNext(pos);
+        if (element != nullptr && IsInsel(*element)) {
+            return true;
+        }
+    }
+    return false;
+}
 
-void COutlineParameter::AddInseln(CFloatArray& positions, CIntArray& kinds,
-                                  const CRasterZeile& row) {
-    if (m_AbschnittRecord != 0 || row.m_pRow == nullptr || positions.GetSize() < 2) {
-        return;
-    }
+// The islands of a row that crosses one. Kept out of line, so that the many
+// rows that cross none do not pay this step's entry and exit.
+[[gnu::noinline]] void SetzeInseln(COutlineParameter& p, CFloatArray& positions, CIntArray& kinds,
+                                   const CRasterZeile& row) {
     std::vector<Kreuzung> crossings = InselKreuzungen(row);
-    if (crossings.empty()) {
-        return;  // most rows cross no island
-    }
     const int dir = Richtung(positions);
     for (size_t a = 0; a < crossings.size(); ++a) {
         Insel island{};
@@ -255,16 +261,27 @@ void COutlineParameter::AddInseln(CFloatArray& positions, CIntArray& kinds,
         }
         const bool coversRow = island.m_Von <= span.m_Unten && island.m_Bis >= span.m_Oben;
         if (!coversRow) {
-            if (!RaeumeInsel(*this, positions, kinds, row, island, span)) {
+            if (!RaeumeInsel(p, positions, kinds, row, island, span)) {
                 return;
             }
-            if (m_bInselOhneEinstich == 0) {
+            if (p.m_bInselOhneEinstich == 0) {
                 // The borders become stitches; a border on a row end has one.
                 SetzeInselRand(positions, kinds, dir > 0 ? island.m_Von : island.m_Bis, span, true);
                 SetzeInselRand(positions, kinds, dir > 0 ? island.m_Bis : island.m_Von, span,
                                false);
             }
         }
-        InselTeilung(*this, positions, kinds, row, island, span);
+        InselTeilung(p, positions, kinds, row, island, span);
     }
+}
+
+}  // namespace
+
+void COutlineParameter::AddInseln(CFloatArray& positions, CIntArray& kinds,
+                                  const CRasterZeile& row) {
+    if (m_AbschnittRecord != 0 || row.m_pRow == nullptr || positions.GetSize() < 2 ||
+        !InselnAufScanZeile(*row.m_pRow)) {
+        return;
+    }
+    SetzeInseln(*this, positions, kinds, row);
 }

@@ -207,6 +207,21 @@ bool SchneideEcke(CFlaechenParameter& p, CRasterZeile& row, const Ecke& corner) 
     const CFloatVect other = corner.amEnde ? row.GetStartPoint() : row.GetEndPoint();
     const CFloatVect& s = corner.nachbar;
 
+    // The cheap tests come first: most turns fail one of them, and every test
+    // before the cut only decides whether there is one, so their order does
+    // not change the result.
+    if (corner.eigenePos.tag != corner.nachbarPos.tag) {
+        return false;  // the two ends lie on different contours
+    }
+    // The neighbour's end must lie beyond this end of a straight row (a
+    // curved row is asked below, once the turn is known to be slanted).
+    if (!curved) {
+        const double side = (s - end).Dot(other - end);
+        if (p.HasAbschnittRecord() ? !(side > 0.0) : !(side < 0.0)) {
+            return false;
+        }
+    }
+
     CFloatVect v = end - s;
     const CFloatVect rowVector = other - end;
     if (v.GetLength() < kWinzig || rowVector.GetLength() < kWinzig) {
@@ -221,7 +236,7 @@ bool SchneideEcke(CFlaechenParameter& p, CRasterZeile& row, const Ecke& corner) 
         return false;
     }
 
-    // The neighbour's end must lie beyond this end of the row.
+    // The neighbour's end must lie beyond this end of a curved row.
     if (curved) {
         double distance = 0.0;
         const double at = NaechsteLaenge(*row.m_pCurve, s, distance);
@@ -231,16 +246,8 @@ bool SchneideEcke(CFlaechenParameter& p, CRasterZeile& row, const Ecke& corner) 
         if (!((at - own) * outward > 0.0)) {
             return false;
         }
-    } else {
-        const double side = (s - end).Dot(other - end);
-        if (p.HasAbschnittRecord() ? !(side > 0.0) : !(side < 0.0)) {
-            return false;
-        }
     }
 
-    if (corner.eigenePos.tag != corner.nachbarPos.tag) {
-        return false;  // the two ends lie on different contours
-    }
     CCurveElement* element = p.m_Kurven.FindByNr(corner.tangentePos.tag, false);
     if (element == nullptr || element->m_pFirstRail == nullptr ||
         element->m_pFirstRail->GetSegmentCount() == 0) {
