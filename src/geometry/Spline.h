@@ -274,7 +274,9 @@ public:
     int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
                               const int* segments, int count) const;
     // IntersectLineSegments in mode 0 for the many lines of one direction
-    // that a fill's scan rows are: the same hits and result. Each segment
+    // that a fill's scan rows are: the same hits and result, the hits'
+    // distances the same once rounded to float (all a row's crossing keeps
+    // of them). Each segment
     // keeps the terms of its cut that only the lines' direction enters, made
     // once per direction instead of once per line; a line that meets a node
     // is cut by IntersectLineSegments itself. It belongs to the curve it was
@@ -308,6 +310,8 @@ public:
         uint64_t m_bits = 0;
         uint32_t m_direction = 0;
         bool m_usable = false;
+        // Every segment straight: the cut takes its short loop.
+        bool m_straight = false;
         CFloatVect m_u;
         double m_dx = 0.0;
         double m_dy = 0.0;
