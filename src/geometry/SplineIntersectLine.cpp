@@ -598,7 +598,7 @@ int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segment
     // The hits in buffer; -1 once they go to out. False when an append to
     // out failed.
     int held = 0;
-    const auto take = [&](double t, int i, const CFloatVect& point) {
+    const auto take = [&](double t, int i, const CFloatVect& point) __attribute__((always_inline)) {
         const CFloatVect v = point - line.A;
         const double dist = ParallelCutHitLength(v);
         const bool forward = m_u.Dot(v) >= 0.0;
@@ -620,7 +620,7 @@ int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segment
     // the polynomial, so that the line's direction is not asked per segment.
     // Each step as in the general loop below.
     if (m_straight) {
-        const auto cutStraight = [&](auto form) {
+        const auto cutStraight = [&](auto form) __attribute__((always_inline)) {
             for (int visit = 0; visit < count; ++visit) {
                 const int i = segments[visit];
                 Segment& s = m_segments[size_t(i)];

@@ -308,6 +308,37 @@ int Schneide(const CSpline& curve, const CFloatLine& line, CXSplineLineArray& hi
     return hits.GetSize();
 }
 
+// The edge search's cuts of one curve: its lines run either way along the
+// rows or across them, so each family keeps its own cut, whose terms made
+// for one direction serve the next lines of it. The same hits as Schneide
+// (their distances, which the search does not read, to float precision).
+class RandZeilenSchnitt {
+public:
+    explicit RandZeilenSchnitt(const CSpline& curve)
+        : m_along(curve), m_across(curve), m_all(size_t(curve.GetSegmentCount())) {
+        for (size_t i = 0; i < m_all.size(); ++i) {
+            m_all[i] = int(i);
+        }
+    }
+    int Entlang(const CFloatLine& line, CXSplineLineArray& hits) {
+        return Schneide(m_along, line, hits);
+    }
+    int Quer(const CFloatLine& line, CXSplineLineArray& hits) {
+        return Schneide(m_across, line, hits);
+    }
+
+private:
+    int Schneide(CSpline::ParallelLineCut& cut, const CFloatLine& line, CXSplineLineArray& hits) {
+        hits.RemoveAt(0, hits.GetSize());
+        cut.Cut(line, m_all.data(), int(m_all.size()), hits);
+        return hits.GetSize();
+    }
+
+    CSpline::ParallelLineCut m_along;
+    CSpline::ParallelLineCut m_across;
+    std::vector<int> m_all;
+};
+
 }  // namespace
 
 int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction, CFloatLine* line) {
@@ -330,6 +361,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
         return 0;
     };
 
+    RandZeilenSchnitt cut(rail);
     CXSplineLineArray hits;
     CXSplineLineArray crossHits;
     for (int restart = 0; restart < kMaxNeustarts; ++restart) {
@@ -342,7 +374,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
 
         CFloatLine candidate(p, p + direction);
         *line = candidate;
-        const int count = Schneide(rail, candidate, hits);
+        const int count = cut.Entlang(candidate, hits);
         if (count == 1) {
             return 1;
         }
@@ -353,7 +385,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
                 const CFloatLine saved = candidate;
                 p -= s;
                 candidate = CFloatLine(p, p + direction);
-                const int backCount = Schneide(rail, candidate, hits);
+                const int backCount = cut.Entlang(candidate, hits);
                 if (backCount == 1) {
                     *line = candidate;
                     return 1;
@@ -370,7 +402,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
         // reaches beyond the middle of the first two crossings.
         const CFloatVect m = (hits.GetAt(0).point + hits.GetAt(1).point) * 0.5;
         const CFloatLine across(m, m + n);
-        const int crossCount = Schneide(rail, across, crossHits);
+        const int crossCount = cut.Quer(across, crossHits);
         int beyond = -1;
         for (int i = 0; i < crossCount && beyond < 0; ++i) {
             if (n.Dot(crossHits.GetAt(i).point - m) > 0.0) {
@@ -387,7 +419,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
         }
         p += s;
         candidate = CFloatLine(p, p + direction);
-        const int forwardCount = Schneide(rail, candidate, hits);
+        const int forwardCount = cut.Entlang(candidate, hits);
         if (forwardCount == 0) {
             SetFehler(-7);
             return 0;
