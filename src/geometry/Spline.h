@@ -300,6 +300,10 @@ public:
             double e3, e2, e1;  // the cut polynomial's terms for the direction made
             uint32_t made;  // the direction e3..e1 were made for (0: none)
             bool straight;
+            // A straight segment's point at t is x1 t + x0, y1 t + y0, the
+            // same bits as EvalPoint's cubic, unless a coordinate's both
+            // terms are zeros (whose sign the cubic's zero terms may turn).
+            bool linearPoint;
         };
         int CutAsEveryLine(const CFloatLine& line, const int* segments, int count,
                            CXSplineLineArray& out, int base) const;

@@ -530,6 +530,7 @@ CSpline::ParallelLineCut::ParallelLineCut(const CSpline& curve) : m_curve(&curve
         s.e1 = 0.0;
         s.made = 0;
         s.straight = x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0;
+        s.linearPoint = s.straight && (x.c1 != 0.0 || x.c0 != 0.0) && (y.c1 != 0.0 || y.c0 != 0.0);
         m_straight = m_straight && s.straight;
     }
 }
@@ -649,8 +650,19 @@ int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segment
                 if (!(t >= 0.0 && t < s.limit)) {
                     continue;
                 }
-                if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance ||
-                    !take(t, i, m_curve->EvalPoint(i, t))) {
+                if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance) {
+                    return false;
+                }
+                // The cubic's zero terms add nothing to a non-zero sum (no
+                // fused multiply-add joins its steps): the same point.
+                CFloatVect point;
+                if (s.linearPoint) {
+                    point.x = SplineCoordinate(s.x1 * t + s.x0);
+                    point.y = SplineCoordinate(s.y1 * t + s.y0);
+                } else {
+                    point = m_curve->EvalPoint(i, t);
+                }
+                if (!take(t, i, point)) {
                     return false;
                 }
             }
