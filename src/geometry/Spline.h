@@ -274,9 +274,7 @@ public:
     int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
                               const int* segments, int count) const;
     // IntersectLineSegments in mode 0 for the many lines of one direction
-    // that a fill's scan rows are: the same hits and result, the hits'
-    // distances the same once rounded to float (all a row's crossing keeps
-    // of them). Each segment
+    // that a fill's scan rows are: the same hits and result. Each segment
     // keeps the terms of its cut that only the lines' direction enters, made
     // once per direction instead of once per line; a line that meets a node
     // is cut by IntersectLineSegments itself. It belongs to the curve it was
@@ -285,12 +283,17 @@ public:
     public:
         explicit ParallelLineCut(const CSpline& curve);
         int Cut(const CFloatLine& line, const int* segments, int count, CXSplineLineArray& out);
+        // How exactly the hits' distances are made: as IntersectLineSegments
+        // makes them, or only so far that their rounding to float is the
+        // same (all a row's crossing keeps of them), which is cheaper.
+        enum class Distances { Exact, Float };
         // Cut for a caller that takes the hits of one line straight on: they
         // go to buffer[0..capacity) instead of out while they all fit there,
         // and *buffered gets their count; otherwise they are appended to out
         // as Cut appends them and *buffered is -1. The result is Cut's.
         int CutInto(const CFloatLine& line, const int* segments, int count, CXSplineLine* buffer,
-                    int capacity, CXSplineLineArray& out, int* buffered);
+                    int capacity, CXSplineLineArray& out, int* buffered,
+                    Distances distances = Distances::Exact);
 
     private:
         struct Segment {

@@ -179,14 +179,14 @@ Box LineCutGroupBox(const std::vector<Box>& boxes, size_t from, size_t to) {
 enum class ParallelCutForm { AlongY, AlongX, Oblique };
 
 // A hit's distance from the line's point as a row crossing keeps it, in
-// float: float(ParallelCutHitLength(v)) is float(v.GetLength()). The root of
+// float: float(ParallelCutFloatLength(v)) is float(v.GetLength()). The root of
 // the sum of squares (exact squares of floats, one rounding each for sum and
 // root) and the hypotenuse both lie within a few units in the last place of
 // the true length; where the float rounding of every value a good deal
 // wider round the root is the same, it is the float of the hypotenuse too.
 // Only a root that close to the middle between two floats (a few lengths in
 // a million) asks the hypotenuse itself.
-double ParallelCutHitLength(const CFloatVect& v) {
+double ParallelCutFloatLength(const CFloatVect& v) {
     if (v.x == 0.0f) {
         return std::fabs(double(v.y));
     }
@@ -561,7 +561,7 @@ int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, i
 // after them. Whatever falls back to the general cut leaves them in out.
 int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segments, int count,
                                       CXSplineLine* buffer, int capacity, CXSplineLineArray& out,
-                                      int* buffered) {
+                                      int* buffered, Distances distances) {
     const int base = out.GetSize();
     *buffered = -1;
     if (m_segments.empty() || segments == nullptr) {
@@ -601,7 +601,8 @@ int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segment
     int held = 0;
     const auto take = [&](double t, int i, const CFloatVect& point) __attribute__((always_inline)) {
         const CFloatVect v = point - line.A;
-        const double dist = ParallelCutHitLength(v);
+        const double dist =
+            distances == Distances::Float ? ParallelCutFloatLength(v) : v.GetLength();
         const bool forward = m_u.Dot(v) >= 0.0;
         if (held >= 0 && held < capacity) {
             buffer[held++] = CXSplineLine(t, i, forward ? dist : -dist, point);

@@ -75,14 +75,15 @@ public:
         }
         PrepareSweep();
     }
-    // False only when a row at across (and along, its point's place along
-    // the rows) certainly misses the curve.
-    bool Reaches(double across, double along) const {
-        if (!m_known) {
-            return true;
-        }
-        const double margin = Margin(along);
-        return across >= m_low - margin && across <= m_high + margin;
+    // False only when a row at across, with margin Margin(along) (along:
+    // its point's place along the rows), certainly misses the curve.
+    bool Reaches(double across, double margin) const {
+        return !m_known || (across >= m_low - margin && across <= m_high + margin);
+    }
+    // How far beyond the curve's reach across the rows a row whose point
+    // lies at along may still meet it.
+    double Margin(double along) const {
+        return kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
     }
     // The reach across the rows outside which no row served by a sweep over
     // the curves (one lying at most kSweepAlong along the rows) can meet
@@ -104,8 +105,8 @@ public:
     // and those few more within the sweep's, whose cut finds nothing either.
     // Any other order, or a row farther along than the sweep allows for,
     // gets a test of every segment. The list holds until the next row.
-    const std::vector<int>& Candidates(double across, double along, std::vector<int>& segments) {
-        const double margin = Margin(along);
+    // The row's margin is Margin(along), along its point's place.
+    const std::vector<int>& Candidates(double across, double margin, std::vector<int>& segments) {
         const bool falling = across <= m_lastAcross;
         if (!m_sweeping || !falling || !(margin <= m_sweepMargin)) {
             // A row above the last one served (or not a number) could meet
@@ -125,9 +126,6 @@ public:
     }
 
 private:
-    double Margin(double along) const {
-        return kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
-    }
     bool Holds(size_t i, double across, double margin) const {
         return across >= m_segmentLow[i] - margin && across <= m_segmentHigh[i] + margin;
     }
@@ -330,7 +328,9 @@ public:
 private:
     int Schneide(CSpline::ParallelLineCut& cut, const CFloatLine& line, CXSplineLineArray& hits) {
         hits.RemoveAt(0, hits.GetSize());
-        cut.Cut(line, m_all.data(), int(m_all.size()), hits);
+        int buffered = -1;
+        cut.CutInto(line, m_all.data(), int(m_all.size()), nullptr, 0, hits, &buffered,
+                    CSpline::ParallelLineCut::Distances::Float);
         return hits.GetSize();
     }
 
@@ -519,7 +519,9 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     ParallelRowsCurveSweep curveSweep(cut);
     // A row's hits with a curve go from the cut to the crossings without an
     // array in between while they fit here, as they nearly always do; more
-    // of them, and those of the general cut, come in hits.
+    // of them, and those of the general cut, come in hits. The crossings
+    // keep the hits' distances in float, so the cut makes them only that
+    // exactly.
     static constexpr int kZeilenTreffer = 16;
     CXSplineLine rowHits[kZeilenTreffer];
     CXSplineLineArray hits;
@@ -552,13 +554,16 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
             if (hits.GetSize() > 0) {
                 hits.RemoveAt(0, hits.GetSize());
             }
-            const bool reaches = hull.Reaches(across, alongQ);
+            // The row's margin for this curve, made once for both tests.
+            const double margin = hull.Margin(alongQ);
+            const bool reaches = hull.Reaches(across, margin);
             if (reaches && hull.KnowsSegments()) {
-                const std::vector<int>& segments = hull.Candidates(across, alongQ, candidates);
+                const std::vector<int>& segments = hull.Candidates(across, margin, candidates);
                 // No segment in reach: the cut would find nothing.
                 if (!segments.empty()) {
                     entry.lineCut.CutInto(line, segments.data(), int(segments.size()), rowHits,
-                                          kZeilenTreffer, hits, &buffered);
+                                          kZeilenTreffer, hits, &buffered,
+                                          CSpline::ParallelLineCut::Distances::Float);
                 }
                 count = buffered >= 0 ? buffered : hits.GetSize();
             } else if (reaches) {
