@@ -158,8 +158,16 @@ private:
     // Brings into play the segments whose upper end the rows have reached
     // and drops those whose lower end they have passed; no later row,
     // lying lower still, can reach these again.
+    // No segment in play drops out while the rows lie at or above the
+    // highest lower end among them (m_dropFrom), so most rows do not look.
     void AdvanceSweep(double across) {
-        std::erase_if(m_inPlay, [&](int i) { return across < m_sweepLow[size_t(i)]; });
+        if (across < m_dropFrom) {
+            std::erase_if(m_inPlay, [&](int i) { return across < m_sweepLow[size_t(i)]; });
+            m_dropFrom = -std::numeric_limits<double>::infinity();
+            for (const int i : m_inPlay) {
+                m_dropFrom = std::max(m_dropFrom, m_sweepLow[size_t(i)]);
+            }
+        }
         for (; m_nextEntry < m_byHigh.size(); ++m_nextEntry) {
             const int i = m_byHigh[m_nextEntry];
             if (!(across <= m_sweepHigh[size_t(i)])) {
@@ -169,6 +177,7 @@ private:
                 continue;  // passed by between two rows
             }
             m_inPlay.insert(std::lower_bound(m_inPlay.begin(), m_inPlay.end(), i), i);
+            m_dropFrom = std::max(m_dropFrom, m_sweepLow[size_t(i)]);
         }
     }
 
@@ -184,7 +193,8 @@ private:
     std::vector<double> m_segmentHigh;
     // The sweep: the reaches widened by its margin, the segments by falling
     // upper end, the next of them to come into play, those in play (in
-    // ascending order) and the row last served.
+    // ascending order), the highest lower end among these and the row last
+    // served.
     bool m_sweeping = false;
     double m_sweepMargin = 0.0;
     std::vector<double> m_sweepLow;
@@ -192,6 +202,7 @@ private:
     std::vector<int> m_byHigh;
     size_t m_nextEntry = 0;
     std::vector<int> m_inPlay;
+    double m_dropFrom = -std::numeric_limits<double>::infinity();
     double m_lastAcross = std::numeric_limits<double>::infinity();
 };
 
@@ -256,13 +267,21 @@ public:
             return m_all;
         }
         m_lastAcross = across;
-        std::erase_if(m_visit, [&](int i) {
-            const bool out = across < m_low[size_t(i)] && !Waits(size_t(i));
-            if (out) {
-                m_inPlay[size_t(i)] = false;
+        // No curve drops out while the row lies at or above the highest
+        // lower end of those in play.
+        if (across < m_dropFrom) {
+            std::erase_if(m_visit, [&](int i) {
+                const bool out = across < m_low[size_t(i)] && !Waits(size_t(i));
+                if (out) {
+                    m_inPlay[size_t(i)] = false;
+                }
+                return out;
+            });
+            m_dropFrom = -std::numeric_limits<double>::infinity();
+            for (const int i : m_visit) {
+                m_dropFrom = std::max(m_dropFrom, m_low[size_t(i)]);
             }
-            return out;
-        });
+        }
         for (; m_nextEntry < m_byHigh.size(); ++m_nextEntry) {
             const int i = m_byHigh[m_nextEntry];
             if (!(across <= m_high[size_t(i)])) {
@@ -285,6 +304,7 @@ private:
     void Enter(int i) {
         m_inPlay[size_t(i)] = true;
         m_visit.insert(std::lower_bound(m_visit.begin(), m_visit.end(), i), i);
+        m_dropFrom = std::max(m_dropFrom, m_low[size_t(i)]);
     }
 
     const std::vector<ParallelRowsCurve>& m_curves;
@@ -295,6 +315,8 @@ private:
     std::vector<bool> m_inPlay;
     // The curves in play, ascending; every curve once the sweep has ended.
     std::vector<int> m_visit;
+    // The highest lower end of the reaches of the curves in play.
+    double m_dropFrom = -std::numeric_limits<double>::infinity();
     std::vector<int> m_all;
     bool m_sweeping;
     double m_lastAcross = std::numeric_limits<double>::infinity();
