@@ -283,12 +283,17 @@ public:
     public:
         explicit ParallelLineCut(const CSpline& curve);
         int Cut(const CFloatLine& line, const int* segments, int count, CXSplineLineArray& out);
+        // How exactly the hits' distances are made: as IntersectLineSegments
+        // makes them, or only so far that their rounding to float is the
+        // same (all a row's crossing keeps of them), which is cheaper.
+        enum class Distances { Exact, Float };
         // Cut for a caller that takes the hits of one line straight on: they
         // go to buffer[0..capacity) instead of out while they all fit there,
         // and *buffered gets their count; otherwise they are appended to out
         // as Cut appends them and *buffered is -1. The result is Cut's.
         int CutInto(const CFloatLine& line, const int* segments, int count, CXSplineLine* buffer,
-                    int capacity, CXSplineLineArray& out, int* buffered);
+                    int capacity, CXSplineLineArray& out, int* buffered,
+                    Distances distances = Distances::Exact);
 
     private:
         struct Segment {
@@ -298,6 +303,10 @@ public:
             double e3, e2, e1;  // the cut polynomial's terms for the direction made
             uint32_t made;  // the direction e3..e1 were made for (0: none)
             bool straight;
+            // A straight segment's point at t is x1 t + x0, y1 t + y0, the
+            // same bits as EvalPoint's cubic, unless a coordinate's both
+            // terms are zeros (whose sign the cubic's zero terms may turn).
+            bool linearPoint;
         };
         int CutAsEveryLine(const CFloatLine& line, const int* segments, int count,
                            CXSplineLineArray& out, int base) const;
@@ -308,6 +317,8 @@ public:
         uint64_t m_bits = 0;
         uint32_t m_direction = 0;
         bool m_usable = false;
+        // Every segment straight: the cut takes its short loop.
+        bool m_straight = false;
         CFloatVect m_u;
         double m_dx = 0.0;
         double m_dy = 0.0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "geometry/FloatLine.h"
@@ -171,6 +172,35 @@ Box LineCutGroupBox(const std::vector<Box>& boxes, size_t from, size_t to) {
         group.threshold = std::numeric_limits<double>::quiet_NaN();
     }
     return group;
+}
+
+// The three forms of a straight segment's cut polynomial: for a line along
+// the y axis, along the x axis, or neither (see SolveStraightSegmentLine).
+enum class ParallelCutForm { AlongY, AlongX, Oblique };
+
+// A hit's distance from the line's point as a row crossing keeps it, in
+// float: float(ParallelCutFloatLength(v)) is float(v.GetLength()). The root of
+// the sum of squares (exact squares of floats, one rounding each for sum and
+// root) and the hypotenuse both lie within a few units in the last place of
+// the true length; where the float rounding of every value a good deal
+// wider round the root is the same, it is the float of the hypotenuse too.
+// Only a root that close to the middle between two floats (a few lengths in
+// a million) asks the hypotenuse itself.
+double ParallelCutFloatLength(const CFloatVect& v) {
+    if (v.x == 0.0f) {
+        return std::fabs(double(v.y));
+    }
+    if (v.y == 0.0f) {
+        return std::fabs(double(v.x));
+    }
+    const double x = v.x;
+    const double y = v.y;
+    const double root = std::sqrt(x * x + y * y);
+    const double slack = root * 0x1p-44;
+    if (float(root - slack) == float(root + slack)) {
+        return root;
+    }
+    return std::hypot(x, y);
 }
 
 }  // namespace
@@ -483,6 +513,7 @@ CSpline::ParallelLineCut::ParallelLineCut(const CSpline& curve) : m_curve(&curve
     if (curve.IsArc()) {
         return;
     }
+    m_straight = true;
     m_segments.resize(curve.m_nSegments);
     for (int i = 0; i < curve.m_nSegments; ++i) {
         const Cubic& x = curve.m_pX[i];
@@ -499,6 +530,8 @@ CSpline::ParallelLineCut::ParallelLineCut(const CSpline& curve) : m_curve(&curve
         s.e1 = 0.0;
         s.made = 0;
         s.straight = x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0;
+        s.linearPoint = s.straight && (x.c1 != 0.0 || x.c0 != 0.0) && (y.c1 != 0.0 || y.c0 != 0.0);
+        m_straight = m_straight && s.straight;
     }
 }
 
@@ -528,7 +561,7 @@ int CSpline::ParallelLineCut::Cut(const CFloatLine& line, const int* segments, i
 // after them. Whatever falls back to the general cut leaves them in out.
 int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segments, int count,
                                       CXSplineLine* buffer, int capacity, CXSplineLineArray& out,
-                                      int* buffered) {
+                                      int* buffered, Distances distances) {
     const int base = out.GetSize();
     *buffered = -1;
     if (m_segments.empty() || segments == nullptr) {
@@ -563,8 +596,90 @@ int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segment
     const double dy = m_dy;
     const double px = line.A.x;
     const double py = line.A.y;
-    // The hits in buffer; -1 once they go to out.
+    // The hits in buffer; -1 once they go to out. False when an append to
+    // out failed.
     int held = 0;
+    const auto take = [&](double t, int i, const CFloatVect& point) __attribute__((always_inline)) {
+        const CFloatVect v = point - line.A;
+        const double dist =
+            distances == Distances::Float ? ParallelCutFloatLength(v) : v.GetLength();
+        const bool forward = m_u.Dot(v) >= 0.0;
+        if (held >= 0 && held < capacity) {
+            buffer[held++] = CXSplineLine(t, i, forward ? dist : -dist, point);
+            return true;
+        }
+        for (int h = 0; h < held; ++h) {
+            if (out.Add(buffer[h]) < 0) {
+                return false;
+            }
+        }
+        held = -1;
+        return out.Add(CXSplineLine(t, i, forward ? dist : -dist, point)) >= 0;
+    };
+
+    // A curve of straight segments only (every polygon's) has one root per
+    // segment at most and no sign test: its own loop, one for each form of
+    // the polynomial, so that the line's direction is not asked per segment.
+    // Each step as in the general loop below.
+    if (m_straight) {
+        const auto cutStraight = [&](auto form) __attribute__((always_inline)) {
+            for (int visit = 0; visit < count; ++visit) {
+                const int i = segments[visit];
+                Segment& s = m_segments[size_t(i)];
+                if (s.made != m_direction) {
+                    s.made = m_direction;
+                    if constexpr (form == ParallelCutForm::AlongY) {
+                        s.e1 = s.x1;
+                    } else if constexpr (form == ParallelCutForm::AlongX) {
+                        s.e1 = s.y1;
+                    } else {
+                        s.e1 = s.y1 / dy - s.x1 / dx;
+                    }
+                }
+                if (s.e1 == 0.0) {
+                    continue;
+                }
+                double e0;
+                if constexpr (form == ParallelCutForm::AlongY) {
+                    e0 = s.x0 - px;
+                } else if constexpr (form == ParallelCutForm::AlongX) {
+                    e0 = s.y0 - py;
+                } else {
+                    e0 = (s.y0 - py) / dy - (s.x0 - px) / dx;
+                }
+                const double t = -e0 / s.e1;
+                if (!(t >= 0.0 && t < s.limit)) {
+                    continue;
+                }
+                if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance) {
+                    return false;
+                }
+                // The cubic's zero terms add nothing to a non-zero sum (no
+                // fused multiply-add joins its steps): the same point.
+                CFloatVect point;
+                if (s.linearPoint) {
+                    point.x = SplineCoordinate(s.x1 * t + s.x0);
+                    point.y = SplineCoordinate(s.y1 * t + s.y0);
+                } else {
+                    point = m_curve->EvalPoint(i, t);
+                }
+                if (!take(t, i, point)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const bool done =
+            dx == 0.0   ? cutStraight(std::integral_constant<ParallelCutForm, ParallelCutForm::AlongY>())
+            : dy == 0.0 ? cutStraight(std::integral_constant<ParallelCutForm, ParallelCutForm::AlongX>())
+                        : cutStraight(std::integral_constant<ParallelCutForm, ParallelCutForm::Oblique>());
+        if (!done) {
+            return CutAsEveryLine(line, segments, count, out, base);
+        }
+        *buffered = held;
+        return 0;
+    }
+
     for (int visit = 0; visit < count; ++visit) {
         const int i = segments[visit];
         Segment& s = m_segments[size_t(i)];
@@ -615,25 +730,8 @@ int CSpline::ParallelLineCut::CutInto(const CFloatLine& line, const int* segment
         }
         for (int k = 0; k < rootCount; ++k) {
             const double t = roots[k];
-            if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance) {
-                return CutAsEveryLine(line, segments, count, out, base);
-            }
-            const CFloatVect point = m_curve->EvalPoint(i, t);
-            const CFloatVect v = point - line.A;
-            const double dist = v.GetLength();
-            const bool forward = m_u.Dot(v) >= 0.0;
-            const CXSplineLine hit(t, i, forward ? dist : -dist, point);
-            if (held >= 0 && held < capacity) {
-                buffer[held++] = hit;
-                continue;
-            }
-            for (int h = 0; h < held; ++h) {
-                if (out.Add(buffer[h]) < 0) {
-                    return CutAsEveryLine(line, segments, count, out, base);
-                }
-            }
-            held = -1;
-            if (out.Add(hit) < 0) {
+            if (t < LineCut::kNodeHitTolerance || s.length - t < LineCut::kNodeHitTolerance ||
+                !take(t, i, m_curve->EvalPoint(i, t))) {
                 return CutAsEveryLine(line, segments, count, out, base);
             }
         }

@@ -717,6 +717,25 @@ TEST(SplineIntersectLine, ParallelLinesCutAsEachLineAlone) {
                         const CXSplineLine hit = buffered >= 0 ? buffer[h] : spilled.GetAt(h);
                         EXPECT_EQ(bits(hit), bits(alone.GetAt(first + h))) << what;
                     }
+                    // Distances made for float: the same hits, each distance
+                    // the same once rounded to float.
+                    CXSplineLineArray rounded;
+                    EXPECT_EQ(cut.CutInto(line, segments.data(), int(segments.size()), buffer, 2,
+                                          rounded, &buffered,
+                                          CSpline::ParallelLineCut::Distances::Float),
+                              fromAlone)
+                        << what;
+                    ASSERT_EQ(buffered >= 0 ? buffered : rounded.GetSize(), found) << what;
+                    for (int h = 0; h < found; ++h) {
+                        CXSplineLine hit = buffered >= 0 ? buffer[h] : rounded.GetAt(h);
+                        CXSplineLine expected = alone.GetAt(first + h);
+                        EXPECT_EQ(std::bit_cast<uint32_t>(float(hit.distance)),
+                                  std::bit_cast<uint32_t>(float(expected.distance)))
+                            << what;
+                        hit.distance = 0.0;
+                        expected.distance = 0.0;
+                        EXPECT_EQ(bits(hit), bits(expected)) << what;
+                    }
                 }
             }
         }

@@ -75,14 +75,15 @@ public:
         }
         PrepareSweep();
     }
-    // False only when a row at across (and along, its point's place along
-    // the rows) certainly misses the curve.
-    bool Reaches(double across, double along) const {
-        if (!m_known) {
-            return true;
-        }
-        const double margin = Margin(along);
-        return across >= m_low - margin && across <= m_high + margin;
+    // False only when a row at across, with margin Margin(along) (along:
+    // its point's place along the rows), certainly misses the curve.
+    bool Reaches(double across, double margin) const {
+        return !m_known || (across >= m_low - margin && across <= m_high + margin);
+    }
+    // How far beyond the curve's reach across the rows a row whose point
+    // lies at along may still meet it.
+    double Margin(double along) const {
+        return kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
     }
     // The reach across the rows outside which no row served by a sweep over
     // the curves (one lying at most kSweepAlong along the rows) can meet
@@ -104,8 +105,8 @@ public:
     // and those few more within the sweep's, whose cut finds nothing either.
     // Any other order, or a row farther along than the sweep allows for,
     // gets a test of every segment. The list holds until the next row.
-    const std::vector<int>& Candidates(double across, double along, std::vector<int>& segments) {
-        const double margin = Margin(along);
+    // The row's margin is Margin(along), along its point's place.
+    const std::vector<int>& Candidates(double across, double margin, std::vector<int>& segments) {
         const bool falling = across <= m_lastAcross;
         if (!m_sweeping || !falling || !(margin <= m_sweepMargin)) {
             // A row above the last one served (or not a number) could meet
@@ -125,9 +126,6 @@ public:
     }
 
 private:
-    double Margin(double along) const {
-        return kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
-    }
     bool Holds(size_t i, double across, double margin) const {
         return across >= m_segmentLow[i] - margin && across <= m_segmentHigh[i] + margin;
     }
@@ -160,8 +158,16 @@ private:
     // Brings into play the segments whose upper end the rows have reached
     // and drops those whose lower end they have passed; no later row,
     // lying lower still, can reach these again.
+    // No segment in play drops out while the rows lie at or above the
+    // highest lower end among them (m_dropFrom), so most rows do not look.
     void AdvanceSweep(double across) {
-        std::erase_if(m_inPlay, [&](int i) { return across < m_sweepLow[size_t(i)]; });
+        if (across < m_dropFrom) {
+            std::erase_if(m_inPlay, [&](int i) { return across < m_sweepLow[size_t(i)]; });
+            m_dropFrom = -std::numeric_limits<double>::infinity();
+            for (const int i : m_inPlay) {
+                m_dropFrom = std::max(m_dropFrom, m_sweepLow[size_t(i)]);
+            }
+        }
         for (; m_nextEntry < m_byHigh.size(); ++m_nextEntry) {
             const int i = m_byHigh[m_nextEntry];
             if (!(across <= m_sweepHigh[size_t(i)])) {
@@ -171,6 +177,7 @@ private:
                 continue;  // passed by between two rows
             }
             m_inPlay.insert(std::lower_bound(m_inPlay.begin(), m_inPlay.end(), i), i);
+            m_dropFrom = std::max(m_dropFrom, m_sweepLow[size_t(i)]);
         }
     }
 
@@ -186,7 +193,8 @@ private:
     std::vector<double> m_segmentHigh;
     // The sweep: the reaches widened by its margin, the segments by falling
     // upper end, the next of them to come into play, those in play (in
-    // ascending order) and the row last served.
+    // ascending order), the highest lower end among these and the row last
+    // served.
     bool m_sweeping = false;
     double m_sweepMargin = 0.0;
     std::vector<double> m_sweepLow;
@@ -194,6 +202,7 @@ private:
     std::vector<int> m_byHigh;
     size_t m_nextEntry = 0;
     std::vector<int> m_inPlay;
+    double m_dropFrom = -std::numeric_limits<double>::infinity();
     double m_lastAcross = std::numeric_limits<double>::infinity();
 };
 
@@ -258,13 +267,21 @@ public:
             return m_all;
         }
         m_lastAcross = across;
-        std::erase_if(m_visit, [&](int i) {
-            const bool out = across < m_low[size_t(i)] && !Waits(size_t(i));
-            if (out) {
-                m_inPlay[size_t(i)] = false;
+        // No curve drops out while the row lies at or above the highest
+        // lower end of those in play.
+        if (across < m_dropFrom) {
+            std::erase_if(m_visit, [&](int i) {
+                const bool out = across < m_low[size_t(i)] && !Waits(size_t(i));
+                if (out) {
+                    m_inPlay[size_t(i)] = false;
+                }
+                return out;
+            });
+            m_dropFrom = -std::numeric_limits<double>::infinity();
+            for (const int i : m_visit) {
+                m_dropFrom = std::max(m_dropFrom, m_low[size_t(i)]);
             }
-            return out;
-        });
+        }
         for (; m_nextEntry < m_byHigh.size(); ++m_nextEntry) {
             const int i = m_byHigh[m_nextEntry];
             if (!(across <= m_high[size_t(i)])) {
@@ -287,6 +304,7 @@ private:
     void Enter(int i) {
         m_inPlay[size_t(i)] = true;
         m_visit.insert(std::lower_bound(m_visit.begin(), m_visit.end(), i), i);
+        m_dropFrom = std::max(m_dropFrom, m_low[size_t(i)]);
     }
 
     const std::vector<ParallelRowsCurve>& m_curves;
@@ -297,6 +315,8 @@ private:
     std::vector<bool> m_inPlay;
     // The curves in play, ascending; every curve once the sweep has ended.
     std::vector<int> m_visit;
+    // The highest lower end of the reaches of the curves in play.
+    double m_dropFrom = -std::numeric_limits<double>::infinity();
     std::vector<int> m_all;
     bool m_sweeping;
     double m_lastAcross = std::numeric_limits<double>::infinity();
@@ -307,6 +327,39 @@ int Schneide(const CSpline& curve, const CFloatLine& line, CXSplineLineArray& hi
     curve.IntersectLine(line, 0, hits, 0, -1);
     return hits.GetSize();
 }
+
+// The edge search's cuts of one curve: its lines run either way along the
+// rows or across them, so each family keeps its own cut, whose terms made
+// for one direction serve the next lines of it. The same hits as Schneide
+// (their distances, which the search does not read, to float precision).
+class RandZeilenSchnitt {
+public:
+    explicit RandZeilenSchnitt(const CSpline& curve)
+        : m_along(curve), m_across(curve), m_all(size_t(curve.GetSegmentCount())) {
+        for (size_t i = 0; i < m_all.size(); ++i) {
+            m_all[i] = int(i);
+        }
+    }
+    int Entlang(const CFloatLine& line, CXSplineLineArray& hits) {
+        return Schneide(m_along, line, hits);
+    }
+    int Quer(const CFloatLine& line, CXSplineLineArray& hits) {
+        return Schneide(m_across, line, hits);
+    }
+
+private:
+    int Schneide(CSpline::ParallelLineCut& cut, const CFloatLine& line, CXSplineLineArray& hits) {
+        hits.RemoveAt(0, hits.GetSize());
+        int buffered = -1;
+        cut.CutInto(line, m_all.data(), int(m_all.size()), nullptr, 0, hits, &buffered,
+                    CSpline::ParallelLineCut::Distances::Float);
+        return hits.GetSize();
+    }
+
+    CSpline::ParallelLineCut m_along;
+    CSpline::ParallelLineCut m_across;
+    std::vector<int> m_all;
+};
 
 }  // namespace
 
@@ -330,6 +383,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
         return 0;
     };
 
+    RandZeilenSchnitt cut(rail);
     CXSplineLineArray hits;
     CXSplineLineArray crossHits;
     for (int restart = 0; restart < kMaxNeustarts; ++restart) {
@@ -342,7 +396,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
 
         CFloatLine candidate(p, p + direction);
         *line = candidate;
-        const int count = Schneide(rail, candidate, hits);
+        const int count = cut.Entlang(candidate, hits);
         if (count == 1) {
             return 1;
         }
@@ -353,7 +407,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
                 const CFloatLine saved = candidate;
                 p -= s;
                 candidate = CFloatLine(p, p + direction);
-                const int backCount = Schneide(rail, candidate, hits);
+                const int backCount = cut.Entlang(candidate, hits);
                 if (backCount == 1) {
                     *line = candidate;
                     return 1;
@@ -370,7 +424,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
         // reaches beyond the middle of the first two crossings.
         const CFloatVect m = (hits.GetAt(0).point + hits.GetAt(1).point) * 0.5;
         const CFloatLine across(m, m + n);
-        const int crossCount = Schneide(rail, across, crossHits);
+        const int crossCount = cut.Quer(across, crossHits);
         int beyond = -1;
         for (int i = 0; i < crossCount && beyond < 0; ++i) {
             if (n.Dot(crossHits.GetAt(i).point - m) > 0.0) {
@@ -387,7 +441,7 @@ int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction,
         }
         p += s;
         candidate = CFloatLine(p, p + direction);
-        const int forwardCount = Schneide(rail, candidate, hits);
+        const int forwardCount = cut.Entlang(candidate, hits);
         if (forwardCount == 0) {
             SetFehler(-7);
             return 0;
@@ -487,7 +541,9 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     ParallelRowsCurveSweep curveSweep(cut);
     // A row's hits with a curve go from the cut to the crossings without an
     // array in between while they fit here, as they nearly always do; more
-    // of them, and those of the general cut, come in hits.
+    // of them, and those of the general cut, come in hits. The crossings
+    // keep the hits' distances in float, so the cut makes them only that
+    // exactly.
     static constexpr int kZeilenTreffer = 16;
     CXSplineLine rowHits[kZeilenTreffer];
     CXSplineLineArray hits;
@@ -520,13 +576,16 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
             if (hits.GetSize() > 0) {
                 hits.RemoveAt(0, hits.GetSize());
             }
-            const bool reaches = hull.Reaches(across, alongQ);
+            // The row's margin for this curve, made once for both tests.
+            const double margin = hull.Margin(alongQ);
+            const bool reaches = hull.Reaches(across, margin);
             if (reaches && hull.KnowsSegments()) {
-                const std::vector<int>& segments = hull.Candidates(across, alongQ, candidates);
+                const std::vector<int>& segments = hull.Candidates(across, margin, candidates);
                 // No segment in reach: the cut would find nothing.
                 if (!segments.empty()) {
                     entry.lineCut.CutInto(line, segments.data(), int(segments.size()), rowHits,
-                                          kZeilenTreffer, hits, &buffered);
+                                          kZeilenTreffer, hits, &buffered,
+                                          CSpline::ParallelLineCut::Distances::Float);
                 }
                 count = buffered >= 0 ? buffered : hits.GetSize();
             } else if (reaches) {

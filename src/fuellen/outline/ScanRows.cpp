@@ -75,11 +75,23 @@ void COutlineParameter::AddKreuzungen(CHashZeile& row, const CCurveElement& curv
 
 void COutlineParameter::AddKreuzungen(CHashZeile& row, const CCurveElement& curve,
                                       const CXSplineLine* hits, int count) {
-    for (int i = 0; i < count; ++i) {
-        const CXSplineLine& hit = hits[i];
+    const auto add = [&](const CXSplineLine& hit) {
         row.InsertSorted(new CHashElement(int16_t(curve.m_nNr), curve.m_nKind,
                                           float(hit.distance), float(hit.t), hit.segment,
                                           hit.point));
+    };
+    // A row's two hits with a curve, the common case, come in the order of
+    // the curve's segments, the later one often first along the row: that
+    // one goes in first, so that both go to the end of the row. The row is
+    // the same either way: sorted insertion keeps equal distances in their
+    // order, and these two are not equal.
+    if (count == 2 && float(hits[1].distance) < float(hits[0].distance)) {
+        add(hits[1]);
+        add(hits[0]);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        add(hits[i]);
     }
 }
 

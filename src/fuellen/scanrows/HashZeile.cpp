@@ -60,17 +60,7 @@ CHashZeile::~CHashZeile() {
 
 // ---- Crossings ----
 
-void CHashZeile::InsertSorted(CHashElement* element) {
-    // Crossings mostly come in row order. No crossing lies beyond one at
-    // least as far as the last (the distances that are numbers stay sorted,
-    // and one that is not a number is never greater): it goes to the end,
-    // as the search would put it.
-    const CHashElement* last = m_Elemente.IsEmpty() ? nullptr : m_Elemente.GetTail();
-    if (last == nullptr || last->m_fAbstand <= element->m_fAbstand ||
-        std::isnan(element->m_fAbstand)) {
-        m_Elemente.AddTail(element);
-        return;
-    }
+void CHashZeile::InsertSortedBefore(CHashElement* element) {
     for (POSITION pos = m_Elemente.GetHeadPosition(); pos != nullptr;) {
         const POSITION here = pos;
         if (m_Elemente.GetNext(pos)->m_fAbstand > element->m_fAbstand) {

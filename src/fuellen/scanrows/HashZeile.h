@@ -3,6 +3,7 @@
 // angle, or curves that follow the stitch-direction lines. A row records where
 // it crosses the contour curves of the area, sorted along the row.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,21 @@ public:
     // ---- Crossings (HashZeile.cpp) ----
     // Takes ownership. Inserts before the first crossing whose distance is
     // strictly greater, so equal distances keep their insertion order.
-    void InsertSorted(CHashElement* element);
+    // Crossings mostly come in row order: no crossing lies beyond one at
+    // least as far as the last (the distances that are numbers stay sorted,
+    // and one that is not a number is never greater), and such a one goes
+    // to the end, as the search would put it, without the call.
+    void InsertSorted(CHashElement* element) {
+        if (m_Elemente.IsEmpty() || m_Elemente.GetTail()->m_fAbstand <= element->m_fAbstand ||
+            std::isnan(element->m_fAbstand)) {
+            m_Elemente.AddTail(element);
+            return;
+        }
+        InsertSortedBefore(element);
+    }
+    // InsertSorted's search: before the first crossing strictly farther
+    // along the row, or at the end.
+    void InsertSortedBefore(CHashElement* element);
     bool ContainsElement(const CHashElement* element) const;
     CHashElement* GetFirstElement() const { return m_Elemente.GetHead(); }
     CHashElement* GetLastElement() const { return m_Elemente.GetTail(); }
