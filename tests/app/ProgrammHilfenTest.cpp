@@ -1,157 +1,126 @@
-#include <string>
+// The helpers that come with the application object: the typed active
+// views, the display colours of the default colour array, the section list
+// of a profile and the open-file message.
 
-#include "AppUmgebung.h"
-#include "app/helpers/FileNames.h"
-#include "app/helpers/InputLanguage.h"
-#include "app/helpers/ProgramExports.h"
-#include "app/helpers/ScreenHelpers.h"
-#include "app/helpers/StringHelpers.h"
+#include "../../document/undo/FakeEditView.h"
+#include "ProgrammUmgebung.h"
+#include "app/helpers/ActiveView.h"
+#include "app/main/DisplayColours.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
+#include "platform/core/StringList.h"
+#include "platform/gdi/DibSection.h"
+#include "platform/gdi/Palette.h"
+#include "platform/ui/Atoms.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/docview/DocTemplate.h"
+
+namespace progtest {
+
+// A design editing view that the template can make.
+class DesignView : public undo_test::FakeEditView {
+    DECLARE_DYNCREATE(DesignView)
+};
+IMPLEMENT_DYNCREATE(DesignView, CEdit_View)
 
 namespace {
 
-TEST(ProgrammHilfen, FileNames) {
-    const struct {
-        const char* name;
-        bool gueltig;
-        unsigned pos;
-        int next;
-    } faelle[] = {
-        {"", true, 99, 99},
-        {"CON", true, 99, 99},
-        {"Muster 1*?", true, 99, 99},
-        {"\xE4\xF6\xFC", true, 99, 99},
-        {"Muster.NC", false, 6, 7},
-        {"com3", false, 0, 4},
-        {"CoM3", false, 0, 4},
-        {"clock$", false, 0, 6},
-        {"lpt9", false, 0, 4},
-        {"com10", true, 99, 99},
-        {"a\tb", false, 1, 2},
-        {"x:y", false, 1, 2},
-        {"'", false, 0, 1},
-        {"a|", false, 1, 2},
-    };
-    for (const auto& fall : faelle) {
-        unsigned pos = 99;
-        int next = 99;
-        EXPECT_EQ(IsValidFileName(fall.name, &pos, &next), fall.gueltig) << fall.name;
-        EXPECT_EQ(pos, fall.pos) << fall.name;
-        EXPECT_EQ(next, fall.next) << fall.name;
-        EXPECT_EQ(IsValidFileName(fall.name, nullptr, nullptr), fall.gueltig) << fall.name;
+class ProgrammHilfenTest : public ProgrammUmgebung {};
+
+TEST_F(ProgrammHilfenTest, TheTypedActiveViewsAreCastsOnTheActiveDesignView) {
+    SchreibeProfil();
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(GetMainFrame(), frame);
+    EXPECT_EQ(GetActiveEditView(), nullptr);
+    auto* vorlage = new CMultiDocTemplate(IDR_MUSTER, RUNTIME_CLASS(CEdit_Doc), RUNTIME_CLASS(CMDIChildWnd),
+                                          RUNTIME_CLASS(DesignView));
+    m_app->AddDocTemplate(vorlage);
+    ASSERT_NE(vorlage->OpenDocumentFile(nullptr), nullptr);
+    CView* view = frame->MDIGetActive()->GetActiveView();
+    ASSERT_NE(dynamic_cast<DesignView*>(view), nullptr);
+    EXPECT_EQ(GetActiveEditView(), static_cast<CEdit_View*>(dynamic_cast<DesignView*>(view)));
+    EXPECT_EQ(GetActiveSchabloneView(), nullptr);
+    EXPECT_EQ(GetActiveAlphEditView(), nullptr);
+    view->EnableWindow(FALSE);
+    EXPECT_EQ(GetActiveEditView(), nullptr);
+    view->EnableWindow(TRUE);
+    Beende();
+    EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+TEST_F(ProgrammHilfenTest, TheDisplayColoursComeFromTheDefaultColourArray) {
+    TestApp& app = NeueApp();
+    EXPECT_EQ(UseStandardfarben(), 0);
+    app.SetDefaultColour(0, RGB(255, 255, 255));
+    app.SetDefaultColour(5, RGB(10, 20, 30));
+    app.SetDefaultColour(207, RGB(1, 2, 3));
+    COLORREF colours[4] = {7, 7, 7, 7};
+    GetDisplayColours(colours, 4, 2);
+    EXPECT_EQ(colours[0], 0u);
+    EXPECT_EQ(colours[1], RGB(10, 20, 30));
+    EXPECT_EQ(colours[2], 7u);
+    // Past the end the array gives 0.
+    GetDisplayColours(colours, 207, 2);
+    EXPECT_EQ(colours[0], RGB(1, 2, 3));
+    EXPECT_EQ(colours[1], 0u);
+    EXPECT_EQ(app.GetDefaultBackground(), RGB(255, 255, 255));
+
+    std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + kDefaultColourCount * sizeof(RGBQUAD), 0);
+    auto* bitmapInfo = reinterpret_cast<BITMAPINFO*>(info.data());
+    GetDisplayPaletteEntries(bitmapInfo);
+    const RGBQUAD* quads = bitmapInfo->bmiColors;
+    // Pure white never reaches the table (it would be the transparent colour).
+    EXPECT_EQ(quads[0].rgbRed, 254);
+    EXPECT_EQ(quads[0].rgbGreen, 254);
+    EXPECT_EQ(quads[0].rgbBlue, 254);
+    EXPECT_EQ(quads[5].rgbRed, 10);
+    EXPECT_EQ(quads[5].rgbGreen, 20);
+    EXPECT_EQ(quads[5].rgbBlue, 30);
+    EXPECT_EQ(quads[5].rgbReserved, 1);
+
+    CPalette palette;
+    CreateDisplayPalette(&palette);
+    EXPECT_EQ(palette.GetEntryCount(), kDefaultColourCount);
+    PALETTEENTRY entry{};
+    palette.GetPaletteEntries(5, 1, &entry);
+    EXPECT_EQ(entry.peRed, 10);
+    EXPECT_EQ(entry.peBlue, 30);
+    EXPECT_EQ(entry.peFlags, PC_NOCOLLAPSE);
+}
+
+TEST_F(ProgrammHilfenTest, ProfileSectionsAreListedWholeOrCutBeforeTheMarker) {
+    SchreibeProfil("[Einstellungen]\n[Film-Bar0]\n[Film-Bar1]\n[-Bar]\n[Stichanzeige-Summary]\n");
+    TestApp& app = NeueApp();
+    SetProgramProfileName(m_profil.c_str());
+    CStringList list;
+    list.AddTail("alt");
+    ASSERT_TRUE(app.ListProfileSections(list, "", nullptr));
+    std::vector<std::string> names;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        names.emplace_back(list.GetNext(pos));
     }
-}
-
-TEST(ProgrammHilfen, CharsetsOfLanguages) {
-    const struct {
-        WORD sprache;
-        int charset;
-    } faelle[] = {{1, 178}, {4, 136}, {5, 238}, {36, 238}, {8, 161}, {13, 177}, {17, 128},
-                  {18, 129}, {25, 204}, {55, 204}, {30, 222}, {31, 162}, {34, 186}, {67, 186},
-                  {42, 163}, {7, 0},   {9, 0},   {75, 0},   {0, 1},    {23, 1},   {1023, 1}};
-    for (const auto& fall : faelle) {
-        EXPECT_EQ(CharsetFromLanguage(fall.sprache), fall.charset) << fall.sprache;
+    EXPECT_EQ(names, (std::vector<std::string>{"Einstellungen", "Film-Bar0", "Film-Bar1", "-Bar",
+                                               "Stichanzeige-Summary"}));
+    ASSERT_TRUE(app.ListProfileSections(list, "-Bar", m_profil.c_str()));
+    names.clear();
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        names.emplace_back(list.GetNext(pos));
     }
+    // "-Bar" itself has the marker at its first character: left out.
+    EXPECT_EQ(names, (std::vector<std::string>{"Film", "Film"}));
 }
 
-TEST(ProgrammHilfen, InputLanguageDirectionFollowsTheLayout) {
-    ResetInputLanguage();
-    // Hebrew with a sub-language (0x040D), then Arabic of Egypt (0x0C01).
-    UpdateInputLanguage(0x040D);
-    EXPECT_TRUE(IsInputLanguageReordered());
-    UpdateInputLanguage(0x0407);  // German
-    EXPECT_FALSE(IsInputLanguageReordered());
-    UpdateInputLanguage(0x04070C01);  // only the low word's language counts
-    EXPECT_TRUE(IsInputLanguageReordered());
-    ResetInputLanguage();
-    EXPECT_FALSE(IsInputLanguageReordered());
-}
-
-TEST(ProgrammHilfen, ContrastColour) {
-    const COLORREF weiss = RGB(255, 255, 255);
-    EXPECT_EQ(GetContrastColor(RGB(0, 0, 0)), weiss);
-    EXPECT_EQ(GetContrastColor(RGB(0, 0, 255)), weiss);
-    EXPECT_EQ(GetContrastColor(RGB(255, 255, 255)), 0u);
-    EXPECT_EQ(GetContrastColor(RGB(0, 255, 0)), 0u);
-    // 30 r + 59 g + 11 b: 11000 is still dark, 11001 is not.
-    EXPECT_EQ(GetContrastColor(RGB(110, 110, 110)), weiss);
-    EXPECT_EQ(GetContrastColor(RGB(0, 146, 217)), 0u);
-}
-
-TEST(ProgrammHilfen, WindowsAreClampedIntoTheUnionOfTwoMonitors) {
-    // A left monitor 1920 x 1080 and a right one 1280 x 1024 above it.
-    CRect flaeche;
-    const CRect links(0, 0, 1920, 1080);
-    const CRect rechts(1920, -200, 3200, 824);
-    flaeche.UnionRect(&links, &rechts);
-    const CSize groesse(400, 300);
-    const struct {
-        int x, y;
-        CPoint erwartet;
-    } faelle[] = {
-        {100, 100, CPoint(100, 100)},      // inside: unchanged
-        {-50, -500, CPoint(0, -200)},      // raised to left and top
-        {3000, 900, CPoint(2800, 780)},    // lowered to right and bottom
-        {2500, -100, CPoint(2500, -100)},  // on the right monitor's part
-    };
-    for (const auto& fall : faelle) {
-        const CPoint p = ClampIntoArea(groesse, fall.x, fall.y, flaeche);
-        EXPECT_EQ(p, fall.erwartet) << fall.x << "," << fall.y;
-        EXPECT_GE(p.x, flaeche.left);
-        EXPECT_LE(p.x + groesse.cx, flaeche.right);
-    }
-    // Larger than the area: the far edges win, as the lowering comes last.
-    EXPECT_EQ(ClampIntoArea(CSize(4000, 100), 10, 10, flaeche), CPoint(3200 - 4000, 10));
-}
-
-TEST(ProgrammHilfen, FormattingKeepsLongTextsWhole) {
-    const std::string pfad = "/daten/" + std::string(2000, 'p') + "/muster.NC";
-    CString s = "Datei: ";
-    EXPECT_EQ(AppendFormat(s, "<%s> %d", pfad.c_str(), 42), int(pfad.size()) + 5);
-    EXPECT_EQ(std::string(s), "Datei: <" + pfad + "> 42");
-
-    CString t = "alt";
-    EXPECT_EQ(FormatString(t, "%05.1f|%s", 2.25, pfad.c_str()), 6 + int(pfad.size()));
-    EXPECT_EQ(std::string(t), "002.2|" + pfad);
-    EXPECT_EQ(FormatString(t, "%s", ""), 0);
-    EXPECT_EQ(std::string(t), "");
-}
-
-TEST(ProgrammHilfen, SmallTextEdits) {
-    const struct {
-        const char* text;
-        int index;
-        const char* mitZeichen;
-    } faelle[] = {{"abc", 0, "Xabc"}, {"abc", 2, "abXc"}, {"abc", 3, "abcX"}, {"abc", 9, "abcX"}};
-    for (const auto& fall : faelle) {
-        CString s = fall.text;
-        EXPECT_TRUE(InsertChar(s, fall.index, 'X'));
-        EXPECT_EQ(s, fall.mitZeichen) << fall.index;
-    }
-    CString s = "Name";
-    EXPECT_TRUE(InsertText(s, 2, "--"));
-    EXPECT_EQ(s, "Na--me");
-
-    CString r = " a b \t  ";
-    EXPECT_EQ(TrimRightSpaces(r), " a b \t");
-    CString leer = "   ";
-    EXPECT_EQ(TrimRightSpaces(leer), "");
-}
-
-using ProgrammExporte = AppUmgebung;
-
-TEST_F(ProgrammExporte, DrivePathsAndTheEmptyExports) {
-    CString out = "unberuehrt";
-    EXPECT_TRUE(GetDrivePfad(out, 0));
-    EXPECT_EQ(out, "C:\\Vuqstart\\TEMP");
-    WriteProfileString("Pelmark", "TempPath", "T");
-    EXPECT_FALSE(GetDrivePfad(out, 0));
-    EXPECT_EQ(out, "T");
-
-    out = "unberuehrt";
-    EXPECT_FALSE(GetDrivePfad(out, 3));
-    EXPECT_FALSE(GetMusterPfad(out, 4, nullptr));
-    EXPECT_FALSE(CreateTempDir(out));
-    EXPECT_EQ(out, "unberuehrt");
+TEST_F(ProgrammHilfenTest, TheOpenFileMessageCarriesAnAtomThatTheFrameDeletes) {
+    SchreibeProfil();
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(GetOpenFileMessage(), 0u);
+    EXPECT_TRUE(PostOpenFileMessage(frame, "C:\\Muster\\Rose.NC"));
+    EXPECT_NE(GlobalFindAtom("C:\\Muster\\Rose.NC"), 0);
+    EXPECT_TRUE(WaitUntil([] { return GlobalFindAtom("C:\\Muster\\Rose.NC") == 0; }, 2000));
+    Beende();
 }
 
 }  // namespace
+}  // namespace progtest
