@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
+#include "views/alphabet/AlphEditView.h"
 #include "views/tools/BSModusAlphabet.h"
 
 namespace {

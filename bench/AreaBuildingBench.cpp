@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "../tests/fuellen/outline/OutlineFixtures.h"
-#include "fuellen/scanrows/HashList.h"
+#include "../tests/plenmora/outline/OutlineFixtures.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "../tests/fuellen/areawalk/WalkFixture.h"
+#include "../tests/plenmora/areawalk/WalkFixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "StichBloeckeBench.h"
 #include "document/undo/UndoManager.h"
-#include "document/undo/stichdaten/AutoBlockCommand.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/funktionen/SonderObject.h"
+#include "views/undo/stichdaten/AutoBlockCommand.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "../tests/fuellen/blocks/BlockFixture.h"
-#include "../tests/fuellen/gradient/GradientFixture.h"
-#include "fuellen/gradient/VerlaufsRand.h"
+#include "../tests/plenmora/blocks/BlockFixture.h"
+#include "../tests/plenmora/gradient/GradientFixture.h"
 #include "geometry/Spline.h"
+#include "plenmora/gradient/VerlaufsRand.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "document/bild/BildBaustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/ModalHook.h"
 

@@ -22,12 +22,12 @@
 #include <vector>
 #include <memory>
 
-#include "../tests/fuellen/complexfill/CxLaden.h"
-#include "../tests/fuellen/complexfill/CxShapes.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/Durchgang.h"
+#include "../tests/plenmora/complexfill/CxLaden.h"
+#include "../tests/plenmora/complexfill/CxShapes.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/records/Durchgang.h"
 
 namespace {
 
@@ -645,7 +645,7 @@ BENCHMARK(BM_BerechneULMittelVerlaeufeGrosseForm)->Unit(benchmark::kMillisecond)
 
 // ---- Travel points of a centred run ----
 
-#include "fuellen/complexfill/MittelWegRecords.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
 
 namespace {
 
@@ -824,8 +824,8 @@ BENCHMARK(BM_FahreZuSubBlockGrosseFormMitte)->Unit(benchmark::kMillisecond);
 
 // ---- Courses and course curves of the area underlay ----
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/records/ULBahn.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/records/ULBahn.h"
 
 namespace {
 
@@ -1026,7 +1026,7 @@ BENCHMARK(BM_FuelleULBahnGrosseForm)->Unit(benchmark::kMillisecond);
 
 // ---- The complex fill end to end ----
 
-#include "fuellen/exports/CxOutlineExport.h"
+#include "plenmora/exports/CxOutlineExport.h"
 
 namespace {
 
@@ -1148,7 +1148,7 @@ BENCHMARK(BM_LaufeAnfahrwegGruppenRouteGrosseForm)->Unit(benchmark::kMillisecond
 
 // ---- The way along sub-block edges between two far corners ----
 
-#include "fuellen/complexfill/EckWeg.h"
+#include "plenmora/complexfill/EckWeg.h"
 
 namespace {
 

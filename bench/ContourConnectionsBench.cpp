@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "../tests/fuellen/outline/OutlineFixtures.h"
-#include "fuellen/scanrows/HashList.h"
+#include "../tests/plenmora/outline/OutlineFixtures.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/fuellen/outline/InsetFixture.h"
-#include "../tests/fuellen/outline/OutlineFixtures.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
+#include "../tests/plenmora/outline/InsetFixture.h"
+#include "../tests/plenmora/outline/OutlineFixtures.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/fuellen/outline/InsetFixture.h"
-#include "../tests/fuellen/outline/OutlineFixtures.h"
-#include "../tests/fuellen/outline/SectionFixture.h"
-#include "../tests/fuellen/outline/TravelChecks.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/records/FillStructs.h"
+#include "../tests/plenmora/outline/InsetFixture.h"
+#include "../tests/plenmora/outline/OutlineFixtures.h"
+#include "../tests/plenmora/outline/SectionFixture.h"
+#include "../tests/plenmora/outline/TravelChecks.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <vector>
 
+#include "common/KopfSelektion.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DarstellungsKontext.h"
 #include "model/darstellung/FillSpline.h"
-#include "model/darstellung/KopfSelektion.h"
 #include "model/darstellung/RapportMuster.h"
 #include "platform/core/PtrList.h"
 #include "platform/gdi/DC.h"

@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/UiState.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "views/basis/VuqView.h"
 
 #include "../tests/support/StummeAnsicht.h"
 

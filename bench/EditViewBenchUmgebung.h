@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/UiState.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "views/edit/EditView.h"
 
 namespace edit_view_bench {
 

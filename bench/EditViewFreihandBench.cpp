@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "EditViewBenchUmgebung.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include "EditViewBenchUmgebung.h"
-#include "document/undo/BausteinTransformRecord.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinTransformRecord.h"
 
 namespace {
 

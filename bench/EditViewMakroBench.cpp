@@ -8,8 +8,8 @@
 #include <QApplication>
 
 #include "EditViewBenchUmgebung.h"
-#include "document/ansicht/edit/EditViewBearbeitung.h"
 #include "geometry/SFloatVectArray.h"
+#include "views/edit/EditViewBearbeitung.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "muster/farben/FarbSatz.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/fuellen/gradientareas/ZweiGebieteZone.h"
-#include "fuellen/exports/FarbVerlaufsGebietExport.h"
-#include "fuellen/parameters/PlenmoraState.h"
+#include "../tests/plenmora/gradientareas/ZweiGebieteZone.h"
+#include "plenmora/exports/FarbVerlaufsGebietExport.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 namespace {
 

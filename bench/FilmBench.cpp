@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "EditViewBenchUmgebung.h"
-#include "dialogs/film/FilmBar.h"
+#include "bars/film/FilmBar.h"
 #include "dialogs/stickablauf/StickAblauf.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/app/FrameWnd.h"

@@ -2,7 +2,7 @@
 // of a set into the pages and back.
 #include <benchmark/benchmark.h>
 
-#include "parameters/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaDlg.h"
 
 static void BM_FlaechenParaRoundTrip(benchmark::State& state) {
     CFlaechenParaDlg dlg(IDS_PARAMETER);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "../tests/fuellen/blocks/BlockFixture.h"
+#include "../tests/plenmora/blocks/BlockFixture.h"
 
 namespace {
 

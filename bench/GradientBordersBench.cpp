@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "../tests/fuellen/blocks/BlockFixture.h"
-#include "../tests/fuellen/gradient/GradientFixture.h"
-#include "fuellen/scanrows/HashZeile.h"
+#include "../tests/plenmora/blocks/BlockFixture.h"
+#include "../tests/plenmora/gradient/GradientFixture.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/document/undo/FakeEditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
+#include "../tests/views/undo/FakeEditView.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
 
 namespace {
 

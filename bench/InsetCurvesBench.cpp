@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "../tests/fuellen/outline/InsetFixture.h"
-#include "../tests/fuellen/outline/OutlineFixtures.h"
-#include "fuellen/parameters/OutlineParameter.h"
+#include "../tests/plenmora/outline/InsetFixture.h"
+#include "../tests/plenmora/outline/OutlineFixtures.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

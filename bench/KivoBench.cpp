@@ -13,15 +13,15 @@
 #include <string>
 
 #include "VuzevedurBenchPictures.h"
+#include "bars/kivo/DigitizeDrawingLines.h"
+#include "bars/kivo/KivoConversion.h"
+#include "bars/kivo/KivoParaSatz.h"
+#include "bars/kivo/KivoPunchen.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "geometry/Transform2D.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "pictures/digitizing/DigitizeDrawingLines.h"
-#include "pictures/digitizing/KivoConversion.h"
-#include "pictures/digitizing/KivoParaSatz.h"
-#include "pictures/digitizing/KivoPunchen.h"
 #include "platform/core/Profile.h"
+#include "views/edit/EditView.h"
 #include "vuzevedur/Vuzevedur.h"
 
 namespace {

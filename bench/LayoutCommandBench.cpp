@@ -8,7 +8,7 @@
 
 #include "StichBloeckeBench.h"
 #include "document/undo/UndoManager.h"
-#include "document/undo/VerschiebenCommand.h"
+#include "views/undo/VerschiebenCommand.h"
 
 namespace {
 

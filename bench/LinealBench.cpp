@@ -12,8 +12,8 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/View.h"
+#include "views/basis/ZoomList.h"
 #include "views/lineal/LinealBar.h"
-#include "document/ansicht/basis/ZoomList.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "dialogs/macros/MakroListBox.h"
 #include "dialogs/macros/MakroVorschau.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/gdi/DC.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "KalvoBenchMuster.h"
-#include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <QImage>
 
 #include "KalvoBenchMuster.h"
-#include "muster/Kalvo.h"
-#include "muster/dib/PngSchreiber.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/dib/PngSchreiber.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/gdi/DC.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/fuellen/exports/OutlineShapes.h"
-#include "fuellen/exports/OutlineExport.h"
+#include "../tests/plenmora/exports/OutlineShapes.h"
+#include "plenmora/exports/OutlineExport.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 
 #include <unistd.h>
 
-#include "fuellen/records/FillStructs.h"
 #include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/berechnung/OutlineStructBau.h"
 #include "parameters/VerstickProfil.h"
 #include "platform/core/Profile.h"
+#include "plenmora/records/FillStructs.h"
 #include "vaskort/exports/VaskortExports.h"
 
 namespace {

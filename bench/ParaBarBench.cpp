@@ -2,9 +2,9 @@
 // slot asked through the routing, every control updated), and building a
 // button bitmap from an 84-image strip in both button sizes.
 
-#include "dialogs/controls/ParaEditBox.h"
-#include "parameters/bars/ParaBar.h"
-#include "parameters/bars/ParaComboBox.h"
+#include "bars/ParaBar.h"
+#include "controls/ParaComboBox.h"
+#include "controls/ParaEditBox.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/FrameWnd.h"

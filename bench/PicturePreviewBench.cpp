@@ -3,8 +3,8 @@
 // pans, with the offset moving.
 
 #include "PhotoPicture.h"
+#include "controls/bilder/PicturePreview.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/PicturePreview.h"
 #include "platform/ui/Wnd.h"
 
 #include <benchmark/benchmark.h>

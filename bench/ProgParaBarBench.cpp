@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "parameters/bars/ProgParaBarLayout.h"
+#include "bars/ProgParaBarLayout.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/document/undo/FakeEditView.h"
+#include "../tests/views/undo/FakeEditView.h"
 #include "document/undo/UndoManager.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/punch/PunktVerschiebenCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/punch/PunktVerschiebenCommand.h"
 
 namespace {
 

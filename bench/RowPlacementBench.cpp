@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

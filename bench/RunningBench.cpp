@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/exports/RunningExport.h"
-#include "fuellen/records/RunningStructs.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/exports/RunningExport.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

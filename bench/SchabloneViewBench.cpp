@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "fuellen/exports/SegmentExport.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/exports/SegmentExport.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "../tests/fuellen/sequins/SequinFixtures.h"
-#include "fuellen/sequins/KreisSchnitt.h"
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/ParallelPfad.h"
-#include "fuellen/sequins/PfadSchnitt.h"
+#include "../tests/plenmora/sequins/SequinFixtures.h"
+#include "plenmora/sequins/KreisSchnitt.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/ParallelPfad.h"
+#include "plenmora/sequins/PfadSchnitt.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "../tests/fuellen/sequins/SequinFixtures.h"
-#include "fuellen/exports/RunningExport.h"
-#include "fuellen/records/RunningStructs.h"
+#include "../tests/plenmora/sequins/SequinFixtures.h"
+#include "plenmora/exports/RunningExport.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

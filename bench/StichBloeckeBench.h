@@ -3,7 +3,7 @@
 // 314 raw stitches each (157,000 stitches), side by side, in a fake design
 // view over a real document.
 
-#include "../tests/document/undo/FakeEditView.h"
+#include "../tests/views/undo/FakeEditView.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 

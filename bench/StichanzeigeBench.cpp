@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "EditViewBenchUmgebung.h"
-#include "dialogs/film/StichanzeigeBar.h"
+#include "bars/film/StichanzeigeBar.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/app/FrameWnd.h"

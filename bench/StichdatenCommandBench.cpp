@@ -7,7 +7,7 @@
 
 #include "StichBloeckeBench.h"
 #include "document/undo/UndoManager.h"
-#include "document/undo/stichdaten/StichdatenBlockCommands.h"
+#include "views/undo/stichdaten/StichdatenBlockCommands.h"
 
 namespace {
 

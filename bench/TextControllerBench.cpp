@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/document/undo/TextEditDesign.h"
+#include "../tests/views/undo/TextEditDesign.h"
 #include "document/undo/UndoManager.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "EditViewBenchUmgebung.h"
+#include "bars/textbar/SchriftComboBox.h"
+#include "bars/textbar/TextParaBar.h"
+#include "common/ProgramFolders.h"
 #include "dialogs/textpara/TextParaDialog.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "model/EingabeView.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/ProgramFolders.h"
-#include "parameters/textbar/SchriftComboBox.h"
-#include "parameters/textbar/TextParaBar.h"
 #include "platform/core/Profile.h"
 #include "../tests/support/Blockschrift.h"
 

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "StichBloeckeBench.h"
-#include "../tests/document/undo/TestCommands.h"
+#include "../tests/views/undo/TestCommands.h"
 #include "document/undo/UndoManager.h"
 
 namespace {

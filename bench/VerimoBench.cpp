@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "KalvoBenchMuster.h"
-#include "muster/Kalvo.h"
+#include "kalvo/Kalvo.h"
 
 namespace {
 

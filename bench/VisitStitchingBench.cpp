@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "../tests/fuellen/areawalk/StitchFixture.h"
+#include "../tests/plenmora/areawalk/StitchFixture.h"
 
 namespace {
 

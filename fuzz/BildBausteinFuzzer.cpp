@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "document/bild/BildBaustein.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

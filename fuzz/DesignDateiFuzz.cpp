@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "document/DateiPruefsumme.h"
+#include "common/ProgramFolders.h"
+#include "common/kopfabschnitt/DateiPruefsumme.h"
 #include "document/EditDoc.h"
 #include "model/StichDaten.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 

@@ -14,8 +14,8 @@
 #include <fstream>
 #include <string>
 
-#include "muster/farben/FarbSatz.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace {
 

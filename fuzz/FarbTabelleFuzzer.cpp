@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "muster/farben/FarbTabelle.h"
+#include "kalvo/farben/FarbTabelle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<FarbTabEintrag> eintraege = {{1, 2}};

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 #include "dialogs/kopfselektion/KopfSelektionDatei.h"
-#include "document/kopfabschnitt/KopfAbschnitt.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
 

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
-#include "parameters/ProgramFolders.h"
 
 namespace {
 

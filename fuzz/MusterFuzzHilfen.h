@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../tests/support/MusterDateiSchreiber.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace musterfuzz {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/DateiPruefsumme.h"
-#include "muster/datei/MusterDatei.h"
+#include "common/kopfabschnitt/DateiPruefsumme.h"
+#include "kalvo/datei/MusterDatei.h"
 
 namespace {
 

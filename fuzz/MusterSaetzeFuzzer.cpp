@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "MusterFuzzHilfen.h"
-#include "muster/Kalvo.h"
+#include "kalvo/Kalvo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 8) {

@@ -13,7 +13,7 @@
 #include <QImage>
 
 #include "MusterFuzzHilfen.h"
-#include "muster/Kalvo.h"
+#include "kalvo/Kalvo.h"
 #include "platform/gdi/DC.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

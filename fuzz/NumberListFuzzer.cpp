@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fuellen/records/NumberLists.h"
+#include "plenmora/records/NumberLists.h"
 
 namespace {
 

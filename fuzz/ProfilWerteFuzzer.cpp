@@ -17,12 +17,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/bars/DockState.h"
 #include "platform/ui/bars/SizingControlBar.h"
+#include "views/edit/EditView.h"
 #include "views/frame/EditFrame.h"
 
 namespace {

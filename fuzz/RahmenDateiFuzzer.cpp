@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 #include "parameters/RahmenLib.h"
 
 namespace {

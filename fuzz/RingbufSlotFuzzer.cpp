@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufVerwaltung.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CString name;

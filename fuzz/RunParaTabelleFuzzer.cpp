@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "bars/sheet/FlaechenParaDlg.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 
 #include "VektorFuzzSupport.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/handshake/QemHandshake.h"
-#include "app/language/VersionRecord.h"
+#include "common/language/VersionRecord.h"
+#include "shell/handshake/QemHandshake.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto challenge = QemLeseAnfrage(data, size)) {

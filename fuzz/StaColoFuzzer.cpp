@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/farben/FarbSatz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFarbSatz satz;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/controls/FensterImBereich.h"
+#include "controls/FensterImBereich.h"
 #include "model/SuchKriterienSatz.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "document/ansicht/schablone/TextImportDlg.h"
+#include "views/schablone/TextImportDlg.h"
 
 namespace {
 

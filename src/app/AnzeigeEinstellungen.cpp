@@ -1,4 +1,4 @@
-#include "app/main/AnzeigeEinstellungen.h"
+#include "app/AnzeigeEinstellungen.h"
 
 #include <cctype>
 #include <cstdio>

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "document/ansicht/edit/EditView.h"
 #include "platform/core/Types.h"
+#include "views/edit/EditView.h"
 
 // Edit modes (the view's tools, EditWerkzeug) and text colour modes are
 // kept as their command ids.

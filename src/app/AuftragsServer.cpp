@@ -1,4 +1,4 @@
-#include "app/main/AuftragsServer.h"
+#include "app/AuftragsServer.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -3,16 +3,16 @@
 // und Form", "Makro Speichern" and "Textvorlage speichern", with the font
 // catalogue and the main frame's bars.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
 #include "dialogs/macros/MakroSpeichernDlg.h"
 #include "dialogs/pailletten/PaillettenDlg.h"
 #include "dialogs/textvorlage/TextvorlageSpeichernDlg.h"
 #include "dialogs/versticksequenz/VerstickSequenzDlg.h"
-#include "document/ansicht/edit/EditViewBearbeitung.h"
 #include "geometry/SFloatVectArray.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "platform/core/StringList.h"
+#include "views/edit/EditViewBearbeitung.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/main/EinzelInstanz.h"
+#include "app/EinzelInstanz.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,9 +15,9 @@
 
 #include <QSocketNotifier>
 
-#include "app/handshake/QemHandshake.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
+#include "shell/handshake/QemHandshake.h"
 
 namespace {
 

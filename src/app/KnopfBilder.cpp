@@ -5,11 +5,11 @@
 // SVG source of one strip image, in the strip's order; the comment names
 // the command (or commands) the image stands for.
 
-#include "app/main/KnopfBilder.h"
+#include "app/KnopfBilder.h"
 
 #include <iterator>
 
-#include "app/main/ProgrammResourcen.h"
+#include "app/ProgrammResourcen.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The main frame: its window class, creation and bars, and the thin
 // operations through which the views reach the bars of other subsystems.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
-#include "app/handshake/QemHandshake.h"
-#include "app/helpers/InputLanguage.h"
-#include "app/main/PalettenSaetze.h"
-#include "app/main/ProgrammResourcen.h"
-#include "app/main/QuilletApp.h"
+#include "app/PalettenSaetze.h"
+#include "app/ProgrammResourcen.h"
+#include "app/QuilletApp.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Atoms.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/app/WinApp.h"
+#include "shell/handshake/QemHandshake.h"
+#include "shell/helpers/InputLanguage.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 

@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "app/main/AuftragsServer.h"
-#include "app/main/EinzelInstanz.h"
-#include "app/main/QuilletDDEServer.h"
-#include "app/main/ParaBarRegistry.h"
-#include "parameters/bars/DockToolBar.h"
+#include "app/AuftragsServer.h"
+#include "app/EinzelInstanz.h"
+#include "app/ParaBarRegistry.h"
+#include "app/QuilletDDEServer.h"
+#include "bars/DockToolBar.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/bars/StatusBar.h"
 

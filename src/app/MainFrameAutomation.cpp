@@ -2,11 +2,11 @@
 // registered after the start when a service name is set, and the job
 // request mode's socket; both end with the window.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
-#include "app/handshake/QemHandshake.h"
-#include "app/main/QuilletApp.h"
-#include "document/ansicht/basis/VuqView.h"
+#include "app/QuilletApp.h"
+#include "shell/handshake/QemHandshake.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main frame's settings commands and the quick-start bar.
 
-#include "app/main/MainFrame.h"
-#include "app/main/QuilletApp.h"
+#include "app/MainFrame.h"
+#include "app/QuilletApp.h"
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
 #include "dialogs/einstellungen/TastaturDlg.h"
 #include "dialogs/einstellungen/UndoSchritteDlg.h"

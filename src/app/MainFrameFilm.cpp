@@ -2,12 +2,12 @@
 // design editing view, shown by its setting, and the thin operations
 // through which the views reach it.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
-#include "app/main/QuilletApp.h"
-#include "dialogs/film/FilmBar.h"
-#include "document/ansicht/edit/EditView.h"
+#include "app/QuilletApp.h"
+#include "bars/film/FilmBar.h"
 #include "platform/ui/SystemMetrics.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

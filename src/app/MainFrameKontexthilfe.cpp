@@ -4,7 +4,7 @@
 // window its control's topic. Escape or the right button leave the mode
 // without help.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/WinApp.h"

@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/handshake/QemHandshake.h"
-#include "app/helpers/ScreenHelpers.h"
-#include "app/main/MainFrame.h"
-#include "app/main/ProgrammResourcen.h"
-#include "app/welcome/VersionTexts.h"
+#include "app/MainFrame.h"
+#include "app/ProgrammResourcen.h"
 #include "document/EditDoc.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/bars/DockState.h"
+#include "shell/handshake/QemHandshake.h"
+#include "shell/helpers/ScreenHelpers.h"
+#include "shell/welcome/VersionTexts.h"
 
 namespace {
 

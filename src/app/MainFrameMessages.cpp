@@ -1,21 +1,21 @@
 // The main frame's messages, its timer, the commands it handles itself and
 // the storing of its placement and bar layout when it closes.
 
-#include "app/handshake/QemHandshake.h"
-#include "app/helpers/ActiveView.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
+#include "shell/handshake/QemHandshake.h"
+#include "views/ActiveView.h"
+#include "views/alphabet/AlphEditView.h"
 
+#include "app/ProgrammResourcen.h"
+#include "app/QuilletApp.h"
 #include "dialogs/ringbuffer/RingbufferWnd.h"
-#include "app/main/ProgrammResourcen.h"
-#include "app/main/QuilletApp.h"
 #include "dialogs/ringbuffer/RingbufferWnd.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Atoms.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/bars/DockState.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 
 #include <vector>
 
-#include "app/helpers/ActiveView.h"
-#include "app/main/MainFrame.h"
-#include "app/main/PalettenSaetze.h"
-#include "app/main/ProgrammResourcen.h"
-#include "app/main/QuilletApp.h"
+#include "app/MainFrame.h"
+#include "app/PalettenSaetze.h"
+#include "app/ProgrammResourcen.h"
+#include "app/QuilletApp.h"
+#include "bars/textbar/TextParaBar.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "parameters/textbar/TextParaBar.h"
 #include "model/EingabeView.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // Ringbuffer/Maschinenpfad Einstellung" opens the settings, the
 // ring-buffer window lives while "Sticken >> Ringbuffer / Maschinenpfad" is
 // on, and the commands that send the open design to the machine.
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
-#include "app/maschine/RingbufferPfad.h"
-#include "document/EditDoc.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/app/CmdUI.h"
 #include "dialogs/ringbuffer/PoolSelectDlg.h"
 #include "dialogs/ringbuffer/RingbufferWnd.h"
+#include "document/EditDoc.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
 
 void CMainFrame::OnRingbufferEinstellung() {
     CPoolSelectDlg einstellen(this, false);

@@ -3,14 +3,14 @@
 // and refilled for the active design view, the setting that says whether
 // it is wanted, command 32933, and its state saved at closing.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
-#include "app/helpers/ActiveView.h"
-#include "app/main/QuilletApp.h"
-#include "dialogs/film/StichanzeigeBar.h"
-#include "document/ansicht/edit/EditView.h"
+#include "app/QuilletApp.h"
+#include "bars/film/StichanzeigeBar.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

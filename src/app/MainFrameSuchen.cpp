@@ -2,7 +2,7 @@
 // views open with Ctrl+F and whose criteria they read and set through the
 // frame.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
 #include "dialogs/suchen/SuchenDlg.h"
 

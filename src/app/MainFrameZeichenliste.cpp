@@ -2,12 +2,12 @@
 // docked at the left while an alphabet view is active, and the coordinate
 // clean-up dialog of the alphabet views.
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
 #include "dialogs/alphabet/ZeichenlisteBar.h"
 #include "dialogs/bearbeiten/SaeubernDlg.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
 #include "platform/ui/WindowStyles.h"
+#include "views/alphabet/AlphEditView.h"
 #include "views/tools/BSModusAlphabet.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/main/MultiExtDocTemplate.h"
+#include "app/MultiExtDocTemplate.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "app/main/PalettenSaetze.h"
+#include "app/PalettenSaetze.h"
 
 #include <array>
 #include <iterator>

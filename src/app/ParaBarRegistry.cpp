@@ -1,4 +1,4 @@
-#include "app/main/ParaBarRegistry.h"
+#include "app/ParaBarRegistry.h"
 
 #include <array>
 

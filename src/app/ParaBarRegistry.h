@@ -10,7 +10,7 @@
 // the id kParaBarId as a child of the frame and allow docking on every side,
 // and leave docking or floating to the frame.
 
-#include "parameters/bars/ParaBar.h"
+#include "bars/ParaBar.h"
 
 // The window id every parameter bar has, so that the stored dock layout
 // finds whichever bar the mode has.

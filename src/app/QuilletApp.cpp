@@ -1,23 +1,23 @@
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
 #include <cstring>
 #include <vector>
 
-#include "app/main/DisplayColours.h"
-#include "app/main/MainFrame.h"
+#include "app/DisplayColours.h"
+#include "app/MainFrame.h"
 #include "dialogs/bilder/BildBausteinDialoge.h"
 #include "dialogs/info/AboutDlg.h"
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
-#include "model/blocks/text/TextController.h"
 #include "document/schablone/SchablonenPara.h"
 #include "lettering/LetterCopyBuffer.h"
 #include "model/blocks/Baustein.h"
+#include "model/blocks/text/TextController.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Palette.h"
 #include "platform/ui/Atoms.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 namespace {
 

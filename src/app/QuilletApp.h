@@ -10,11 +10,11 @@
 #include <deque>
 #include <memory>
 
-#include "app/main/AnzeigeEinstellungen.h"
-#include "app/shell/BasisApp.h"
+#include "app/AnzeigeEinstellungen.h"
 #include "dialogs/farben/StandardFarbenLeser.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/gdi/Bitmap.h"
+#include "shell/shell/BasisApp.h"
 
 class CDocument;
 class CDocTemplate;

@@ -1,14 +1,14 @@
 // Job requests: a template design computed from a request file and saved,
 // without a window staying open and without a message shown.
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
-#include "app/helpers/WaitDialogSuppressor.h"
-#include "app/settings/IniFile.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "platform/ui/docview/View.h"
+#include "shell/helpers/WaitDialogSuppressor.h"
+#include "shell/settings/IniFile.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

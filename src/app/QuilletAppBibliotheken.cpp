@@ -2,15 +2,15 @@
 // frame library opens as the drawing line of a new design, ready to be
 // edited; the alphabet manager shows the stitch alphabets.
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "lettering/dialoge/AlphabeteVerwaltungDlg.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/docview/View.h"
 #include "templates/rahmen/RahmenDlg.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -4,15 +4,12 @@
 // window takes the maximised state of the one before and shows its design
 // centred.
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
 #include <cstring>
 
-#include "app/helpers/ActiveView.h"
 #include "document/EditDoc.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
@@ -20,6 +17,9 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/View.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

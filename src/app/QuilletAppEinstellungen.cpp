@@ -6,15 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/main/MainFrame.h"
-#include "app/main/QuilletApp.h"
-#include "app/shell/AutoScrollWerte.h"
+#include "app/MainFrame.h"
+#include "app/QuilletApp.h"
+#include "common/Farbmodell.h"
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
 #include "document/FarbVorgaben.h"
 #include "document/alphabet/AlphEditDoc.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
-#include "model/darstellung/Farbmodell.h"
 #include "model/gummiband/Gummiband.h"
 #include "model/gummiband/GummibandFarbe.h"
 #include "platform/core/Profile.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/Document.h"
+#include "shell/shell/AutoScrollWerte.h"
 #include "views/kalibrierung/Kalibrierung.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The help trace and the tutorial launcher.
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // through the document templates in a design window; and the same chooser
 // asking for the name a design is saved under.
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
 #include "platform/ui/dialogs/FileDialog.h"
 

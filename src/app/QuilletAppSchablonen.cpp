@@ -3,21 +3,21 @@
 // opened through the design template. The descriptor the wizard made
 // waits for the template view that shows it first.
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 
 #include <cstring>
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/View.h"
+#include "views/edit/EditView.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The quick-start bar's buttons that act on a design: without an open
 // design the user chooses one first.
 
-#include "app/helpers/ActiveView.h"
-#include "app/main/MainFrame.h"
-#include "app/main/QuilletApp.h"
+#include "app/MainFrame.h"
+#include "app/QuilletApp.h"
 #include "document/EditDoc.h"
+#include "views/ActiveView.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // windows get the new ones), the main frame's own menu and keys, and the
 // bars; the components with texts of their own take the new code.
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
-#include "app/main/MainFrame.h"
-#include "app/main/ProgrammResourcen.h"
+#include "app/MainFrame.h"
+#include "app/ProgrammResourcen.h"
 #include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/docview/DocTemplate.h"

@@ -1,24 +1,24 @@
-#include "app/main/QuilletDDEServer.h"
+#include "app/QuilletDDEServer.h"
 
 #include <chrono>
 #include <cstdlib>
 
-#include "app/helpers/WaitDialogSuppressor.h"
-#include "app/main/QuilletApp.h"
-#include "app/maschine/RingbufferPfad.h"
-#include "app/maschine/TraceMessage.h"
-#include "app/settings/IniFile.h"
+#include "app/QuilletApp.h"
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
+#include "document/maschine/RingbufferPfad.h"
+#include "document/maschine/TraceMessage.h"
 #include "document/schablone/SchablonenPara.h"
 #include "model/blocks/buchstabe/Schrift.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/FileAttributes.h"
 #include "platform/core/LastError.h"
 #include "platform/core/Tick.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/WinApp.h"
+#include "shell/helpers/WaitDialogSuppressor.h"
+#include "shell/settings/IniFile.h"
+#include "views/schablone/SchabloneView.h"
 
 IMPLEMENT_DYNCREATE(CQuilletDDETopic, CDDETopic)
 IMPLEMENT_DYNCREATE(CQuilletDDEPokeItem, CDDEStringItem)

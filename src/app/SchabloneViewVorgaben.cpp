@@ -3,12 +3,12 @@
 // new-template command leaves for it, its template wizard and character
 // table, and its realistic rendering with the settings dialog.
 
-#include "app/main/MainFrame.h"
-#include "app/main/QuilletApp.h"
-#include "document/ansicht/schablone/SchabloneView.h"
-#include "document/schablone/SchablonenPara.h"
+#include "app/MainFrame.h"
+#include "app/QuilletApp.h"
 #include "dialogs/verimo/VerimoEinstellungDlg.h"
+#include "document/schablone/SchablonenPara.h"
 #include "templates/wizard/SchabloneViewDialoge.h"
+#include "views/schablone/SchabloneView.h"
 #include "views/verimo/VerimoBild.h"
 
 namespace {

@@ -7,27 +7,27 @@
 
 #include <memory>
 
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "controls/ErrorBox.h"
 #include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 #include "dialogs/bearbeiten/MusterPruefenDlg.h"
 #include "dialogs/bearbeiten/SaeubernDlg.h"
-#include "dialogs/controls/ErrorBox.h"
+#include "dialogs/farben/StandardfarbenDlg.h"
 #include "dialogs/korrektur/PlattstichKorrekturDlg.h"
 #include "dialogs/korrektur/VerzahnungAutomatikDlg.h"
 #include "dialogs/macros/MakroAuswahlDlg.h"
+#include "dialogs/nadeln/NadelStopDlg.h"
 #include "dialogs/nadeln/NadelnAusblendenDlg.h"
 #include "dialogs/stichlaenge/StichlaengenDlg.h"
 #include "dialogs/suchen/BlockgrenzeDlg.h"
 #include "dialogs/transform/StichdatenDlg.h"
-#include "dialogs/farben/StandardfarbenDlg.h"
-#include "dialogs/nadeln/NadelStopDlg.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/stichdaten/DialogCommands.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "parameters/RahmenLib.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
 #include "templates/rahmen/RahmenDlg.h"
+#include "views/edit/EditView.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
-#include "dialogs/werkzeug/LinienVerwendenDlg.h"
-#include "document/ansicht/edit/EditView.h"
 #include "vektor/DxfExportBefehl.h"
+#include "views/edit/EditView.h"
 #include "views/tools/BSModusLinieVerwenden.h"
+#include "views/werkzeug/LinienVerwendenDlg.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);

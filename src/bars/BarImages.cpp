@@ -1,4 +1,4 @@
-#include "parameters/bars/BarImages.h"
+#include "bars/BarImages.h"
 
 #include "platform/gdi/DC.h"
 

@@ -1,4 +1,4 @@
-#include "parameters/bars/BarPlacement.h"
+#include "bars/BarPlacement.h"
 
 CFrameWnd* GetFloatingFrameOf(const CControlBar& bar) {
     if (!bar.IsFloating()) {

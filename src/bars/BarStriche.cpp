@@ -1,4 +1,4 @@
-#include "parameters/bars/BarStriche.h"
+#include "bars/BarStriche.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "parameters/bars/BasisToolBar.h"
+#include "bars/BasisToolBar.h"
 
 #include "platform/gdi/Font.h"
 #include "platform/ui/SystemMetrics.h"

@@ -1,8 +1,8 @@
 // The button bitmap of a bar: the glyphs of a bitmap resource on the
 // button face, in the height of the current button size.
 
-#include "parameters/bars/BarImages.h"
-#include "parameters/bars/BasisToolBar.h"
+#include "bars/BarImages.h"
+#include "bars/BasisToolBar.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"

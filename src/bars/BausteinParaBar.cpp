@@ -1,19 +1,19 @@
 // The block bar: creation, the mode of the marked selection, the slot
 // layouts of the modes, the placing of the text boxes and the unit texts.
 
-#include "parameters/bars/BausteinParaBar.h"
+#include "bars/BausteinParaBar.h"
 
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "dialogs/controls/ParaEditCheck.h"
-#include "document/ansicht/edit/EditView.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
+#include "controls/ParaEditCheck.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
 
 IMPLEMENT_DYNAMIC(CBausteinParaBar, CParaBar)
 

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <vector>
 
-#include "app/welcome/WelcomeWnd.h"
-#include "parameters/bars/BarStriche.h"
-#include "parameters/bars/BausteinParaBar.h"
+#include "bars/BarStriche.h"
+#include "bars/BausteinParaBar.h"
 #include "platform/gdi/Resources.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

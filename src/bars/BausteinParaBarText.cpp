@@ -3,14 +3,9 @@
 // curve, letter stretching, writing direction, alignment, vertical
 // position, curve distance and the angles on a circle.
 
-#include "parameters/bars/BausteinParaBar.h"
+#include "bars/BausteinParaBar.h"
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/undo/HuellformCommands.h"
-#include "document/undo/TextAttributCommands.h"
+#include "controls/ParaEditBox.h"
 #include "geometry/GeoMath.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
@@ -19,6 +14,11 @@
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/app/WinApp.h"
 #include "templates/huellform/HuellformAuswahlDlg.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/undo/HuellformCommands.h"
+#include "views/undo/TextAttributCommands.h"
 
 namespace {
 

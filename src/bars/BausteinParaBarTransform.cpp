@@ -3,14 +3,11 @@
 // drag of the block tool), taking typed values over, and the 90 degree
 // and mirror buttons. Every change is one "Bausteinwerte" command.
 
-#include "parameters/bars/BausteinParaBar.h"
+#include "bars/BausteinParaBar.h"
 
 #include <cmath>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/BausteinwerteCommand.h"
+#include "controls/ParaEditBox.h"
 #include "geometry/GeoMath.h"
 #include "geometry/Transform2D.h"
 #include "model/WerkzeugZustand.h"
@@ -19,6 +16,9 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
+#include "views/undo/BausteinwerteCommand.h"
 
 namespace {
 

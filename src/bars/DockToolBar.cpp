@@ -1,4 +1,4 @@
-#include "parameters/bars/DockToolBar.h"
+#include "bars/DockToolBar.h"
 
 BEGIN_MESSAGE_MAP(CDockToolBar, CBasisToolBar)
     ON_WM_PAINT()

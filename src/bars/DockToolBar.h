@@ -3,8 +3,8 @@
 // button set they show and use thicker borders while docked. The popup
 // twins float far off screen until they pop up at a point.
 
-#include "parameters/bars/BarPlacement.h"
-#include "parameters/bars/BasisToolBar.h"
+#include "bars/BarPlacement.h"
+#include "bars/BasisToolBar.h"
 
 // Run-time class: that of CBasisToolBar.
 class CDockToolBar : public CBasisToolBar {

@@ -1,6 +1,6 @@
-#include "parameters/bars/FlyoutToolBar.h"
+#include "bars/FlyoutToolBar.h"
 
-#include "parameters/bars/BarPlacement.h"
+#include "bars/BarPlacement.h"
 
 #include "platform/ui/Hooks.h"
 #include "platform/ui/SystemMetrics.h"

@@ -4,7 +4,7 @@
 // else and closes the palette; the press itself goes on to its window.
 // Only one palette is watched at a time.
 
-#include "parameters/bars/BasisToolBar.h"
+#include "bars/BasisToolBar.h"
 
 // Run-time class: that of CBasisToolBar.
 class CFlyoutToolBar : public CBasisToolBar {

@@ -1,25 +1,25 @@
 // The help-line bar: creation, the slots and their layout by the section
 // mask, the shape and connection flyouts and the input word's settings.
 
-#include "parameters/bars/HelplineParaBar.h"
+#include "bars/HelplineParaBar.h"
 
 #include <cmath>
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
+#include "bars/FlyoutToolBar.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineFormen.h"
-#include "parameters/bars/FlyoutToolBar.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
 
 IMPLEMENT_DYNAMIC(CHelplineParaBar, CParaBar)
 

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "app/welcome/WelcomeWnd.h"
-#include "parameters/bars/BarStriche.h"
-#include "parameters/bars/HelplineParaBar.h"
+#include "bars/BarStriche.h"
+#include "bars/HelplineParaBar.h"
 #include "platform/gdi/Resources.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 // and the parallel duplication; each change is one undoable command of the
 // active design view. A box with the focus is never overwritten.
 
-#include "parameters/bars/HelplineParaBar.h"
+#include "bars/HelplineParaBar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "dialogs/controls/ParaEditBox.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
+#include "controls/ParaEditBox.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineFormen.h"
 #include "platform/core/Profile.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
 
 namespace {
 

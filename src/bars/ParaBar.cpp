@@ -1,8 +1,8 @@
-#include "parameters/bars/ParaBar.h"
+#include "bars/ParaBar.h"
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/ActiveView.h"
 
 // The run-time class names the class library's tool bar as its base.
 IMPLEMENT_DYNAMIC(CParaBar, CToolBar)

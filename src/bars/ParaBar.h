@@ -6,8 +6,8 @@
 // as commands, places controls and icons into slots, draws group labels
 // and keeps the bar's position while the main frame shows another bar.
 
-#include "parameters/bars/BarPlacement.h"
-#include "parameters/bars/BasisToolBar.h"
+#include "bars/BarPlacement.h"
+#include "bars/BasisToolBar.h"
 
 class CDC;
 class CGdiObject;

@@ -1,8 +1,8 @@
 // The parameter bar's slots: child controls and icons placed over them,
 // group labels drawn into them, and the icons cut from a bitmap strip.
 
-#include "parameters/bars/BarImages.h"
-#include "parameters/bars/ParaBar.h"
+#include "bars/BarImages.h"
+#include "bars/ParaBar.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"

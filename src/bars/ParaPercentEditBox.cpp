@@ -1,4 +1,4 @@
-#include "parameters/bars/ParaPercentEditBox.h"
+#include "bars/ParaPercentEditBox.h"
 
 LRESULT CParaPercentEditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CHAR) {

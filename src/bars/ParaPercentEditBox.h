@@ -4,7 +4,7 @@
 // box skip the range check, so that the text with its "%" is handed on as
 // typed.
 
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaEditBox.h"
 
 class CParaPercentEditBox : public CParaEditBox {
 protected:

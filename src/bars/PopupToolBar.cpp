@@ -1,4 +1,4 @@
-#include "parameters/bars/DockToolBar.h"
+#include "bars/DockToolBar.h"
 
 BEGIN_MESSAGE_MAP(CPopupToolBar, CDockToolBar)
     ON_WM_LBUTTONUP()

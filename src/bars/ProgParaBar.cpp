@@ -2,28 +2,28 @@
 // tool bar, the controls placed over their belegung, the flyouts and the
 // needle box's colour.
 
-#include "parameters/bars/ProgParaBar.h"
+#include "bars/ProgParaBar.h"
 
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "app/helpers/ScreenHelpers.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditCheck.h"
+#include "bars/FlyoutToolBar.h"
+#include "bars/ParaPercentEditBox.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
+#include "controls/ParaEditCheck.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/outline/OutlineObject.h"
-#include "parameters/bars/FlyoutToolBar.h"
-#include "parameters/bars/ParaPercentEditBox.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/controls/ControlStyles.h"
-#include "platform/ui/controls/ControlMessages.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/controls/ControlMessages.h"
+#include "platform/ui/controls/ControlStyles.h"
+#include "shell/helpers/ScreenHelpers.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
 
 IMPLEMENT_DYNAMIC(CProgParaBar, CParaBar)
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "parameters/bars/ParaBar.h"
+#include "bars/ParaBar.h"
+#include "bars/ProgParaBarLayout.h"
+#include "controls/ParaComboBox.h"
 #include "platform/gdi/Brush.h"
-#include "parameters/bars/ParaComboBox.h"
-#include "parameters/bars/ProgParaBarLayout.h"
 
 class CEdit_View;
 class CEingabeKontext;

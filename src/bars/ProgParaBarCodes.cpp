@@ -1,11 +1,11 @@
-#include "parameters/bars/ProgParaBarCodes.h"
+#include "bars/ProgParaBarCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaEditBox.h"
 
 namespace {
 

@@ -4,26 +4,26 @@
 // undoable command of the active design view; the updates show the element
 // input context's values without overwriting a box being typed in.
 
-#include "parameters/bars/ProgParaBar.h"
+#include "bars/ProgParaBar.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
+#include "bars/ProgParaBarCodes.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/MakroWahl.h"
+#include "common/ProgramFolders.h"
+#include "controls/ParaEditBox.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/ProgramFolders.h"
 #include "parameters/StichartBibliothek.h"
-#include "parameters/bars/ProgParaBarCodes.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/MakroWahl.h"
 #include "templates/stencil/StencilAuswahlDlg.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
 
 namespace {
 

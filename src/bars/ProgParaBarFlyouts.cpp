@@ -2,22 +2,22 @@
 // form and the conversion drop-downs), the buttons that open them and
 // follow the element input context, and the needle box's colour.
 
-#include "parameters/bars/ProgParaBar.h"
+#include "bars/ProgParaBar.h"
 
 #include <cstdlib>
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "app/helpers/ScreenHelpers.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/FlyoutToolBar.h"
+#include "controls/ParaEditBox.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
-#include "parameters/bars/FlyoutToolBar.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "shell/helpers/ScreenHelpers.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -4,17 +4,14 @@
 // change is one undoable command of the active design view; the element
 // input context inserts or changes the function at the current stitch.
 
-#include "parameters/bars/ProgParaBar.h"
+#include "bars/ProgParaBar.h"
 
 #include <cmath>
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaEditBox.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
@@ -23,6 +20,9 @@
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/ui/MessageBox.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/MaschinenfunktionCommand.h"
 
 namespace {
 

@@ -5,25 +5,25 @@
 // stitch-type flyout. Every change is one undoable command of the active
 // design view.
 
-#include "parameters/bars/ProgParaBar.h"
+#include "bars/ProgParaBar.h"
 
 #include <cmath>
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
+#include "bars/FlyoutToolBar.h"
+#include "controls/ParaEditBox.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/bars/FlyoutToolBar.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "parameters/bars/ProgParaBarLayout.h"
+#include "bars/ProgParaBarLayout.h"
 
 #include <iterator>
 

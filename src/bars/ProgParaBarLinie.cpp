@@ -2,15 +2,15 @@
 // parameters, or with the sequin automatic on the sequin parameters, each
 // given back as one partial set.
 
-#include "parameters/bars/ProgParaBar.h"
+#include "bars/ProgParaBar.h"
 
-#include "app/helpers/ActiveView.h"
+#include "bars/ProgParaBarCodes.h"
 #include "dialogs/runpara/RunParaDlg.h"
 #include "dialogs/runpara/SonderstichParaDlg.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/bars/ProgParaBarCodes.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // curved strokes, the borders and divisions as little satins. Images that
 // have no picture of their own get a pattern of their number.
 
-#include "parameters/bars/ProgParaBarResources.h"
+#include "bars/ProgParaBarResources.h"
 
 #include <array>
 #include <cstdint>
@@ -12,10 +12,10 @@
 #include <iterator>
 #include <vector>
 
-#include "app/welcome/WelcomeWnd.h"
+#include "bars/BarStriche.h"
 #include "model/ProgrammHilfen.h"
-#include "parameters/bars/BarStriche.h"
 #include "platform/gdi/Resources.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

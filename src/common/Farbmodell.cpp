@@ -1,4 +1,4 @@
-#include "model/darstellung/Farbmodell.h"
+#include "common/Farbmodell.h"
 
 #include <algorithm>
 #include <cmath>

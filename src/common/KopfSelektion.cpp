@@ -1,4 +1,4 @@
-#include "model/darstellung/KopfSelektion.h"
+#include "common/KopfSelektion.h"
 
 void KopfSelektion::SetKopf(int kopf, bool on) {
     if (kopf < 1 || kopf > 64) {

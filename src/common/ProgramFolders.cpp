@@ -1,4 +1,4 @@
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "dialogs/controls/AutoRepeatButton.h"
+#include "controls/AutoRepeatButton.h"
 
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "platform/core/Tick.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"

@@ -1,6 +1,6 @@
-#include "dialogs/controls/BitteWartenFenster.h"
+#include "controls/BitteWartenFenster.h"
 
-#include "dialogs/controls/ControlResources.h"
+#include "controls/ControlResources.h"
 
 namespace {
 

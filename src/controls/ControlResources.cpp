@@ -1,4 +1,4 @@
-#include "dialogs/controls/ControlResources.h"
+#include "controls/ControlResources.h"
 
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"

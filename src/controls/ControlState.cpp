@@ -1,13 +1,13 @@
-#include "dialogs/controls/ControlState.h"
+#include "controls/ControlState.h"
 
-#include "dialogs/controls/AutoRepeatButton.h"
-#include "dialogs/controls/BitteWartenFenster.h"
-#include "dialogs/controls/ErrorBox.h"
-#include "dialogs/controls/FolderDialog.h"
-#include "dialogs/controls/InitDialogBar.h"
-#include "dialogs/controls/KeyNavEdit.h"
-#include "dialogs/controls/LinkOpener.h"
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/AutoRepeatButton.h"
+#include "controls/BitteWartenFenster.h"
+#include "controls/ErrorBox.h"
+#include "controls/FolderDialog.h"
+#include "controls/InitDialogBar.h"
+#include "controls/KeyNavEdit.h"
+#include "controls/LinkOpener.h"
+#include "controls/ParaEditCheck.h"
 
 void ResetControlStatesForTests() {
     CBitteWartenAnzeige::Uninstall();

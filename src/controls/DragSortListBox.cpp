@@ -1,6 +1,6 @@
-#include "dialogs/controls/DragSortListBox.h"
+#include "controls/DragSortListBox.h"
 
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "platform/ui/SystemMetrics.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "dialogs/controls/EditListCtrl.h"
+#include "controls/EditListCtrl.h"
 
-#include "dialogs/controls/InPlaceEdit.h"
-#include "dialogs/controls/ListCellHandler.h"
+#include "controls/InPlaceEdit.h"
+#include "controls/ListCellHandler.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/controls/ImageList.h"
 

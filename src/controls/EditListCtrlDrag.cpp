@@ -2,7 +2,7 @@
 // follows the mouse, the list scrolls at its top and bottom rows, and the
 // release moves the row in front of the row just under the cursor.
 
-#include "dialogs/controls/EditListCtrl.h"
+#include "controls/EditListCtrl.h"
 
 #include "platform/ui/controls/ImageList.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/controls/ErrorBox.h"
+#include "controls/ErrorBox.h"
 
 #include "platform/ui/MessageBox.h"
 

@@ -1,12 +1,12 @@
-#include "dialogs/controls/FensterImBereich.h"
+#include "controls/FensterImBereich.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/helpers/ScreenHelpers.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Wnd.h"
+#include "shell/helpers/ScreenHelpers.h"
 
 namespace {
 

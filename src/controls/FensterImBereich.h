@@ -3,8 +3,8 @@
 // position comes from the profile (outside input) and only ever moves the
 // window onto the area it must lie in.
 
-#include "app/helpers/ScreenHelpers.h"
 #include "platform/core/Rect.h"
+#include "shell/helpers/ScreenHelpers.h"
 
 class CWnd;
 

@@ -1,4 +1,4 @@
-#include "dialogs/controls/FolderDialog.h"
+#include "controls/FolderDialog.h"
 
 #include "platform/gdi/CodePage.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/controls/FolgenVorlagen.h"
+#include "controls/FolgenVorlagen.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/GezeichneteBilder.h"
 
 #include <vector>
 
-#include "app/welcome/WelcomeWnd.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Wnd.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 void AddGezeichneteBilder(const GezeichnetesBild* bilder, size_t count, int side) {
     const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);

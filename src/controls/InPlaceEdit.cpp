@@ -1,4 +1,4 @@
-#include "dialogs/controls/InPlaceEdit.h"
+#include "controls/InPlaceEdit.h"
 
 #include "platform/ui/Input.h"
 #include "platform/ui/controls/ListCtrl.h"

@@ -5,7 +5,7 @@
 // LVN_ENDLABELEDIT to the list's parent, which reflects it to the list.
 // Made with new; it deletes itself when its window is destroyed.
 
-#include "dialogs/controls/SelfEndingEdit.h"
+#include "controls/SelfEndingEdit.h"
 
 // The editor's control id.
 constexpr UINT kInPlaceEditId = 100;

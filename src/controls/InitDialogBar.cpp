@@ -1,4 +1,4 @@
-#include "dialogs/controls/InitDialogBar.h"
+#include "controls/InitDialogBar.h"
 
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"

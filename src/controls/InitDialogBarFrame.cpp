@@ -2,7 +2,7 @@
 // band with the close button on the side away from the frame's inside, and
 // resize edges towards the inside and between the bars of a row.
 
-#include "dialogs/controls/InitDialogBar.h"
+#include "controls/InitDialogBar.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"

@@ -3,7 +3,7 @@
 // the other. Without full-window dragging an inverted tracker shows where
 // the edge is until the button is released.
 
-#include "dialogs/controls/InitDialogBar.h"
+#include "controls/InitDialogBar.h"
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"

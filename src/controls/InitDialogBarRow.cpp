@@ -3,7 +3,7 @@
 // just shown keep theirs as long as others can give, and a bar that does
 // not fit at its minimum goes to a row of its own.
 
-#include "dialogs/controls/InitDialogBar.h"
+#include "controls/InitDialogBar.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "dialogs/controls/KeyNavEdit.h"
+#include "controls/KeyNavEdit.h"
 
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "platform/ui/Input.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "dialogs/controls/LabelCtrl.h"
+#include "controls/LabelCtrl.h"
 
-#include "dialogs/controls/LinkOpener.h"
+#include "controls/LinkOpener.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/ui/Cursor.h"

@@ -1,4 +1,4 @@
-#include "dialogs/controls/LinkOpener.h"
+#include "controls/LinkOpener.h"
 
 #include "platform/gdi/CodePage.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/controls/ListCellHandler.h"
+#include "controls/ListCellHandler.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"

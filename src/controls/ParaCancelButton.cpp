@@ -1,6 +1,6 @@
-#include "dialogs/controls/ParaCancelButton.h"
+#include "controls/ParaCancelButton.h"
 
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/ParaEditCheck.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 

@@ -1,4 +1,4 @@
-#include "parameters/bars/ParaComboBox.h"
+#include "controls/ParaComboBox.h"
 
 #include "platform/ui/Input.h"
 

@@ -1,9 +1,9 @@
 // The numeric box's spin arrows: two auto-repeat buttons beside the box
 // whose presses step the value, drawn from bitmaps built here.
 
-#include "dialogs/controls/AutoRepeatButton.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/AutoRepeatButton.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DibSection.h"
 

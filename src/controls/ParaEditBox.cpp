@@ -1,8 +1,8 @@
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaEditBox.h"
 
-#include "dialogs/controls/AutoRepeatButton.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/AutoRepeatButton.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/controls/ControlWindow.h"
 

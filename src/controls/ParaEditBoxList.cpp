@@ -1,7 +1,7 @@
-#include "dialogs/controls/ParaEditBoxList.h"
+#include "controls/ParaEditBoxList.h"
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
 
 CParaEditBoxList::~CParaEditBoxList() {
     while (!IsEmpty()) {

@@ -1,6 +1,6 @@
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/ParaEditCheck.h"
 
-#include "app/helpers/WindowsVersion.h"
+#include "shell/helpers/WindowsVersion.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the text a number within the digit limits, and the keys and focus
 // changes it reports to its parent.
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
 #include "platform/ui/Input.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "dialogs/controls/SelfEndingEdit.h"
+#include "controls/SelfEndingEdit.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"

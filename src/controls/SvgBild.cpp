@@ -1,6 +1,6 @@
-#include "dialogs/controls/SvgBild.h"
+#include "controls/SvgBild.h"
 
-#include "app/welcome/WelcomeWnd.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "dialogs/controls/TextDrucker.h"
+#include "controls/TextDrucker.h"
 
 #include <QFile>
 #include <QPainter>

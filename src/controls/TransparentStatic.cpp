@@ -1,4 +1,4 @@
-#include "dialogs/controls/TransparentStatic.h"
+#include "controls/TransparentStatic.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Resources.h"

@@ -1,6 +1,6 @@
-#include "dialogs/controls/UmbenennEdit.h"
+#include "controls/UmbenennEdit.h"
 
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 
 CUmbenennEdit::CUmbenennEdit(int nIndex, const CString& text) : m_nIndex(nIndex), m_strText(text) {}
 

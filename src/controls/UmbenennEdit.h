@@ -5,7 +5,7 @@
 // goes. It widens itself to its text. Made with new; it deletes itself
 // when its window is destroyed.
 
-#include "dialogs/controls/SelfEndingEdit.h"
+#include "controls/SelfEndingEdit.h"
 
 class CUmbenennEdit : public CSelfEndingEdit {
 public:

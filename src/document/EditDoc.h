@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "common/KopfSelektion.h"
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 #include "document/schablone/SchablonenPara.h"
 #include "document/undo/UndoManager.h"
 #include "geometry/TypedArrays.h"
@@ -18,9 +19,8 @@
 #include "model/MaschinenZustand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextSchablone.h"
-#include "model/darstellung/KopfSelektion.h"
-#include "platform/core/String.h"
 #include "platform/core/Rect.h"
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
 #include "platform/ui/docview/Document.h"
 

@@ -1,6 +1,6 @@
 #include "document/EditDoc.h"
 
-#include "document/ansicht/basis/VuqView.h"
+#include "views/basis/VuqView.h"
 
 CVuqView* CEdit_Doc::GetVuqView() const {
     POSITION pos = GetFirstViewPosition();

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "document/DateiPruefsumme.h"
+#include "common/kopfabschnitt/DateiPruefsumme.h"
+#include "common/kopfabschnitt/GanzeDatei.h"
 #include "document/EditDoc.h"
-#include "document/kopfabschnitt/GanzeDatei.h"
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
 #include "model/stichdaten/DatenArray.h"

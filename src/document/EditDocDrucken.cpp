@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/drucken/MusterDruck.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/dialogs/PrintDialog.h"
+#include "views/basis/VuqView.h"
+#include "views/drucken/MusterDruck.h"
 
 #include <QPrinter>
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/Farbmodell.h"
 #include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
 #include "document/KopfBytes.h"
 #include "model/NeedleSet.h"
 #include "model/blocks/Baustein.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/core/ObList.h"
 #include "platform/core/WordArrays.h"
 #include "platform/gdi/GdiTypes.h"

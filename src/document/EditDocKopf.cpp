@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
-#include "document/kopfabschnitt/KopfAbschnitt.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Profile.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
 #include "model/blocks/Baustein.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 #include "platform/ui/app/WinApp.h"
 

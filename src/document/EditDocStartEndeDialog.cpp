@@ -2,10 +2,10 @@
 
 #include "document/EditDoc.h"
 #include "document/StartEndDialog.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/StartEndPunktCommand.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/StartEndPunktCommand.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
 #include "document/NamenDialoge.h"
 #include "document/StencilDatei.h"
 #include "geometry/GeoMath.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "parameters/ProgramFolders.h"
 #include "parameters/RahmenLib.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "muster/Kalvo.h"
+#include "kalvo/Kalvo.h"
 
 namespace {
 

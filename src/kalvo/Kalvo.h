@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 #include "kalvo_export.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"

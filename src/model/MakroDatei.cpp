@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/ProgramFolders.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/ObjektTyp.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

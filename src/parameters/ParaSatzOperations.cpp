@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/ProgramFolders.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/ProgramFolders.h"
 #include "parameters/IniAccess.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

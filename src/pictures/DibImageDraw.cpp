@@ -1,8 +1,8 @@
 // Affine transform, brightness and saturation, opaque and transparent drawing.
 #include "pictures/DibImage.h"
 
+#include "common/Farbmodell.h"
 #include "geometry/Transform2D.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/core/Tick.h"
 #include "platform/core/Trace.h"
 #include "platform/gdi/Bitmap.h"

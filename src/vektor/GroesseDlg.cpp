@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/ParaEditCheck.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/dialogs/DialogTemplate.h"

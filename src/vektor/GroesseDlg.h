@@ -7,8 +7,8 @@
 // A drawing without extent along one axis (one straight line) has no ratio:
 // the dialog then opens with the coupling off and the unit disabled.
 
-#include "dialogs/controls/ParaCancelButton.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaCancelButton.h"
+#include "controls/ParaEditBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -1,12 +1,12 @@
 // The help-line editor's vector readers, registered when the program
 // starts: "dxf", "emf" and "wmf", and "ai".
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/VektorLeser.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "vektor/AI_KonturImport.h"
 #include "vektor/DXF_Import.h"
 #include "vektor/MetaImport.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/VektorLeser.h"
 
 namespace {
 

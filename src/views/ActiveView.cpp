@@ -1,14 +1,14 @@
-#include "app/helpers/ActiveView.h"
+#include "views/ActiveView.h"
 
 #include <cstring>
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/EingabeView.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/docview/View.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/edit/EditView.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

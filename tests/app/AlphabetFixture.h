@@ -15,12 +15,12 @@
 #include "ProgrammUmgebung.h"
 #include "dialogs/alphabet/ZeichenlisteBar.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/outline/OutlineObject.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
+#include "views/alphabet/AlphEditView.h"
 
 namespace progtest {
 

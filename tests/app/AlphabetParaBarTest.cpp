@@ -12,13 +12,13 @@
 #include <QTest>
 
 #include "AlphabetFixture.h"
-#include "app/main/ParaBarRegistry.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "app/ParaBarRegistry.h"
+#include "bars/alphabet/AlphEditParaBar.h"
+#include "controls/ParaEditBox.h"
 #include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/schnitte/SchnittFuellungen.h"
-#include "parameters/bars/alphabet/AlphEditParaBar.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/bars/ToolBar.h"
 

@@ -11,16 +11,16 @@
 #include <QTest>
 
 #include "AlphabetFixture.h"
+#include "document/bild/BildBaustein.h"
 #include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
-#include "document/undo/bild/BildLadenCommand.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
 #include "support/TestBmp.h"
 #include "views/tools/BSModusAlphabet.h"
+#include "views/undo/bild/BildLadenCommand.h"
 
 namespace progtest {
 namespace {

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "ProgrammUmgebung.h"
-#include "app/main/AnzeigeEinstellungen.h"
+#include "app/AnzeigeEinstellungen.h"
+#include "common/Farbmodell.h"
 #include "dialogs/farben/StandardFarbenLeser.h"
 #include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
 #include "document/alphabet/AlphEditDoc.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
-#include "model/darstellung/Farbmodell.h"
 #include "model/gummiband/Gummiband.h"
 #include "model/gummiband/GummibandFarbe.h"
 #include "platform/gdi/DibSection.h"

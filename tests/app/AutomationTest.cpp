@@ -21,22 +21,22 @@
 #include <QImage>
 
 #include "ProgrammUmgebung.h"
-#include "app/automation/DirUpdateNotifier.h"
-#include "app/handshake/QemHandshake.h"
-#include "app/main/AuftragsServer.h"
-#include "app/main/QuilletDDEServer.h"
-#include "app/main/auto/QuilletAutoClient.h"
-#include "app/settings/IniFile.h"
+#include "app/AuftragsServer.h"
+#include "app/QuilletDDEServer.h"
+#include "app/auto/QuilletAutoClient.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "lettering/standardschrift/StandardSchrift.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/docview/DocTemplate.h"
+#include "shell/automation/DirUpdateNotifier.h"
+#include "shell/handshake/QemHandshake.h"
+#include "shell/settings/IniFile.h"
 #include "support/Blockschrift.h"
 #include "support/StummeAnsicht.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace progtest {
 

@@ -11,20 +11,20 @@
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "app/main/ProgrammResourcen.h"
+#include "app/ProgrammResourcen.h"
 #include "document/EditDoc.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/gummiband/Gummiband.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/gummiband/Gummiband.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/CmdUI.h"
-#include "platform/ui/app/Menu.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/app/Menu.h"
 #include "platform/ui/bars/ToolBar.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 namespace progtest {
 namespace {

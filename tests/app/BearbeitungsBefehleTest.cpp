@@ -11,27 +11,27 @@
 #include <filesystem>
 #include <string>
 
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "app/main/ProgrammResourcen.h"
+#include "app/ProgrammResourcen.h"
+#include "common/ProgramFolders.h"
 #include "dialogs/macros/MakroResources.h"
 #include "dialogs/textvorlage/TextvorlageSpeichernDlg.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/EditViewBearbeitung.h"
 #include "document/undo/UndoManager.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/EingabeKontext.h"
 #include "model/MakroDatei.h"
 #include "model/ProgrammHilfen.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/Menu.h"
+#include "views/edit/EditView.h"
+#include "views/edit/EditViewBearbeitung.h"
 
 namespace progtest {
 namespace {

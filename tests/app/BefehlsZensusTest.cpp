@@ -14,8 +14,8 @@
 #include "BefehlsZensus.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "bars/ParaBar.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
-#include "parameters/bars/ParaBar.h"
 
 namespace progtest {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "ProgrammUmgebung.h"
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 #include "document/EditDoc.h"
 #include "document/datei/DesignDateiHilfe.h"
 #include "platform/ui/MessageBox.h"

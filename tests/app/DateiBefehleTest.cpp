@@ -14,22 +14,22 @@
 #include <filesystem>
 #include <string>
 
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 #include "NichtSpeichernHook.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "dialogs/schnellstart/SchnellstartDlg.h"
-#include "document/EditDoc.h"
-#include "document/drucken/MusterDruck.h"
+#include "common/ProgramFolders.h"
 #include "dialogs/musterkopf/MusterkopfDlg.h"
+#include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "dialogs/startende/StartEndpunktDlg.h"
-#include "model/blocks/rahmen/RahmenBaustein.h"
-#include "parameters/ProgramFolders.h"
-#include "parameters/RahmenLib.h"
+#include "document/EditDoc.h"
 #include "geometry/SFloatVectArray.h"
-#include "templates/TemplatesResources.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
+#include "parameters/RahmenLib.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/dialogs/PrintDialog.h"
+#include "templates/TemplatesResources.h"
+#include "views/drucken/MusterDruck.h"
 
 namespace progtest {
 namespace {

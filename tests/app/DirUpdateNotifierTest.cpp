@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ProgrammUmgebung.h"
-#include "app/automation/DirUpdateNotifier.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/automation/DirUpdateNotifier.h"
 
 namespace progtest {
 namespace {

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "ProgrammUmgebung.h"
-#include "app/main/QuilletApp.h"
+#include "app/QuilletApp.h"
 #include "document/EditDoc.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "views/edit/EditView.h"
+#include "views/edit/EditViewVorgaben.h"
 
 namespace progtest {
 namespace {

@@ -5,10 +5,10 @@
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "document/undo/UndoManager.h"
-#include "app/shell/AutoScrollWerte.h"
-#include "views/tools/BSModus.h"
 #include "platform/ui/app/CmdUI.h"
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "shell/shell/AutoScrollWerte.h"
+#include "views/tools/BSModus.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

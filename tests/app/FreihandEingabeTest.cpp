@@ -11,7 +11,6 @@
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/WerkzeugZustand.h"
@@ -19,6 +18,7 @@
 #include "model/running/RunningObject.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

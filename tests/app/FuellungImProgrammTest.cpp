@@ -10,13 +10,13 @@
 
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/lagen/LageOutl.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

@@ -12,16 +12,16 @@
 
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/FlyoutToolBar.h"
+#include "bars/HelplineParaBar.h"
+#include "controls/ParaEditBox.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineFormen.h"
-#include "parameters/bars/FlyoutToolBar.h"
-#include "parameters/bars/HelplineParaBar.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 namespace progtest {
 namespace {

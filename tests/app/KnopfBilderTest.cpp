@@ -16,15 +16,15 @@
 #include <QWidget>
 
 #include "ProgrammUmgebung.h"
-#include "app/main/KnopfBilder.h"
-#include "app/main/PalettenSaetze.h"
-#include "app/main/ProgrammResourcen.h"
-#include "dialogs/controls/SvgBild.h"
+#include "app/KnopfBilder.h"
+#include "app/PalettenSaetze.h"
+#include "app/ProgrammResourcen.h"
+#include "controls/SvgBild.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/gdi/Resources.h"
-#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/bars/ToolBar.h"
 #include "platform/ui/bars/ToolTips.h"
 

@@ -3,13 +3,13 @@
 // operations with and without a bar.
 
 #include "ProgrammUmgebung.h"
-#include "app/main/MainFrame.h"
-#include "dialogs/film/FilmBar.h"
+#include "app/MainFrame.h"
+#include "bars/film/FilmBar.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "platform/ui/app/MDIWnd.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

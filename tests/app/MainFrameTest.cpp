@@ -2,9 +2,9 @@
 // machine-control program, the stored placement and dock layout, the
 // caption, the undo texts and the multi-extension template.
 
-#include "../QemTestPeer.h"
+#include "../shell/QemTestPeer.h"
 #include "ProgrammUmgebung.h"
-#include "app/main/MultiExtDocTemplate.h"
+#include "app/MultiExtDocTemplate.h"
 #include "document/EditDoc.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/WindowStyles.h"

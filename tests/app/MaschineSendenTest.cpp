@@ -6,15 +6,15 @@
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "app/maschine/LockedIniFile.h"
-#include "app/maschine/MaschinenSenden.h"
-#include "app/maschine/RingbufVerwaltung.h"
-#include "app/maschine/RingbufferPfad.h"
-#include "document/maschinendatei/MaschinenDatei.h"
 #include "dialogs/ringbuffer/RingbufferResources.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
+#include "document/maschine/LockedIniFile.h"
+#include "document/maschine/MaschinenSenden.h"
+#include "document/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufferPfad.h"
+#include "document/maschinendatei/MaschinenDatei.h"
 #include "model/stichdaten/DatenArray.h"
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 
 namespace {
 

@@ -8,15 +8,13 @@
 #include <QTest>
 #include <QWidget>
 
-#include "../../document/DesignBloecke.h"
-#include "../../support/Blockschrift.h"
+#include "../document/DesignBloecke.h"
+#include "../support/Blockschrift.h"
 #include "NichtSpeichernHook.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/buchstabe/Schrift.h"
@@ -26,6 +24,8 @@
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 namespace progtest {
 namespace {

@@ -11,17 +11,17 @@
 
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
-#include "../../document/DesignBloecke.h"
-#include "app/main/MainFrame.h"
+#include "../document/DesignBloecke.h"
+#include "app/MainFrame.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/StichObject.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/StichdatenCodes.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

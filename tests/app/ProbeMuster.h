@@ -8,15 +8,15 @@
 
 #include <QCoreApplication>
 
-#include "app/main/MainFrame.h"
-#include "app/main/QuilletApp.h"
+#include "app/MainFrame.h"
+#include "app/QuilletApp.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 

@@ -13,19 +13,19 @@
 
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/ProgParaBar.h"
+#include "common/KopfSelektion.h"
+#include "controls/ParaEditBox.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
-#include "model/darstellung/KopfSelektion.h"
 #include "model/running/RunningObject.h"
-#include "parameters/bars/ProgParaBar.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

@@ -12,19 +12,19 @@
 #include "ProbeMuster.h"
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/FlyoutToolBar.h"
+#include "bars/ProgParaBar.h"
+#include "controls/ParaEditBox.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
-#include "parameters/bars/FlyoutToolBar.h"
-#include "parameters/bars/ProgParaBar.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

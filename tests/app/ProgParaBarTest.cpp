@@ -10,21 +10,21 @@
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/FlyoutToolBar.h"
+#include "bars/ProgParaBar.h"
+#include "common/ProgramFolders.h"
+#include "controls/ParaEditBox.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
-#include "parameters/bars/FlyoutToolBar.h"
-#include "parameters/ProgramFolders.h"
-#include "parameters/bars/ProgParaBar.h"
-#include "templates/stencil/StencilAuswahlDlg.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/ModalHook.h"
-#include "platform/ui/controls/ControlMessages.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/controls/ControlMessages.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "templates/stencil/StencilAuswahlDlg.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

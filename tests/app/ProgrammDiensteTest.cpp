@@ -9,18 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/helpers/ActiveView.h"
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
+#include "controls/bilder/twain/TwainLink.h"
+#include "controls/bilder/twain/TwainStandIn.h"
 #include "lettering/LetterCopyBuffer.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "pictures/ui/twain/TwainLink.h"
-#include "pictures/ui/twain/TwainStandIn.h"
 #include "platform/ui/ModuleLoader.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/ActiveView.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 namespace progtest {
 namespace {

@@ -2,18 +2,18 @@
 // views, the display colours of the default colour array, the section list
 // of a profile and the open-file message.
 
-#include "../../document/undo/FakeEditView.h"
+#include "../views/undo/FakeEditView.h"
 #include "ProgrammUmgebung.h"
-#include "app/helpers/ActiveView.h"
-#include "app/main/DisplayColours.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
+#include "app/DisplayColours.h"
 #include "platform/core/StringList.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Palette.h"
 #include "platform/ui/Atoms.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/docview/DocTemplate.h"
+#include "views/ActiveView.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace progtest {
 

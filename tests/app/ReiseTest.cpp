@@ -25,10 +25,10 @@
 #include <QImage>
 
 #include "ProgrammUmgebung.h"
-#include "app/main/KnopfBilder.h"
-#include "app/main/PalettenSaetze.h"
-#include "app/main/ProgrammResourcen.h"
-#include "dialogs/controls/SvgBild.h"
+#include "app/KnopfBilder.h"
+#include "app/PalettenSaetze.h"
+#include "app/ProgrammResourcen.h"
+#include "controls/SvgBild.h"
 #include "document/EditDoc.h"
 #include "model/DataList.h"
 #include "model/ObjektTyp.h"

@@ -2,19 +2,19 @@
 // Ringbuffer/Maschinenpfad Einstellung" opens the settings dialog, the
 // ring-buffer window follows "Sticken >> Ringbuffer / Maschinenpfad" and
 // opens the contents list, against the stand-in machine program.
-#include "../KestoTestPeer.h"
-#include "../QemTestPeer.h"
+#include "../document/maschine/KestoTestPeer.h"
+#include "../shell/QemTestPeer.h"
 #include "ProgrammUmgebung.h"
-#include "app/maschine/LockedIniFile.h"
-#include "app/maschine/RingbufVerwaltung.h"
-#include "app/maschine/RingbufferPfad.h"
-#include "dialogs/controls/FensterImBereich.h"
+#include "controls/FensterImBereich.h"
 #include "dialogs/ringbuffer/PoolSelectDlg.h"
 #include "dialogs/ringbuffer/RingbufferFullDlg.h"
 #include "dialogs/ringbuffer/RingbufferResources.h"
 #include "dialogs/ringbuffer/RingbufferWnd.h"
+#include "document/maschine/LockedIniFile.h"
+#include "document/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/ui/controls/ListCtrl.h"
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

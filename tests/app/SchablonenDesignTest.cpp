@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "ProgrammUmgebung.h"
-#include "app/helpers/WaitDialogSuppressor.h"
 #include "document/EditDoc.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 #include "platform/ui/docview/DocTemplate.h"
+#include "shell/helpers/WaitDialogSuppressor.h"
 #include "support/StummeAnsicht.h"
+#include "views/edit/EditView.h"
 #include "views/frame/EditFrame.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace progtest {
 

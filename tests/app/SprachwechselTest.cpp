@@ -9,14 +9,14 @@
 #include <QWidget>
 
 #include "ProgrammUmgebung.h"
-#include "app/language/VersionRecord.h"
-#include "app/shell/SprachauswahlDlg.h"
+#include "common/language/VersionRecord.h"
+#include "document/EditDoc.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/controls/ListBox.h"
-#include "document/EditDoc.h"
 #include "platform/ui/docview/DocTemplate.h"
+#include "shell/shell/SprachauswahlDlg.h"
 
 namespace progtest {
 namespace {

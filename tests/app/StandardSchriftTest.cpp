@@ -16,9 +16,9 @@
 #include <QWidget>
 
 #include "ProgrammUmgebung.h"
+#include "bars/textbar/SchriftComboBox.h"
+#include "bars/textbar/TextParaBar.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/ansicht/edit/EditView.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "lettering/standardschrift/StandardSchrift.h"
 #include "model/StichObject.h"
@@ -26,12 +26,12 @@
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/textbar/SchriftComboBox.h"
-#include "parameters/textbar/TextParaBar.h"
 #include "platform/gdi/DC.h"
-#include "platform/ui/PaintDC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/basis/VuqView.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "ProgrammUmgebung.h"
 #include "Programmlauf.h"
-#include "app/main/EinzelInstanz.h"
-#include "app/main/MultiExtDocTemplate.h"
+#include "app/EinzelInstanz.h"
+#include "app/MultiExtDocTemplate.h"
 #include "model/blocks/Baustein.h"
 
 namespace progtest {

@@ -2,14 +2,14 @@
 // cancelled "Nadel / Stop zuordnen" or "Standardfarben übernehmen" leaves no
 // history, and a confirmed needle and stop assignment is undone whole.
 
-#include "../../document/undo/DistanzBaustein.h"
-#include "../../document/undo/LayoutDesign.h"
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "../views/undo/DistanzBaustein.h"
+#include "../views/undo/LayoutDesign.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 #include "ProgrammUmgebung.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/stichdaten/DialogCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "dialogs/transform/StichdatenDlg.h"
+#include "views/edit/EditView.h"
+#include "views/undo/stichdaten/DialogCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 #include <vector>
 

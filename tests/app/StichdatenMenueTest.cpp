@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/main/ProgrammResourcen.h"
-#include "document/undo/stichdaten/DialogCommands.h"
-#include "model/blocks/Baustein.h"
+#include "app/ProgrammResourcen.h"
 #include "model/ProgrammHilfen.h"
+#include "model/blocks/Baustein.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/Menu.h"
-#include "platform/ui/Messages.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 
 #include <QCoreApplication>
 
-#include "../../support/Blockschrift.h"
+#include "../support/Blockschrift.h"
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/clipboard/Clipboard.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main/ProgrammResourcen.h"
+#include "app/ProgrammResourcen.h"
 #include "platform/core/String.h"
 #include "platform/gdi/Resources.h"
 

@@ -20,17 +20,17 @@
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "app/helpers/ActiveView.h"
-#include "document/ansicht/edit/EditView.h"
+#include "controls/bilder/FileDPIDialog.h"
+#include "document/bild/BildBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "pictures/DibImage.h"
 #include "pictures/DibImageBytes.h"
-#include "pictures/baustein/BildBaustein.h"
-#include "pictures/ui/FileDPIDialog.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "views/ActiveView.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {

@@ -8,15 +8,15 @@
 #include <QImage>
 #include <QWidget>
 
-#include "../../document/DesignBloecke.h"
+#include "../document/DesignBloecke.h"
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
-#include "app/main/MainFrame.h"
+#include "app/MainFrame.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 namespace progtest {
 namespace {

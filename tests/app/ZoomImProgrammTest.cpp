@@ -17,12 +17,12 @@
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "document/DesignBloecke.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/hilfslinie/HelplineEditor.h"
 #include "views/zoom/ZoomWerte.h"
 
 namespace progtest {

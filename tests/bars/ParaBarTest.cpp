@@ -6,8 +6,8 @@
 
 #include "TestParaBar.h"
 
-#include "dialogs/controls/ControlNotices.h"
-#include "parameters/bars/BarImages.h"
+#include "bars/BarImages.h"
+#include "controls/ControlNotices.h"
 #include "platform/gdi/Font.h"
 #include "platform/ui/controls/Static.h"
 

@@ -4,12 +4,12 @@
 // it gets and the update answers it gives; bitmap strips drawn here; every
 // process-wide state of the bars reset around each test.
 
-#include "../../platform_ui/UiTestSupport.h"
+#include "../platform/ui/UiTestSupport.h"
 
-#include "dialogs/controls/ControlState.h"
-#include "parameters/bars/BasisToolBar.h"
-#include "parameters/bars/DockToolBar.h"
-#include "parameters/bars/FlyoutToolBar.h"
+#include "bars/BasisToolBar.h"
+#include "bars/DockToolBar.h"
+#include "bars/FlyoutToolBar.h"
+#include "controls/ControlState.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/DibSection.h"

@@ -3,9 +3,9 @@
 
 #include "ParaBarTestSupport.h"
 
-#include "dialogs/controls/ControlNotices.h"
-#include "parameters/bars/ParaComboBox.h"
-#include "parameters/bars/ParaPercentEditBox.h"
+#include "bars/ParaPercentEditBox.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaComboBox.h"
 #include "platform/ui/controls/Edit.h"
 
 namespace bartest {

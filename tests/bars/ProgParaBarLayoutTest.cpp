@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "parameters/bars/ProgParaBarCodes.h"
-#include "parameters/bars/ProgParaBarLayout.h"
+#include "bars/ProgParaBarCodes.h"
+#include "bars/ProgParaBarLayout.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "ParaBarTestSupport.h"
 
-#include "dialogs/controls/ParaEditBox.h"
-#include "parameters/bars/ParaBar.h"
-#include "parameters/bars/ParaComboBox.h"
+#include "bars/ParaBar.h"
+#include "controls/ParaComboBox.h"
+#include "controls/ParaEditBox.h"
 #include "platform/ui/controls/Static.h"
 
 namespace bartest {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 #include "platform/core/Profile.h"
 
 class AppUmgebung : public ::testing::Test {

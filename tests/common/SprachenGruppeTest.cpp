@@ -1,10 +1,10 @@
-#include "app/language/SprachenGruppe.h"
+#include "common/language/SprachenGruppe.h"
 
 #include <string>
 #include <vector>
 
 #include "AppUmgebung.h"
-#include "app/language/VersionRecord.h"
+#include "common/language/VersionRecord.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/AutoRepeatButton.h"
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/AutoRepeatButton.h"
+#include "controls/ControlNotices.h"
 #include "platform/ui/controls/Edit.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/BitteWartenFenster.h"
+#include "controls/BitteWartenFenster.h"
 
 namespace {
 

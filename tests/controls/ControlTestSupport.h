@@ -3,10 +3,10 @@
 // process-wide states reset around every test, a parent window that logs
 // the private messages its controls send, and a main window.
 
-#include "../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 
-#include "dialogs/controls/ControlResources.h"
-#include "dialogs/controls/ControlState.h"
+#include "controls/ControlResources.h"
+#include "controls/ControlState.h"
 
 #include <vector>
 

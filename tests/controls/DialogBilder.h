@@ -2,7 +2,7 @@
 // The dialog pictures of the screenshot tests: where they are written
 // (test-output/dialogs) and how a window is grabbed, offscreen.
 
-#include "../platform_ui/UiTestSupport.h"
+#include "../platform/ui/UiTestSupport.h"
 
 #include <QColor>
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/DragSortListBox.h"
+#include "controls/ControlNotices.h"
+#include "controls/DragSortListBox.h"
 
 #include <QAbstractScrollArea>
 #include <QTest>

@@ -5,9 +5,9 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/EditListCtrl.h"
-#include "dialogs/controls/InPlaceEdit.h"
-#include "dialogs/controls/ListCellHandler.h"
+#include "controls/EditListCtrl.h"
+#include "controls/InPlaceEdit.h"
+#include "controls/ListCellHandler.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 

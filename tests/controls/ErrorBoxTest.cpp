@@ -3,7 +3,7 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/ErrorBox.h"
+#include "controls/ErrorBox.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/FolderDialog.h"
+#include "controls/FolderDialog.h"
 #include "platform/ui/controls/ControlWindow.h"
 
 #include <QDir>

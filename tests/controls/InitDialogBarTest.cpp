@@ -4,8 +4,8 @@
 
 #include "ControlTestSupport.h"
 
-#include "../platform_core/ScratchFolder.h"
-#include "dialogs/controls/InitDialogBar.h"
+#include "../platform/core/ScratchFolder.h"
+#include "controls/InitDialogBar.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/dialogs/DialogTemplate.h"

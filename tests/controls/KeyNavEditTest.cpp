@@ -3,8 +3,8 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/KeyNavEdit.h"
+#include "controls/ControlNotices.h"
+#include "controls/KeyNavEdit.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/LabelCtrl.h"
-#include "dialogs/controls/LinkOpener.h"
+#include "controls/LabelCtrl.h"
+#include "controls/LinkOpener.h"
 #include "platform/gdi/DeviceCaps.h"
 
 #include <QTest>

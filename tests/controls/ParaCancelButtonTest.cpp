@@ -4,11 +4,11 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaCancelButton.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "dialogs/controls/ParaEditBoxList.h"
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaCancelButton.h"
+#include "controls/ParaEditBox.h"
+#include "controls/ParaEditBoxList.h"
+#include "controls/ParaEditCheck.h"
 
 #include <QTest>
 #include <QTimer>

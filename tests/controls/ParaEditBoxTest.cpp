@@ -3,10 +3,10 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/AutoRepeatButton.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/AutoRepeatButton.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
+#include "controls/ParaEditCheck.h"
 #include "platform/ui/controls/Edit.h"
 
 #include <QTest>

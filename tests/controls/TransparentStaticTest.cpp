@@ -2,7 +2,7 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/TransparentStatic.h"
+#include "controls/TransparentStatic.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DibSection.h"

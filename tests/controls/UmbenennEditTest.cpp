@@ -3,8 +3,8 @@
 
 #include "ControlTestSupport.h"
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/UmbenennEdit.h"
+#include "controls/ControlNotices.h"
+#include "controls/UmbenennEdit.h"
 
 #include <QTest>
 

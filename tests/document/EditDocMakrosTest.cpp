@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ProgramFolders.h"
 #include "document/ArchivHilfe.h"
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
 #include "model/blocks/Baustein.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ObList.h"
 #include "platform/core/StringList.h"

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ProgramFolders.h"
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
@@ -17,7 +18,6 @@
 #include "document/StencilDatei.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "parameters/ProgramFolders.h"
 #include "parameters/RahmenLib.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"

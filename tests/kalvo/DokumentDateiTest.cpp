@@ -6,7 +6,7 @@
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
 #include "document/datei/DesignDateiHilfe.h"
-#include "muster/MusterUmgebung.h"
+#include "kalvo/MusterUmgebung.h"
 
 using namespace muster_test;
 

@@ -11,12 +11,12 @@
 #include <cstring>
 
 #include "FarbDlgUmgebung.h"
-#include "muster/Kalvo.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
-#include "muster/farbdlg/FarbenDefinierenDlg.h"
-#include "muster/farbdlg/StandardfarbenDlg.h"
-#include "muster/farben/FarbSatz.h"
-#include "muster/farben/FarbTabelle.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbenDefinierenDlg.h"
+#include "kalvo/farbdlg/StandardfarbenDlg.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/farben/FarbTabelle.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/ui/controls/ListBox.h"
 #include "support/MusterDateiSchreiber.h"

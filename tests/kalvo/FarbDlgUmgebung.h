@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../platform_ui/dialogs/DialogTestSupport.h"
-#include "muster/frame/KalvoApp.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/gdi/Resources.h"
 
 namespace muster_test {

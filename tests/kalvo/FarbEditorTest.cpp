@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "FarbDlgUmgebung.h"
-#include "model/darstellung/Farbmodell.h"
-#include "muster/Kalvo.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
-#include "muster/farbdlg/FarbSteuerungen.h"
+#include "common/Farbmodell.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbSteuerungen.h"
 #include "platform/ui/Messages.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "MusterUmgebung.h"
-#include "muster/Kalvo.h"
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/farben/FarbSatz.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "MusterUmgebung.h"
-#include "muster/farben/FarbSatz.h"
-#include "muster/farben/FarbText.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/farben/FarbText.h"
 #include "platform/core/Profile.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "MusterUmgebung.h"
-#include "muster/farben/FarbTabelle.h"
+#include "kalvo/farben/FarbTabelle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Record delivery: golden record sequences of the stated cases, delivery in
 // small calls, and moves that would wrap in 15 bits arriving split.
 
-#include "muster/MusterUmgebung.h"
+#include "kalvo/MusterUmgebung.h"
 
 using namespace muster_test;
 using namespace muster_datei;

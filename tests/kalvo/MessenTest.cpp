@@ -1,8 +1,8 @@
 // Measuring: the transform, the reference points, the repeat codes, the
 // repeat extent and the head rules.
 
-#include "muster/MusterUmgebung.h"
-#include "muster/darst/Messen.h"
+#include "kalvo/MusterUmgebung.h"
+#include "kalvo/darst/Messen.h"
 
 using namespace muster_test;
 using namespace muster_datei;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "document/EditDoc.h"
-#include "muster/MusterUmgebung.h"
+#include "kalvo/MusterUmgebung.h"
 #include "platform/gdi/DC.h"
 
 using namespace muster_test;

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "muster/Kalvo.h"
-#include "muster/darst/MusterDarstDaten.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/darst/MusterDarstDaten.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "support/MusterDateiSchreiber.h"
 
 namespace muster_test {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "muster/dib/PngSchreiber.h"
+#include "kalvo/dib/PngSchreiber.h"
 
 namespace {
 

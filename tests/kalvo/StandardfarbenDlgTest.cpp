@@ -11,12 +11,12 @@
 #include <iterator>
 
 #include "FarbDlgUmgebung.h"
-#include "muster/Kalvo.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
-#include "muster/farbdlg/FarbListen.h"
-#include "muster/farbdlg/StandardfarbenDlg.h"
-#include "muster/farben/FarbSatz.h"
-#include "muster/farben/FarbTabelle.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbListen.h"
+#include "kalvo/farbdlg/StandardfarbenDlg.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/farben/FarbTabelle.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/controls/ListBox.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "muster/MusterUmgebung.h"
+#include "kalvo/MusterUmgebung.h"
 #include "platform/core/Profile.h"
 
 using namespace muster_test;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "muster/MusterUmgebung.h"
+#include "kalvo/MusterUmgebung.h"
 
 using namespace muster_test;
 using namespace muster_datei;

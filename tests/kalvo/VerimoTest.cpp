@@ -9,7 +9,7 @@
 
 #include "MusterUmgebung.h"
 #include "VerimoUmgebung.h"
-#include "muster/verimo/VerimoProfil.h"
+#include "kalvo/verimo/VerimoProfil.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Palette.h"
 

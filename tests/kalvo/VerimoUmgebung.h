@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QImage>
 
-#include "muster/Kalvo.h"
-#include "muster/verimo/VerimoDaten.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/verimo/VerimoDaten.h"
 
 struct VerimoZugang {
     static VerimoDaten& Von(CVerimo& v) { return *v.m_p; }

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ZeichnenUmgebung.h"
-#include "muster/darst/MusterVorschau.h"
+#include "kalvo/darst/MusterVorschau.h"
 #include "platform/gdi/Bitmap.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "ZeichnenUmgebung.h"
-#include "muster/darst/Messen.h"
-#include "muster/darst/MusterZeichner.h"
+#include "kalvo/darst/Messen.h"
+#include "kalvo/darst/MusterZeichner.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/TextTypes.h"
 

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ProgramFolders.h"
 #include "lettering/LetterCopyBuffer.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "lettering/katalog/FontMru.h"
 #include "lettering/katalog/FontReference.h"
 #include "model/blocks/gruppe/Gruppe.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
 

@@ -9,12 +9,12 @@
 
 #include <QDir>
 
-#include "../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
+#include "common/ProgramFolders.h"
 #include "lettering/dialoge/AlphabeteVerwaltungDlg.h"
 #include "lettering/dialoge/LetteringResources.h"
 #include "lettering/dialoge/ZeichentabelleDlg.h"
 #include "model/blocks/buchstabe/Schrift.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/StringList.h"
 
 namespace {

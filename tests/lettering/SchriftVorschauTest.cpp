@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 #include "lettering/vorschau/SchriftVorschau.h"
 #include "model/StichDaten.h"
 #include "model/blocks/buchstabe/Buchstabe.h"

@@ -12,7 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
+#include "common/ProgramFolders.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "lettering/standardschrift/StandardSchrift.h"
 #include "model/DarstellungsKontext.h"
@@ -21,7 +22,6 @@
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/buchstabe/TextParameter.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/StringList.h"
 #include "platform/gdi/DC.h"
 

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ProgramFolders.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

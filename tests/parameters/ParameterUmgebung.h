@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 #include "parameters/VerzahnungDefaults.h"
 #include "platform/core/Profile.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ParameterUmgebung.h"
+#include "common/ProgramFolders.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/ProgramFolders.h"
 
 namespace {
 

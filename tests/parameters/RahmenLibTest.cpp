@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "ParameterUmgebung.h"
+#include "common/ProgramFolders.h"
 #include "parameters/IniAccess.h"
-#include "parameters/ProgramFolders.h"
 #include "parameters/RahmenLib.h"
 #include "parameters/VerstickProfil.h"
 #include "support/ArchiveBytes.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform_ui/UiTestSupport.h"
+#include "../platform/ui/UiTestSupport.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,6 @@
 #include <string>
 
 #include "ShellUmgebung.h"
-#include "app/helpers/ActiveView.h"
-#include "app/welcome/WelcomeWnd.h"
 #include "model/EingabeView.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/gdi/Resources.h"
@@ -10,6 +8,8 @@
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/controls/Edit.h"
+#include "shell/welcome/WelcomeWnd.h"
+#include "views/ActiveView.h"
 
 namespace shelltest {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/settings/IniFile.h"
+#include "shell/settings/IniFile.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "AppUmgebung.h"
+#include "../common/AppUmgebung.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "AppUmgebung.h"
-#include "app/helpers/FileNames.h"
-#include "app/helpers/InputLanguage.h"
-#include "app/helpers/ProgramExports.h"
-#include "app/helpers/ScreenHelpers.h"
-#include "app/helpers/StringHelpers.h"
+#include "../common/AppUmgebung.h"
+#include "shell/helpers/FileNames.h"
+#include "shell/helpers/InputLanguage.h"
+#include "shell/helpers/ProgramExports.h"
+#include "shell/helpers/ScreenHelpers.h"
+#include "shell/helpers/StringHelpers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/handshake/QemHandshake.h"
+#include "shell/handshake/QemHandshake.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "AppUmgebung.h"
+#include "../common/AppUmgebung.h"
 #include "QemTestPeer.h"
 #include "platform/core/CrtRand.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/handshake/QemHandshake.h"
+#include "shell/handshake/QemHandshake.h"
 
 class QemTestPeer {
 public:

@@ -1,8 +1,8 @@
 #include "ShellUmgebung.h"
 
-#include "app/helpers/ActiveView.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/Menu.h"
+#include "views/ActiveView.h"
 
 namespace shelltest {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "AppUmgebung.h"
-#include "app/shell/BasisApp.h"
+#include "../common/AppUmgebung.h"
 #include "model/FakeView.h"
+#include "platform/ui/UiTestSupport.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/Document.h"
 #include "platform/ui/docview/View.h"
-#include "platform_ui/UiTestSupport.h"
+#include "shell/shell/BasisApp.h"
 
 namespace shelltest {
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "ShellUmgebung.h"
-#include "app/language/VersionRecord.h"
-#include "app/welcome/VersionTexts.h"
+#include "common/language/VersionRecord.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/gdi/Resources.h"
+#include "shell/welcome/VersionTexts.h"
 
 namespace shelltest {
 namespace {

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "AppUmgebung.h"
-#include "app/language/VersionRecord.h"
-#include "app/welcome/VersionTexts.h"
-#include "app/welcome/WelcomeWnd.h"
+#include "../common/AppUmgebung.h"
+#include "common/language/VersionRecord.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Resources.h"
-#include "platform_ui/UiTestSupport.h"
+#include "platform/ui/UiTestSupport.h"
+#include "shell/welcome/VersionTexts.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

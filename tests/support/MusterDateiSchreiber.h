@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "document/DateiPruefsumme.h"
-#include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "common/kopfabschnitt/DateiPruefsumme.h"
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
 

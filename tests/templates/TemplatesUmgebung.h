@@ -12,11 +12,11 @@
 #include <QDir>
 #include <QImage>
 
-#include "../platform_ui/dialogs/DialogTestSupport.h"
-#include "dialogs/controls/ControlResources.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
+#include "common/ProgramFolders.h"
+#include "controls/ControlResources.h"
 #include "model/StichObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/controls/ListBox.h"
 #include "templates/TemplatesResources.h"

@@ -287,7 +287,7 @@ TEST_F(DXF_ImportTest, NonFiniteOrHugeNumberRefusesItsEntity) {
 
 }  // namespace
 
-#include "document/hilfslinie/VektorLeser.h"
+#include "views/hilfslinie/VektorLeser.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "../support/MetaFileWriter.h"
 #include "VektorTestSupport.h"
-#include "document/hilfslinie/VektorLeser.h"
 #include "vektor/GroesseDlg.h"
 #include "vektor/MetaImport.h"
+#include "views/hilfslinie/VektorLeser.h"
 
 namespace {
 

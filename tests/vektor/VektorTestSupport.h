@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform_ui/dialogs/DialogTestSupport.h"
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "app/main/auto/QuilletAutoClient.h"
+#include "app/auto/QuilletAutoClient.h"
 
 int main(int argc, char** argv) {
     return QuilletAutoMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);

@@ -1,8 +1,8 @@
-#include "app/main/auto/QuilletAutoClient.h"
+#include "app/auto/QuilletAutoClient.h"
 
-#include "app/handshake/QemHandshake.h"
-#include "app/main/AuftragsServer.h"
+#include "app/AuftragsServer.h"
 #include "platform/ui/dde/DDEServer.h"
+#include "shell/handshake/QemHandshake.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 // into their slots, the unit labels, and choosing the letter by its
 // character, its code or its neighbours.
 
-#include "parameters/bars/alphabet/AlphEditParaBar.h"
+#include "bars/alphabet/AlphEditParaBar.h"
 
 #include <cstdio>
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "dialogs/controls/ParaEditCheck.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
+#include "controls/ParaEditCheck.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "views/ActiveView.h"
+#include "views/alphabet/AlphEditView.h"
 
 IMPLEMENT_DYNAMIC(CAlphEditParaBar, CParaBar)
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "parameters/bars/ParaBar.h"
+#include "bars/ParaBar.h"
 #include "platform/ui/controls/Edit.h"
 
 class CAlphEditView;

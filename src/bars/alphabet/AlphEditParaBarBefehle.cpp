@@ -2,12 +2,12 @@
 // taking over, cuts and stitch layers, the stitch preview and the point
 // forms. Everything that changes the letter is a step of the view's undo.
 
-#include "app/helpers/ActiveView.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
+#include "bars/alphabet/AlphEditParaBar.h"
 #include "model/EingabeKontext.h"
-#include "parameters/bars/alphabet/AlphEditParaBar.h"
+#include "views/ActiveView.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
 
 CAlphEditView* CAlphEditParaBar::EditierbareAnsicht() {
     CAlphEditView* view = GetActiveAlphEditView();

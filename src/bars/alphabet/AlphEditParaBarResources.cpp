@@ -5,8 +5,8 @@
 #include <iterator>
 #include <vector>
 
-#include "dialogs/controls/SvgBild.h"
-#include "parameters/bars/alphabet/AlphEditParaBar.h"
+#include "bars/alphabet/AlphEditParaBar.h"
+#include "controls/SvgBild.h"
 #include "platform/gdi/Resources.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/alphabet/AlphEditParaBar.h"
+#include "controls/ParaEditBox.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "parameters/bars/alphabet/AlphEditParaBar.h"
+#include "views/ActiveView.h"
+#include "views/alphabet/AlphEditView.h"
 
 namespace {
 

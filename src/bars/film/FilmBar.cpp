@@ -7,13 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/film/ZahlDialog.h"
+#include "bars/film/ZahlDialog.h"
+#include "controls/ControlNotices.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "document/EditDoc.h"
-#include "document/undo/ReihenfolgeCommand.h"
-#include "document/undo/stichdaten/BloeckeCommands.h"
-#include "document/undo/stichdaten/FilmstreifenCommands.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
@@ -25,18 +22,21 @@
 #include "platform/core/Profile.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/SystemMetrics.h"
-#include "platform/gdi/DeviceCaps.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "platform/ui/app/Menu.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/bars/ToolTips.h"
-#include "platform/ui/app/Menu.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "views/undo/ReihenfolgeCommand.h"
+#include "views/undo/stichdaten/BloeckeCommands.h"
+#include "views/undo/stichdaten/FilmstreifenCommands.h"
 
 IMPLEMENT_DYNAMIC(CFilmBar, CSizingControlBar)
 

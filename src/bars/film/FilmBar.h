@@ -4,12 +4,12 @@
 // switch visibility, trims, stops, needles and grouping through undoable
 // commands; dragging reorders; the selection follows the view's.
 
-#include "dialogs/controls/DragSortListBox.h"
-#include "document/ansicht/edit/EditView.h"
+#include "controls/DragSortListBox.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/bars/SizingControlBar.h"
 #include "platform/ui/controls/ImageList.h"
 #include "platform/ui/controls/TabCtrl.h"
+#include "views/edit/EditView.h"
 
 class CBaustein;
 class CBausteinList;

@@ -1,4 +1,4 @@
-#include "dialogs/film/StichanzeigeBar.h"
+#include "bars/film/StichanzeigeBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/helpers/ActiveView.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/WerkzeugZustand.h"
@@ -19,17 +16,20 @@
 #include "model/funktionen/DataStructObject.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/DatenArray.h"
-#include "platform/gdi/DC.h"
 #include "platform/gdi/CodePage.h"
+#include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
-#include "platform/ui/bars/ToolTips.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/WinApp.h"
+#include "platform/ui/bars/ToolTips.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "views/ActiveView.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "dialogs/controls/LabelCtrl.h"
+#include "controls/LabelCtrl.h"
 #include "model/stichdaten/DatenArray.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"

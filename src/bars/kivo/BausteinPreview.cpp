@@ -1,4 +1,4 @@
-#include "pictures/digitizing/BausteinPreview.h"
+#include "bars/kivo/BausteinPreview.h"
 
 #include "model/DarstellungsKontext.h"
 #include "model/blocks/liste/BausteinList.h"

@@ -4,7 +4,7 @@
 // (the picture rectangle's size) is fitted into the client area, with the
 // zoom, pan, mouse modes and linking of the picture preview.
 
-#include "pictures/ui/PicturePreview.h"
+#include "controls/bilder/PicturePreview.h"
 
 class CBausteinList;
 

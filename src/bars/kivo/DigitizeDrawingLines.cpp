@@ -1,7 +1,9 @@
-#include "pictures/digitizing/DigitizeDrawingLines.h"
+#include "bars/kivo/DigitizeDrawingLines.h"
 
+#include "bars/kivo/KivoPunchen.h"
+#include "bars/kivo/KivoResources.h"
+#include "bars/kivo/VectorKivoDlg.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
@@ -15,14 +17,12 @@
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
-#include "pictures/digitizing/KivoPunchen.h"
-#include "pictures/digitizing/KivoResources.h"
-#include "pictures/digitizing/VectorKivoDlg.h"
 #include "platform/core/Tick.h"
 #include "platform/core/Trace.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "vaskort/exports/VaskortExports.h"
+#include "views/edit/EditView.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "pictures/digitizing/KivoAssistentAnbindung.h"
+#include "bars/kivo/KivoAssistentAnbindung.h"
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/KivoAssistentErgebnis.h"
+#include "bars/kivo/KivoConversion.h"
 #include "model/blocks/Baustein.h"
-#include "pictures/digitizing/KivoConversion.h"
+#include "views/edit/EditView.h"
+#include "views/edit/KivoAssistentErgebnis.h"
 
 namespace {
 

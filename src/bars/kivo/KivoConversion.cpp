@@ -1,10 +1,10 @@
-#include "pictures/digitizing/KivoConversion.h"
+#include "bars/kivo/KivoConversion.h"
 
+#include "bars/kivo/KivoStep1.h"
+#include "bars/kivo/KivoStep2.h"
+#include "bars/kivo/KivoStep3.h"
+#include "bars/kivo/VuzevedurdContour.h"
 #include "document/EditDoc.h"
-#include "pictures/digitizing/KivoStep1.h"
-#include "pictures/digitizing/KivoStep2.h"
-#include "pictures/digitizing/KivoStep3.h"
-#include "pictures/digitizing/VuzevedurdContour.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
 // Page 2's conversion of the traced and fitted edges into the sheet's
 // contours, and of the contours into drawing lines.
-#include "pictures/digitizing/KivoConversion.h"
+#include "bars/kivo/KivoConversion.h"
 
+#include "bars/kivo/VuzevedurdContour.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/Transform2D.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "pictures/digitizing/VuzevedurdContour.h"
 #include "platform/ui/controls/RangeControls.h"
 #include "vuzevedur/Vuzevedur.h"
 

@@ -1,11 +1,11 @@
-#include "pictures/digitizing/KivoParaDlg.h"
+#include "bars/kivo/KivoParaDlg.h"
 
-#include "app/helpers/FileNames.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "pictures/digitizing/KivoResources.h"
+#include "bars/kivo/KivoResources.h"
+#include "bars/sheet/FlaechenParaDlg.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "shell/helpers/FileNames.h"
 
 BEGIN_MESSAGE_MAP(CKivoParaListDlg, CDialog)
 ON_COMMAND(IDC_KP_INSERT, &CKivoParaListDlg::OnEinfuegen)

@@ -3,7 +3,7 @@
 // list "Kivo Parametersätze" (insert, edit, delete, close with the selected
 // name) and the editor "Kivo Parameter ändern" (name and the three parts).
 
-#include "pictures/digitizing/KivoParaSatz.h"
+#include "bars/kivo/KivoParaSatz.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -1,9 +1,9 @@
-#include "pictures/digitizing/KivoParaSatz.h"
+#include "bars/kivo/KivoParaSatz.h"
 
-#include "app/helpers/FileNames.h"
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "shell/helpers/FileNames.h"
 
 #include <algorithm>
 #include <filesystem>

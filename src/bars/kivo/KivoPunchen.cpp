@@ -1,5 +1,7 @@
-#include "pictures/digitizing/KivoPunchen.h"
+#include "bars/kivo/KivoPunchen.h"
 
+#include "bars/kivo/KivoParaSatz.h"
+#include "bars/kivo/VuzevedurdContour.h"
 #include "document/EditDoc.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/OffsetContour.h"
@@ -9,8 +11,6 @@
 #include "model/funktionen/SonderObject.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
-#include "pictures/digitizing/KivoParaSatz.h"
-#include "pictures/digitizing/VuzevedurdContour.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/controls/RangeControls.h"
 #include "vaskort/exports/VaskortExports.h"

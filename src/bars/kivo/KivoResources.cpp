@@ -1,6 +1,6 @@
-#include "pictures/digitizing/KivoResources.h"
+#include "bars/kivo/KivoResources.h"
 
-#include "pictures/ui/PictureUiResources.h"
+#include "controls/bilder/PictureUiResources.h"
 
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"

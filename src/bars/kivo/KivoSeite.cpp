@@ -1,7 +1,7 @@
-#include "pictures/digitizing/KivoSeite.h"
+#include "bars/kivo/KivoSeite.h"
 
-#include "pictures/digitizing/KivoConversion.h"
-#include "pictures/digitizing/KivoResources.h"
+#include "bars/kivo/KivoConversion.h"
+#include "bars/kivo/KivoResources.h"
 #include "platform/gdi/Resources.h"
 
 IMPLEMENT_DYNAMIC(CKivoSeite, CPropertyPage)

@@ -5,7 +5,7 @@
 // and Finish compute a stale result and stay on the page instead of moving
 // on.
 
-#include "pictures/ui/PicturePreview.h"
+#include "controls/bilder/PicturePreview.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/RangeControls.h"

@@ -1,7 +1,7 @@
-#include "pictures/digitizing/KivoStep1.h"
+#include "bars/kivo/KivoStep1.h"
 
-#include "pictures/digitizing/KivoConversion.h"
-#include "pictures/digitizing/KivoResources.h"
+#include "bars/kivo/KivoConversion.h"
+#include "bars/kivo/KivoResources.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"

@@ -5,7 +5,7 @@
 // areas are removed) and shows source and result side by side. From here the
 // wizard can end at once, keeping the source or taking the optimised picture.
 
-#include "pictures/digitizing/KivoSeite.h"
+#include "bars/kivo/KivoSeite.h"
 
 class CKivoStep1 : public CKivoSeite {
     DECLARE_DYNCREATE(CKivoStep1)

@@ -1,8 +1,8 @@
-#include "pictures/digitizing/KivoStep2.h"
+#include "bars/kivo/KivoStep2.h"
 
+#include "bars/kivo/KivoConversion.h"
+#include "bars/kivo/KivoResources.h"
 #include "geometry/Transform2D.h"
-#include "pictures/digitizing/KivoConversion.h"
-#include "pictures/digitizing/KivoResources.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"

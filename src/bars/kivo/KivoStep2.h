@@ -4,8 +4,8 @@
 // them into the sheet's contours and drawing lines; "als Zeichnung
 // übernehmen" ends the wizard with the drawing lines.
 
-#include "pictures/digitizing/BausteinPreview.h"
-#include "pictures/digitizing/KivoSeite.h"
+#include "bars/kivo/BausteinPreview.h"
+#include "bars/kivo/KivoSeite.h"
 
 // The background colour swatch (owner drawn).
 class CHintergrundKnopf : public CButton {

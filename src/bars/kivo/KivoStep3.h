@@ -3,9 +3,9 @@
 // the contours of page 2 into data blocks with the stitch parameters of a
 // named parameter set; Finish hands the blocks to the caller.
 
-#include "pictures/digitizing/BausteinPreview.h"
-#include "pictures/digitizing/KivoParaSatz.h"
-#include "pictures/digitizing/KivoSeite.h"
+#include "bars/kivo/BausteinPreview.h"
+#include "bars/kivo/KivoParaSatz.h"
+#include "bars/kivo/KivoSeite.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/NumericSpin.h"
 

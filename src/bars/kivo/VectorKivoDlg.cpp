@@ -1,8 +1,8 @@
-#include "pictures/digitizing/VectorKivoDlg.h"
+#include "bars/kivo/VectorKivoDlg.h"
 
+#include "bars/kivo/KivoResources.h"
+#include "bars/sheet/FlaechenParaDlg.h"
 #include "parameters/StichartBibliothek.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "pictures/digitizing/KivoResources.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"

@@ -6,9 +6,9 @@
 // border and point optimisation are kept in the profile section
 // "VectorKivo".
 
+#include "bars/kivo/DigitizeDrawingLines.h"
+#include "controls/ParaComboBox.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/bars/ParaComboBox.h"
-#include "pictures/digitizing/DigitizeDrawingLines.h"
 #include "platform/ui/controls/ColourPicker.h"
 #include "platform/ui/dialogs/Dialog.h"
 

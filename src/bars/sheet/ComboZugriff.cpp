@@ -1,4 +1,4 @@
-#include "parameters/sheet/ComboZugriff.h"
+#include "bars/sheet/ComboZugriff.h"
 
 #include "parameters/StichartBibliothek.h"
 #include "platform/core/StringList.h"

@@ -1,15 +1,15 @@
-#include "parameters/sheet/FLParaVerzahn.h"
+#include "bars/sheet/FLParaVerzahn.h"
 
 #include <cstdlib>
 
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/ParaUmrechnung.h"
+#include "controls/GezeichneteBilder.h"
 #include "dialogs/randart/RandartErweitertDlg.h"
-#include "fuellen/records/NumberLists.h"
 #include "geometry/DoubleArray.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/ParaUmrechnung.h"
 #include "platform/ui/controls/RangeControls.h"
+#include "plenmora/records/NumberLists.h"
 
 namespace {
 

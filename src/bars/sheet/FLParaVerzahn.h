@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "dialogs/controls/FolgenVorlagen.h"
+#include "bars/sheet/FlParaSeite.h"
+#include "controls/FolgenVorlagen.h"
 #include "geometry/DoubleArray.h"
-#include "parameters/sheet/FlParaSeite.h"
 #include "platform/gdi/Bitmap.h"
 
 class CFLParaVerzahn : public CFlParaSeite {

@@ -2,16 +2,16 @@
 // teeth in an owner-drawn combo, added, overwritten and deleted after a
 // question.
 
+#include "bars/sheet/FLParaVerzahn.h"
+#include "bars/sheet/FlaechenParaIds.h"
 #include "dialogs/randart/RandartErweitertDlg.h"
-#include "fuellen/records/NumberLists.h"
-#include "parameters/sheet/FLParaVerzahn.h"
-#include "parameters/sheet/FlaechenParaIds.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "plenmora/records/NumberLists.h"
 
 namespace {
 

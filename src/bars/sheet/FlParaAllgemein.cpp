@@ -1,11 +1,11 @@
-#include "parameters/sheet/FlParaAllgemein.h"
+#include "bars/sheet/FlParaAllgemein.h"
 
 #include <cstdlib>
 
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/ParaUmrechnung.h"
 #include "dialogs/stichlaenge/StichdistanzRampenDlg.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/ParaUmrechnung.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/controls/ComboBox.h"

@@ -5,7 +5,7 @@
 // swing and the island rule). The first page for every kind but running
 // lines.
 
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
 #include "platform/ui/controls/RangeControls.h"
 
 class CFlParaAllgemein : public CFlParaSeite {

@@ -1,8 +1,8 @@
-#include "parameters/sheet/FlParaLage.h"
+#include "bars/sheet/FlParaLage.h"
 
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/ParaUmrechnung.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/ParaUmrechnung.h"
 
 CFlParaLage::CFlParaLage(CFlaechenParaDlg* pSheet) : CFlParaSeite(IDD_FLPARA_LAGE, pSheet) {}
 

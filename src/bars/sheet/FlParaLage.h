@@ -2,7 +2,7 @@
 // The page "Sonderlage": the form of special layers of satin segments, the
 // mitre with its overstitching and corner shortening.
 
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
 
 class CFlParaLage : public CFlParaSeite {
 public:

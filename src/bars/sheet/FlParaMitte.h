@@ -3,7 +3,7 @@
 // along one line. Shown for other kinds when the sheet shows all pages, and
 // inactive there.
 
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
 
 class CFlParaMitte : public CFlParaSeite {
 public:

@@ -1,6 +1,6 @@
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
 
-#include "parameters/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaDlg.h"
 #include "platform/ui/controls/Button.h"
 
 CFlParaSeite::CFlParaSeite(UINT nIDTemplate, CFlaechenParaDlg* pSheet)

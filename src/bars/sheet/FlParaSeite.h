@@ -5,8 +5,8 @@
 // copies the set into its members (Lesen) and its members into a set
 // (Schreiben); the sheet calls both in its fixed order.
 
+#include "bars/sheet/ComboZugriff.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/sheet/ComboZugriff.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 
 class CFlaechenParaDlg;

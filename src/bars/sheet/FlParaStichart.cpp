@@ -1,17 +1,17 @@
-#include "parameters/sheet/FlParaStichart.h"
+#include "bars/sheet/FlParaStichart.h"
 
 #include <cstdlib>
 
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/MakroWahl.h"
+#include "bars/sheet/ParaUmrechnung.h"
+#include "controls/GezeichneteBilder.h"
+#include "dialogs/randart/RandartErweitertDlg.h"
 #include "parameters/StichartBibliothek.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/ParaUmrechnung.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/controls/ComboBox.h"
-#include "dialogs/controls/GezeichneteBilder.h"
-#include "dialogs/randart/RandartErweitertDlg.h"
-#include "parameters/sheet/MakroWahl.h"
 #include "templates/stencil/StencilAuswahlDlg.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // stitch-type library), the stitch spacing, the edge kind with the values
 // it uses, the division kind with its values, and the stencil and macro.
 
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
 #include "platform/gdi/Bitmap.h"
 
 class CFlParaStichart : public CFlParaSeite {

@@ -4,17 +4,17 @@
 
 #include <cstdlib>
 
-#include "fuellen/records/NumberLists.h"
+#include "bars/sheet/FlParaStichart.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
 #include "geometry/DoubleArray.h"
-#include "parameters/sheet/FlParaStichart.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "plenmora/records/NumberLists.h"
 
 namespace {
 

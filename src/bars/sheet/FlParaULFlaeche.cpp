@@ -1,10 +1,10 @@
-#include "parameters/sheet/FlParaULFlaeche.h"
+#include "bars/sheet/FlParaULFlaeche.h"
 
 #include <cstdlib>
 
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/ParaUmrechnung.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/ParaUmrechnung.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The page "Flächenunterleger": the zigzag area underlay of satin and fill
 // elements, with the bend treatment set on a slider.
 
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
 #include "platform/ui/controls/RangeControls.h"
 
 class CFlParaULFlaeche : public CFlParaSeite {

@@ -1,8 +1,8 @@
-#include "parameters/sheet/FlParaULKontur.h"
+#include "bars/sheet/FlParaULKontur.h"
 
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/ParaUmrechnung.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/ParaUmrechnung.h"
 #include "platform/ui/controls/ComboBox.h"
 
 namespace {

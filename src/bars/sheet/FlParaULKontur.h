@@ -2,7 +2,7 @@
 // The page "Linienunterleger": the line (contour) underlay and the travel
 // stitches of satin and fill elements.
 
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
 
 class CFlParaULKontur : public CFlParaSeite {
 public:

@@ -1,4 +1,4 @@
-#include "parameters/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaDlg.h"
 
 #include <cctype>
 

@@ -6,15 +6,15 @@
 // on OK, back into a copy that it may save as a named stitch type before
 // handing it to the caller.
 
+#include "bars/sheet/FLParaVerzahn.h"
+#include "bars/sheet/FlParaAllgemein.h"
+#include "bars/sheet/FlParaLage.h"
+#include "bars/sheet/FlParaMitte.h"
+#include "bars/sheet/FlParaStichart.h"
+#include "bars/sheet/FlParaULFlaeche.h"
+#include "bars/sheet/FlParaULKontur.h"
+#include "bars/sheet/RunParaAllgemein.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/sheet/FLParaVerzahn.h"
-#include "parameters/sheet/FlParaAllgemein.h"
-#include "parameters/sheet/FlParaLage.h"
-#include "parameters/sheet/FlParaMitte.h"
-#include "parameters/sheet/FlParaStichart.h"
-#include "parameters/sheet/FlParaULFlaeche.h"
-#include "parameters/sheet/FlParaULKontur.h"
-#include "parameters/sheet/RunParaAllgemein.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 
 // The element kinds the sheet is opened for; the values are the callers'.

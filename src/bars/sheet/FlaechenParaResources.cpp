@@ -2,15 +2,15 @@
 // Positions are in dialog units; the apply check boxes of several-objects
 // mode stand just left of the value they belong to.
 
-#include "app/welcome/WelcomeWnd.h"
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "controls/GezeichneteBilder.h"
 #include "dialogs/randart/RandartErweitertResources.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "parameters/sheet/MakroWahl.h"
+#include "bars/sheet/MakroWahl.h"
 
 #include "dialogs/macros/MakroAuswahlDlg.h"
 

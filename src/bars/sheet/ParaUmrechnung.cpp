@@ -1,4 +1,4 @@
-#include "parameters/sheet/ParaUmrechnung.h"
+#include "bars/sheet/ParaUmrechnung.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "parameters/sheet/RunParaAllgemein.h"
+#include "bars/sheet/RunParaAllgemein.h"
 
 #include <algorithm>
 
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/MakroWahl.h"
+#include "bars/sheet/ParaUmrechnung.h"
+#include "controls/GezeichneteBilder.h"
 #include "parameters/StichartBibliothek.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/MakroWahl.h"
-#include "parameters/sheet/ParaUmrechnung.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/controls/ComboBox.h"
 

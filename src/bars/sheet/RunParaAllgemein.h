@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "dialogs/controls/EditListCtrl.h"
-#include "parameters/sheet/FlParaSeite.h"
+#include "bars/sheet/FlParaSeite.h"
+#include "controls/EditListCtrl.h"
 #include "platform/gdi/Bitmap.h"
 
 class CRunParaAllgemein : public CFlParaSeite {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "parameters/sheet/FlaechenParaIds.h"
-#include "parameters/sheet/ParaUmrechnung.h"
-#include "parameters/sheet/RunParaAllgemein.h"
+#include "bars/sheet/FlaechenParaIds.h"
+#include "bars/sheet/ParaUmrechnung.h"
+#include "bars/sheet/RunParaAllgemein.h"
 #include "platform/gdi/Resources.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // recently used fonts, the lookups by title, and the owner-drawn items with
 // their kind icon and the preview of the highlighted font.
 
-#include "parameters/textbar/SchriftComboBox.h"
+#include "bars/textbar/SchriftComboBox.h"
 
 #include <cctype>
 #include <cmath>
@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "app/welcome/WelcomeWnd.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "lettering/katalog/FontMru.h"
 #include "lettering/vorschau/SchriftVorschau.h"
@@ -22,6 +21,7 @@
 #include "platform/gdi/Resources.h"
 #include "platform/gdi/TextTypes.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 BEGIN_MESSAGE_MAP(CSchriftComboBox, CParaComboBox)
     ON_CONTROL_REFLECT(CBN_CLOSEUP, &CSchriftComboBox::OnCloseUp)

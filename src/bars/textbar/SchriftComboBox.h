@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "parameters/bars/ParaComboBox.h"
+#include "controls/ParaComboBox.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/ui/Messages.h"
 

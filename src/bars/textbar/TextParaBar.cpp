@@ -1,28 +1,28 @@
 // The text bar: creation, its slots and controls, the switch between needle
 // and repeat pattern, the needle box's colour and the satin tool tip.
 
-#include "parameters/textbar/TextParaBar.h"
+#include "bars/textbar/TextParaBar.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "app/helpers/ScreenHelpers.h"
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
-#include "dialogs/controls/ParaEditCheck.h"
+#include "bars/FlyoutToolBar.h"
+#include "controls/ControlNotices.h"
+#include "controls/ParaEditBox.h"
+#include "controls/ParaEditCheck.h"
 #include "dialogs/textvorlage/TextVorlagenKatalog.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/EingabeView.h"
 #include "model/ProgrammHilfen.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/bars/FlyoutToolBar.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/bars/ToolTips.h"
 #include "platform/ui/controls/ControlMessages.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "shell/helpers/ScreenHelpers.h"
+#include "views/ActiveView.h"
+#include "views/basis/VuqView.h"
 
 IMPLEMENT_DYNAMIC(CTextParaBar, CParaBar)
 

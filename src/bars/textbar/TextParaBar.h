@@ -10,11 +10,11 @@
 #include <array>
 #include <memory>
 
+#include "bars/ParaBar.h"
+#include "bars/textbar/SchriftComboBox.h"
+#include "controls/ParaComboBox.h"
 #include "dialogs/textpara/TextParaDialog.h"
 #include "model/blocks/text/TextVorlage.h"
-#include "parameters/bars/ParaBar.h"
-#include "parameters/bars/ParaComboBox.h"
-#include "parameters/textbar/SchriftComboBox.h"
 #include "platform/gdi/Brush.h"
 
 class CFlyoutToolBar;

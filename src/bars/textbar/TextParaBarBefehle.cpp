@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/textbar/TextParaBar.h"
+#include "controls/ParaEditBox.h"
 #include "dialogs/textvorlage/TextVorlagenKatalog.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/textbar/TextParaBar.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/ActiveView.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-#include "dialogs/controls/ParaEditBox.h"
-#include "document/ansicht/basis/VuqView.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/textbar/TextParaBar.h"
+#include "controls/ParaEditBox.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextController.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/textbar/TextParaBar.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

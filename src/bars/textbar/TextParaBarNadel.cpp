@@ -3,17 +3,17 @@
 
 #include <iterator>
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "bars/FlyoutToolBar.h"
+#include "bars/textbar/TextParaBar.h"
+#include "controls/ParaEditBox.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "dialogs/rapport/RapportVerzeichnisDlg.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/bars/FlyoutToolBar.h"
-#include "parameters/textbar/TextParaBar.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/ActiveView.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <iterator>
 #include <vector>
 
-#include "app/welcome/WelcomeWnd.h"
+#include "bars/textbar/SchriftComboBox.h"
+#include "bars/textbar/TextParaBar.h"
 #include "model/ProgrammHilfen.h"
-#include "parameters/textbar/SchriftComboBox.h"
-#include "parameters/textbar/TextParaBar.h"
 #include "platform/gdi/Resources.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

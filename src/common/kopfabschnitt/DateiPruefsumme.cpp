@@ -1,4 +1,4 @@
-#include "document/DateiPruefsumme.h"
+#include "common/kopfabschnitt/DateiPruefsumme.h"
 
 #include <array>
 

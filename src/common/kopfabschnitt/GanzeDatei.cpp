@@ -1,4 +1,4 @@
-#include "document/kopfabschnitt/GanzeDatei.h"
+#include "common/kopfabschnitt/GanzeDatei.h"
 
 #include <filesystem>
 #include <limits>

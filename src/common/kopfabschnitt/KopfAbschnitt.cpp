@@ -1,4 +1,4 @@
-#include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 
 #include <algorithm>
 #include <vector>

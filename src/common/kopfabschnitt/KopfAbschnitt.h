@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/darstellung/KopfSelektion.h"
+#include "common/KopfSelektion.h"
 #include "platform/core/Types.h"
 
 class CArchive;

@@ -1,11 +1,11 @@
-#include "app/language/SprachenGruppe.h"
+#include "common/language/SprachenGruppe.h"
 
 #include <sys/stat.h>
 
 #include <utility>
 
-#include "app/language/VersionRecord.h"
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
+#include "common/language/VersionRecord.h"
 #include "platform/core/File.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/controls/ListBox.h"

@@ -1,4 +1,4 @@
-#include "app/language/VersionRecord.h"
+#include "common/language/VersionRecord.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
-#include "pictures/ui/BildSkalierungDlg.h"
+#include "controls/bilder/BildSkalierungDlg.h"
 
+#include "controls/bilder/PictureUiResources.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/core/Profile.h"
 
 #include <climits>

@@ -6,7 +6,7 @@
 // (m_preview.SetImage) before DoModal; after OK it reads the new and the
 // original width and height, after "Ignorieren" it keeps the original size.
 
-#include "pictures/ui/PicturePreview.h"
+#include "controls/bilder/PicturePreview.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -1,7 +1,7 @@
-#include "pictures/ui/FarbIntensitaetDlg.h"
+#include "controls/bilder/FarbIntensitaetDlg.h"
 
+#include "controls/bilder/PictureUiResources.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/gdi/Resources.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "pictures/ui/FileDPIDialog.h"
+#include "controls/bilder/FileDPIDialog.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "pictures/ui/PictureUiResources.h"
+#include "controls/bilder/PictureUiResources.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ControlStyles.h"

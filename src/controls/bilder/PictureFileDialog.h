@@ -6,7 +6,7 @@
 // the chosen file's folder are written back when the dialog has run,
 // cancelled too, unless the opener switched that off.
 
-#include "pictures/ui/PicturePreview.h"
+#include "controls/bilder/PicturePreview.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/dialogs/FileDialog.h"
 

@@ -1,7 +1,7 @@
-#include "pictures/ui/PicturePreview.h"
+#include "controls/bilder/PicturePreview.h"
 
+#include "controls/bilder/PictureUiResources.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/TextTypes.h"

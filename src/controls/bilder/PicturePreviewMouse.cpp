@@ -1,9 +1,9 @@
 // The preview's mouse: panning, zooming by rubber band and clicks, and
 // drawing the measuring line; the cursor of each mode and state.
 
+#include "controls/bilder/PicturePreview.h"
+#include "controls/bilder/PictureUiResources.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/PicturePreview.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Cursor.h"

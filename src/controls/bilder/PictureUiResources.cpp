@@ -1,4 +1,4 @@
-#include "pictures/ui/PictureUiResources.h"
+#include "controls/bilder/PictureUiResources.h"
 
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"

@@ -1,8 +1,8 @@
-#include "pictures/ui/VorlagebildDlg.h"
+#include "controls/bilder/VorlagebildDlg.h"
 
+#include "controls/bilder/PictureFileDialog.h"
+#include "controls/bilder/PictureUiResources.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/PictureFileDialog.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/core/File.h"
 
 #include <string>

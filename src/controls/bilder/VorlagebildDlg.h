@@ -6,7 +6,7 @@
 // before DoModal; after OK it reads the changed flag, the path, the two
 // flags and the preview's picture.
 
-#include "pictures/ui/PicturePreview.h"
+#include "controls/bilder/PicturePreview.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 class CVorlagebildDlg : public CDialog {

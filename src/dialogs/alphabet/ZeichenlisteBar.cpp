@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "views/alphabet/AlphEditView.h"
 
 IMPLEMENT_DYNAMIC(CZeichenlisteBar, CInitDialogBar)
 

@@ -5,7 +5,7 @@
 // that character, with the view's question when the current letter was
 // changed; a cancelled question keeps the current line chosen.
 
-#include "dialogs/controls/InitDialogBar.h"
+#include "controls/InitDialogBar.h"
 #include "platform/ui/controls/ListBox.h"
 
 class CAlphEditView;

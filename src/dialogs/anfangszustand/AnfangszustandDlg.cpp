@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "app/helpers/StringHelpers.h"
 #include "dialogs/layout/GitterDlg.h"
 #include "dialogs/rapport/RapportVerzeichnisDlg.h"
 #include "document/EditDoc.h"
 #include "model/MaschinenZustand.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CAnfangszustandDlg, CDialog)
 

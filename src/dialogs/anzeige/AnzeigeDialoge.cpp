@@ -9,9 +9,9 @@
 #include "dialogs/layout/HilfslinienDlg.h"
 #include "dialogs/rapport/RapportDarstellungDlg.h"
 #include "dialogs/stickablauf/StickAblaufDlg.h"
-#include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "dialogs/suchen/MarkierungenDlg.h"
-#include "document/ansicht/edit/EditView.h"
+#include "dialogs/verimo/VerimoEinstellungDlg.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

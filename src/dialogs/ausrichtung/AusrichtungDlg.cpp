@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "dialogs/controls/GezeichneteBilder.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
+#include "controls/GezeichneteBilder.h"
+#include "controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/ausrichtung/AusrichtungDlg.h"
 #include "dialogs/transform/StichdatenDlg.h"
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 
-#include "dialogs/controls/Zehntelmillimeter.h"
+#include "controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"

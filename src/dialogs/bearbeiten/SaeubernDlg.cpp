@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogs/controls/Zehntelmillimeter.h"
+#include "controls/Zehntelmillimeter.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/WinApp.h"

@@ -2,7 +2,7 @@
 // The picture block's two questions through the program's dialogs:
 // "Achtung!" for a missing picture file and "Unsichtbare Farben auswählen".
 
-#include "pictures/baustein/BildDialoge.h"
+#include "document/bild/BildDialoge.h"
 
 class CBildBausteinDialoge : public CBildDialoge {
 public:

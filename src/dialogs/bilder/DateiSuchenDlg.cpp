@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "pictures/ui/PictureFileDialog.h"
+#include "controls/bilder/PictureFileDialog.h"
 #include "platform/core/File.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/WinApp.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/Farbmodell.h"
 #include "model/ProgrammHilfen.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"

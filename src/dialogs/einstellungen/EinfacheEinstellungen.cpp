@@ -1,8 +1,8 @@
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
 
+#include "controls/Zehntelmillimeter.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/GezeichneteBilder.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"

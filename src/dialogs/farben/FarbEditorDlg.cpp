@@ -1,7 +1,7 @@
 #include "dialogs/farben/FarbEditorDlg.h"
 
+#include "common/Farbmodell.h"
 #include "dialogs/farben/FarbNachrichten.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"
 

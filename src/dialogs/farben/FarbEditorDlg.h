@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaEditBox.h"
 #include "dialogs/farben/FarbBox.h"
 #include "dialogs/farben/FarbFeld.h"
 #include "dialogs/farben/HelligkeitsLeiste.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/Farbmodell.h"
 #include "dialogs/farben/FarbBox.h"
 #include "dialogs/farben/FarbNachrichten.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Pen.h"

@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/shell/BasisApp.h"
+#include "kalvo/Kalvo.h"
 #include "model/ProgrammHilfen.h"
-#include "muster/Kalvo.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/dialogs/FileDialog.h"
+#include "shell/shell/BasisApp.h"
 
 BEGIN_MESSAGE_MAP(CStandardfarbenDlg, CDialog)
 ON_COMMAND(IDC_SF_LADEN, &CStandardfarbenDlg::OnLaden)

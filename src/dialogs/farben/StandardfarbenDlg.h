@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"

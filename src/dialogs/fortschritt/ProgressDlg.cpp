@@ -1,10 +1,10 @@
 #include "dialogs/fortschritt/ProgressDlg.h"
 
-#include "app/welcome/WelcomeWnd.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/core/Tick.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/WinApp.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 #include <QWidget>
 

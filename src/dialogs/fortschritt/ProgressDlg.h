@@ -6,7 +6,7 @@
 // done, "Abbrechen" drops it; neither closes the dialog: the workers see
 // the cleared continue flag and end, and the timer then ends the loop.
 
-#include "dialogs/controls/LabelCtrl.h"
+#include "controls/LabelCtrl.h"
 #include "model/Progress.h"
 #include "platform/core/PtrArray.h"
 #include "platform/ui/controls/AnimateCtrl.h"

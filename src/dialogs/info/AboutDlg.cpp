@@ -5,12 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "app/shell/BasisApp.h"
-#include "app/language/VersionRecord.h"
-#include "app/welcome/VersionTexts.h"
-#include "app/welcome/WelcomeWnd.h"
-#include "dialogs/controls/TextDrucker.h"
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
+#include "common/language/VersionRecord.h"
+#include "controls/TextDrucker.h"
 #include "platform/core/File.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Cursor.h"
@@ -19,6 +16,9 @@
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "shell/shell/BasisApp.h"
+#include "shell/welcome/VersionTexts.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "dialogs/controls/LabelCtrl.h"
-#include "dialogs/controls/TransparentStatic.h"
+#include "controls/LabelCtrl.h"
+#include "controls/TransparentStatic.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -4,7 +4,7 @@
 // and head 1 rightmost; a click on a box toggles its head, and the header
 // item carries a scale every fifth head.
 
-#include "dialogs/controls/ListCellHandler.h"
+#include "controls/ListCellHandler.h"
 
 class CKoepfeHeaderCtrl : public CListCellHandler {
     DECLARE_DYNAMIC(CKoepfeHeaderCtrl)

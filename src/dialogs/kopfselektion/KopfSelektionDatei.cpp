@@ -1,7 +1,7 @@
 #include "dialogs/kopfselektion/KopfSelektionDatei.h"
 
-#include "document/kopfabschnitt/KopfAbschnitt.h"
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

@@ -3,7 +3,7 @@
 // folder, shared by all designs: one archived CKopfSelektionArray without a
 // header (archive count, then the 30-byte records).
 
-#include "model/darstellung/KopfSelektion.h"
+#include "common/KopfSelektion.h"
 #include "platform/core/String.h"
 
 class CFile;

@@ -4,8 +4,8 @@
 // '1' or '0' per head). The row operations keep the numbers from 1 to 199
 // unique; Space, Delete and Insert and a click below the rows edit it.
 
-#include "dialogs/controls/EditListCtrl.h"
-#include "model/darstellung/KopfSelektion.h"
+#include "common/KopfSelektion.h"
+#include "controls/EditListCtrl.h"
 
 class CKopfSelektionListe : public CEditListCtrl {
     DECLARE_DYNAMIC(CKopfSelektionListe)

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/GezeichneteBilder.h"
 #include "dialogs/korrektur/PlattstichKorrekturDlg.h"
 #include "dialogs/korrektur/VerzahnungAutomatikDlg.h"
 #include "platform/gdi/Resources.h"

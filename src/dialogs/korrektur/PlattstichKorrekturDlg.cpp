@@ -2,12 +2,12 @@
 
 #include "dialogs/korrektur/KorrekturResources.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/DarstellungsKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/CmdTarget.h"
+#include "views/edit/EditView.h"
 
 IMPLEMENT_DYNAMIC(CPlattstichKorrekturDlg, CDialog)
 

@@ -1,6 +1,6 @@
 #include "dialogs/korrektur/VerzahnungAutomatikDlg.h"
 
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/GezeichneteBilder.h"
 #include "dialogs/korrektur/KorrekturResources.h"
 #include "platform/ui/MessageBox.h"
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/helpers/StringHelpers.h"
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "dialogs/layout/HilfslinienDlg.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CGitterDlg, CDialog)
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "dialogs/controls/ParaCancelButton.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaCancelButton.h"
+#include "controls/ParaEditBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_GITTER = 158;

@@ -7,8 +7,8 @@
 // The view fills m_Horizontal, m_Vertikal and m_bAnzeigen before DoModal
 // and takes them back on IDOK.
 
-#include "dialogs/controls/ParaCancelButton.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaCancelButton.h"
+#include "controls/ParaEditBox.h"
 #include "geometry/TypedArrays.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/Dialog.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "dialogs/macros/MakroResources.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/ui/MessageBox.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/UmbenennEdit.h"
+#include "common/ProgramFolders.h"
+#include "controls/ControlNotices.h"
+#include "controls/UmbenennEdit.h"
 #include "dialogs/macros/MakroVorschau.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/core/Tick.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "dialogs/macros/MakroListBox.h"
 #include "dialogs/macros/MakroResources.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/core/FileAttributes.h"

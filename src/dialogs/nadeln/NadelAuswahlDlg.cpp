@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/helpers/ScreenHelpers.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "shell/helpers/ScreenHelpers.h"
 
 BEGIN_MESSAGE_MAP(CNadelAuswahlDlg, CDialog)
 ON_COMMAND_RANGE(IDC_NW_NADEL + 1, IDC_NW_NADEL + CNadelAuswahlDlg::kNadeln, &CNadelAuswahlDlg::OnNadel)

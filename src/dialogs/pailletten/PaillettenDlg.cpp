@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "controls/Zehntelmillimeter.h"
 #include "dialogs/pailletten/PaillettenResources.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 
 IMPLEMENT_DYNAMIC(CPaillettenDlg, CDialog)

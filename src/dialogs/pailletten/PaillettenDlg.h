@@ -8,10 +8,10 @@
 
 #include <array>
 
+#include "controls/TransparentStatic.h"
 #include "model/DarstellungsKontext.h"
 #include "platform/ui/controls/ColourPicker.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "dialogs/controls/TransparentStatic.h"
 
 constexpr UINT IDD_PAILLETTEN = 250;
 constexpr int IDC_PA_TWIN_LINKS = 1605;

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/GezeichneteBilder.h"
 #include "dialogs/pailletten/PaillettenDlg.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/dialogs/DialogTemplate.h"

@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/controls/FolgenVorlagen.h"
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/FolgenVorlagen.h"
+#include "controls/GezeichneteBilder.h"
 #include "dialogs/randart/RandartErweitertResources.h"
-#include "fuellen/records/NumberLists.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/controls/ControlMessages.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "plenmora/records/NumberLists.h"
 
 IMPLEMENT_DYNAMIC(CRandartErweitertDlg, CDialog)
 

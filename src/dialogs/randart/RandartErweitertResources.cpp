@@ -3,7 +3,7 @@
 #include <iterator>
 #include <vector>
 
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/GezeichneteBilder.h"
 #include "dialogs/randart/RandartErweitertDlg.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"

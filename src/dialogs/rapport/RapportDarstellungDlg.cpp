@@ -1,11 +1,11 @@
 #include "dialogs/rapport/RapportDarstellungDlg.h"
 
-#include "app/helpers/ScreenHelpers.h"
-#include "app/shell/BasisApp.h"
 #include "dialogs/rapport/RapportMusterDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/WndMessages.h"
+#include "shell/helpers/ScreenHelpers.h"
+#include "shell/shell/BasisApp.h"
 
 IMPLEMENT_DYNAMIC(CRapportDarstellungDlg, CDialog)
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/helpers/StringHelpers.h"
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "dialogs/verzeichnis/VerzeichnisZeile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CRapportMusterDlg, CDialog)
 IMPLEMENT_DYNAMIC(CDatensatzKopierenDlg, CDialog)

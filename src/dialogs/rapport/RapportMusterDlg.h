@@ -3,8 +3,8 @@
 // count and its sequence as a table of rows (needle patterns and
 // repetitions with their running totals), edited in place.
 
-#include "dialogs/controls/KeyNavEdit.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/KeyNavEdit.h"
+#include "controls/ParaEditBox.h"
 #include "dialogs/rapport/RapportFolge.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/Dialog.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/helpers/StringHelpers.h"
 #include "dialogs/rapport/RapportMusterDlg.h"
 #include "dialogs/verzeichnis/VerzeichnisZeile.h"
 #include "document/EditDoc.h"
 #include "platform/gdi/Resources.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CRapportVerzeichnisDlg, CVerzeichnisDlg)
 

@@ -1,7 +1,7 @@
 #pragma once
 // The machine list of dialog 244: number, name and folder of each machine,
 // edited in place. A click below the last row asks the dialog for a new row.
-#include "dialogs/controls/EditListCtrl.h"
+#include "controls/EditListCtrl.h"
 
 class CPoolListe : public CEditListCtrl {
     DECLARE_DYNAMIC(CPoolListe)

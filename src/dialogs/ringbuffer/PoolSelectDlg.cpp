@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/handshake/QemHandshake.h"
-#include "app/maschine/LockedIniFile.h"
-#include "dialogs/controls/FolderDialog.h"
+#include "controls/FolderDialog.h"
 #include "dialogs/ringbuffer/RingbufferResources.h"
+#include "document/maschine/LockedIniFile.h"
 #include "platform/core/FileAttributes.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ControlMessages.h"
+#include "shell/handshake/QemHandshake.h"
 
 IMPLEMENT_DYNAMIC(CPoolSelectDlg, CDialog)
 

@@ -4,8 +4,8 @@
 // rotation), and the two switches of the machine link. In settings mode the
 // list is edited and rewritten at OK; in selection mode the user only picks
 // the target. Each change of the selected row's settings is saved at once.
-#include "app/maschine/RingbufferPfad.h"
 #include "dialogs/ringbuffer/PoolListe.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/maschine/RingbufferPfad.h"
 #include "dialogs/ringbuffer/RingbufferResources.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"

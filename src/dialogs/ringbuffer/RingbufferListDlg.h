@@ -2,7 +2,7 @@
 // Dialog 274: the designs waiting in the ring buffer (slot order from the
 // read index) or in the machine path, refilled every second; one or all of
 // them are deleted after a question.
-#include "app/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufVerwaltung.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/ringbuffer/RingbufferResources.h"
 
-#include "app/maschine/RingbufferPfad.h"
-#include "dialogs/controls/GezeichneteBilder.h"
+#include "controls/GezeichneteBilder.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"

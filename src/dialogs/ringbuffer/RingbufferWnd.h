@@ -4,7 +4,7 @@
 // opens their list (dialog 274), after the machine selection (dialog 244)
 // when the user wants to be asked every time. Without a reachable machine it
 // says so and offers the settings.
-#include "app/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufVerwaltung.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/dialogs/Dialog.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
+#include "controls/ControlNotices.h"
+#include "controls/Zehntelmillimeter.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaEditBox.h"
 #include "dialogs/runpara/SwingListBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -10,10 +10,9 @@
 #include <QPainter>
 #include <QString>
 
-#include "app/welcome/WelcomeWnd.h"
-#include "dialogs/controls/SvgBild.h"
-#include "platform/gdi/CodePage.h"
+#include "controls/SvgBild.h"
 #include "platform/core/Profile.h"
+#include "platform/gdi/CodePage.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/GdiObject.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/bars/ToolTips.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

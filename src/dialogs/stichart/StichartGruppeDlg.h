@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/controls/DragSortListBox.h"
+#include "controls/DragSortListBox.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/stichart/StichartSpeichernDlg.h"
 
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "dialogs/stichart/StichartGruppeDlg.h"
 #include "dialogs/stichart/StichartResources.h"
 #include "dialogs/stichart/UmbenennenDlg.h"

@@ -4,8 +4,8 @@
 // and can be deleted, renamed and reordered by dragging, and "Bearbeiten"
 // maintains the groups.
 
-#include "dialogs/controls/DragSortListBox.h"
-#include "parameters/bars/ParaComboBox.h"
+#include "controls/DragSortListBox.h"
+#include "controls/ParaComboBox.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/dialogs/Dialog.h"
 

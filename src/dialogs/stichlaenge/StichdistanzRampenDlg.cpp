@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "controls/Zehntelmillimeter.h"
 #include "dialogs/stichlaenge/StichlaengenResources.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 
 IMPLEMENT_DYNAMIC(CStichdistanzRampenDlg, CDialog)

@@ -1,7 +1,7 @@
 #include "dialogs/stichlaenge/StichlaengenDlg.h"
 
+#include "controls/Zehntelmillimeter.h"
 #include "dialogs/stichlaenge/StichlaengenResources.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/core/Profile.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Palette.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "views/basis/VuqView.h"
 
 BEGIN_MESSAGE_MAP(CStickAblaufDlg, CDialog)
 ON_COMMAND(IDC_SA_ANFANG, &CStickAblaufDlg::OnAnfang)

@@ -1,6 +1,6 @@
 #include "dialogs/suchen/BlockgrenzeDlg.h"
 
-#include "dialogs/controls/Zehntelmillimeter.h"
+#include "controls/Zehntelmillimeter.h"
 #include "dialogs/suchen/SuchenFelder.h"
 #include "model/funktionen/FunktionsObjekt.h"
 

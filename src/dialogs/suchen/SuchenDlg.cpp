@@ -1,9 +1,9 @@
 #include "dialogs/suchen/SuchenDlg.h"
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
+#include "controls/Zehntelmillimeter.h"
 #include "dialogs/suchen/SuchenFelder.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/ActiveView.h"
 
 IMPLEMENT_DYNAMIC(CSuchenDlg, CDialog)
 

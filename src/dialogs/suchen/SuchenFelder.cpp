@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialogs/controls/FensterImBereich.h"
+#include "controls/FensterImBereich.h"
 #include "dialogs/suchen/FunktionsListe.h"
 #include "dialogs/suchen/SuchenResources.h"
 #include "platform/core/Profile.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/helpers/StringHelpers.h"
 #include "dialogs/textbaustein/TextbausteinDlg.h"
 #include "dialogs/verzeichnis/VerzeichnisZeile.h"
 #include "document/EditDoc.h"
 #include "platform/gdi/Resources.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CTextbausteinVerzeichnisDlg, CVerzeichnisDlg)
 

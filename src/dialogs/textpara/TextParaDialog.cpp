@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/helpers/StringHelpers.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CTextParaDialog, CDialog)
 

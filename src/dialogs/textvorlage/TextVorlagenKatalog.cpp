@@ -14,11 +14,11 @@
 
 #include <unistd.h>
 
-#include "app/helpers/FileNames.h"
+#include "common/ProgramFolders.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 #include "platform/core/Profile.h"
+#include "shell/helpers/FileNames.h"
 
 namespace {
 

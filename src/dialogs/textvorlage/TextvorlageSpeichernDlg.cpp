@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "app/helpers/FileNames.h"
-#include "app/helpers/StringHelpers.h"
 #include "dialogs/textvorlage/TextVorlagenKatalog.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "shell/helpers/FileNames.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CTextvorlageUmbenennenDlg, CDialog)
 IMPLEMENT_DYNAMIC(CTextvorlageSpeichernDlg, CDialog)

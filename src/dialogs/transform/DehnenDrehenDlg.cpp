@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/helpers/StringHelpers.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "geometry/Transform2D.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/PaintDC.h"
+#include "shell/helpers/StringHelpers.h"
+#include "views/basis/VuqView.h"
 
 IMPLEMENT_DYNAMIC(CDehnenDrehenDlg, CDialog)
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/helpers/ScreenHelpers.h"
-#include "dialogs/controls/FensterImBereich.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
+#include "controls/FensterImBereich.h"
+#include "controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/WndMessages.h"
+#include "shell/helpers/ScreenHelpers.h"
 
 IMPLEMENT_DYNAMIC(CVerimoEinstellungDlg, CDialog)
 

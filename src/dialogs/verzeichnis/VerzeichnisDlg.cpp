@@ -1,7 +1,7 @@
 #include "dialogs/verzeichnis/VerzeichnisDlg.h"
 
-#include "app/helpers/StringHelpers.h"
 #include "platform/gdi/Resources.h"
+#include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CVerzeichnisDlg, CDialog)
 

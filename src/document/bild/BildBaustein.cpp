@@ -1,14 +1,14 @@
 // The picture block: construction, copying, loading and setting the picture,
 // the display and its scaling.
 
-#include "pictures/baustein/BildBaustein.h"
+#include "document/bild/BildBaustein.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "controls/bilder/BildSkalierungDlg.h"
+#include "controls/bilder/PictureFileDialog.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/BildSkalierungDlg.h"
-#include "pictures/ui/PictureFileDialog.h"
 #include "platform/core/FileAttributes.h"
 #include "platform/ui/MessageBox.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "controls/bilder/FarbIntensitaetDlg.h"
+#include "document/bild/BildBaustein.h"
+#include "document/bild/BildDialoge.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
-#include "pictures/baustein/BildDialoge.h"
-#include "pictures/ui/FarbIntensitaetDlg.h"
 #include "platform/ui/Wnd.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
+#include "document/bild/BildBaustein.h"
+#include "document/bild/BildDialoge.h"
 #include "model/DesignInfo.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
-#include "pictures/baustein/BildDialoge.h"
 #include "platform/core/Archive.h"
 #include "platform/core/FileAttributes.h"
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/bild/BildBaustein.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/OffsetContour.h"
 #include "model/Progress.h"
 #include "model/StatusProgress.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/core/Profile.h"
 #include "vuzevedur/Vuzevedur.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/bild/BildBaustein.h"
 #include "model/DarstellungsKontext.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
 
 namespace {
 

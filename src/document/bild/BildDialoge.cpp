@@ -1,4 +1,4 @@
-#include "pictures/baustein/BildDialoge.h"
+#include "document/bild/BildDialoge.h"
 
 namespace {
 CBildDialoge* g_pDialoge = nullptr;

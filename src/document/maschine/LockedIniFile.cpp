@@ -1,4 +1,4 @@
-#include "app/maschine/LockedIniFile.h"
+#include "document/maschine/LockedIniFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "app/maschine/TraceMessage.h"
+#include "document/maschine/TraceMessage.h"
 #include "platform/core/Tick.h"
 #include "platform/ui/threads/WinThread.h"
 

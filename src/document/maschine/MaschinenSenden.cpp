@@ -1,9 +1,9 @@
-#include "app/maschine/MaschinenSenden.h"
+#include "document/maschine/MaschinenSenden.h"
 
 #include <cstring>
 
-#include "app/maschine/RingbufVerwaltung.h"
-#include "app/maschine/RingbufferPfad.h"
+#include "document/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/core/FileAttributes.h"
 #include "platform/core/Profile.h"
 

@@ -1,4 +1,4 @@
-#include "app/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufVerwaltung.h"
 
 #include <sys/stat.h>
 
@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/maschine/LockedIniFile.h"
-#include "app/maschine/RingbufferPfad.h"
-#include "app/maschine/TraceMessage.h"
+#include "document/maschine/LockedIniFile.h"
+#include "document/maschine/RingbufferPfad.h"
+#include "document/maschine/TraceMessage.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/core/FileAttributes.h"

@@ -1,11 +1,11 @@
-#include "app/maschine/RingbufferPfad.h"
+#include "document/maschine/RingbufferPfad.h"
 
 #include <cstdio>
 #include <iterator>
 
-#include "app/settings/IniFile.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
+#include "shell/settings/IniFile.h"
 
 namespace {
 

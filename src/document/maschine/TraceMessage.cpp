@@ -1,4 +1,4 @@
-#include "app/maschine/TraceMessage.h"
+#include "document/maschine/TraceMessage.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,8 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/handshake/QemHandshake.h"
 #include "platform/core/Tick.h"
+#include "shell/handshake/QemHandshake.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "document/undo/UndoManager.h"
 
-#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/UndoCommand.h"
 #include "platform/core/Profile.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

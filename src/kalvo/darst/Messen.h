@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "muster/darst/MusterDarstDaten.h"
+#include "kalvo/darst/MusterDarstDaten.h"
 
 // (x, y) under the object's transform mode.
 CPoint TransformierePunkt(const MusterDarstDaten& d, int64_t x, int64_t y);

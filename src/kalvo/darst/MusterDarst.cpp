@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "muster/darst/MusterDarstDaten.h"
-#include "muster/datei/MusterDatei.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/darst/MusterDarstDaten.h"
+#include "kalvo/datei/MusterDatei.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/gdi/DC.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <deque>
 #include <memory>
 
-#include "muster/Kalvo.h"
-#include "muster/datei/MusterDatei.h"
-#include "muster/datei/StichSatz.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/datei/MusterDatei.h"
+#include "kalvo/datei/StichSatz.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/gdi/Palette.h"

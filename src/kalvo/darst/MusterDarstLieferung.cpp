@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "muster/darst/Messen.h"
-#include "muster/datei/StichDateiLeser.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/darst/Messen.h"
+#include "kalvo/datei/StichDateiLeser.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <new>
 #include <vector>
 
-#include "muster/darst/MusterDarstDaten.h"
-#include "muster/datei/StichDateiLeser.h"
-#include "muster/frame/KalvoApp.h"
-#include "muster/statistik/StatistikZaehler.h"
+#include "kalvo/darst/MusterDarstDaten.h"
+#include "kalvo/datei/StichDateiLeser.h"
+#include "kalvo/frame/KalvoApp.h"
+#include "kalvo/statistik/StatistikZaehler.h"
 
 namespace {
 constexpr int kNichtOffen = -2;

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "document/kopfabschnitt/GanzeDatei.h"
-#include "muster/darst/Messen.h"
-#include "muster/darst/MusterDarstDaten.h"
-#include "muster/darst/MusterVorschau.h"
-#include "muster/dib/PngSchreiber.h"
-#include "muster/frame/KalvoApp.h"
+#include "common/kopfabschnitt/GanzeDatei.h"
+#include "kalvo/darst/Messen.h"
+#include "kalvo/darst/MusterDarstDaten.h"
+#include "kalvo/darst/MusterVorschau.h"
+#include "kalvo/dib/PngSchreiber.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/core/File.h"
 #include "platform/core/FileAttributes.h"
 #include "platform/gdi/Bitmap.h"

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "muster/darst/Messen.h"
-#include "muster/darst/MusterZeichner.h"
-#include "muster/datei/StichDateiLeser.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/darst/Messen.h"
+#include "kalvo/darst/MusterZeichner.h"
+#include "kalvo/datei/StichDateiLeser.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Mapping.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "muster/darst/MusterDarstDaten.h"
+#include "kalvo/darst/MusterDarstDaten.h"
 
 // The design path with its file name cut at the last ".NC" (any letter
 // case), else at its extension, and `endung` appended.

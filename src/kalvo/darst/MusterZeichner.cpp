@@ -2,13 +2,13 @@
 // multi-head copies, filled bands, the special stitch modes of chenille and
 // boring machines, and sequins.
 
-#include "muster/darst/MusterZeichner.h"
+#include "kalvo/darst/MusterZeichner.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "muster/Kalvo.h"
-#include "muster/darst/Messen.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/darst/Messen.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Mapping.h"
 

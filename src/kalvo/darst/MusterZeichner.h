@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "muster/darst/MusterDarstDaten.h"
+#include "kalvo/darst/MusterDarstDaten.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Pen.h"
 

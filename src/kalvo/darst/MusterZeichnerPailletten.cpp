@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "muster/Kalvo.h"
-#include "muster/darst/Messen.h"
-#include "muster/darst/MusterZeichner.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/darst/Messen.h"
+#include "kalvo/darst/MusterZeichner.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Mapping.h"
 

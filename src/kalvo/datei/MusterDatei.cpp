@@ -1,10 +1,10 @@
-#include "muster/datei/MusterDatei.h"
+#include "kalvo/datei/MusterDatei.h"
 
 #include <cstring>
 #include <limits>
 
-#include "document/DateiPruefsumme.h"
-#include "muster/datei/StichSatz.h"
+#include "common/kopfabschnitt/DateiPruefsumme.h"
+#include "kalvo/datei/StichSatz.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/kopfabschnitt/GanzeDatei.h"
-#include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "common/kopfabschnitt/GanzeDatei.h"
+#include "common/kopfabschnitt/KopfAbschnitt.h"
 
 struct MusterKopf {
     KopfG kopfG{};

@@ -1,4 +1,4 @@
-#include "muster/datei/StichDateiLeser.h"
+#include "kalvo/datei/StichDateiLeser.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "muster/datei/StichSatz.h"
+#include "kalvo/datei/StichSatz.h"
 #include "platform/core/File.h"
 
 class CStichDateiLeser {

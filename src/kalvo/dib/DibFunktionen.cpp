@@ -2,8 +2,8 @@
 // table is, and where its rows begin. The header is taken as 40 bytes
 // whatever its size field says.
 
-#include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/gdi/DibSection.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // PNG writing through libpng into memory: the caller decides where the
 // bytes go, so a failed picture never leaves half a file.
 
-#include "muster/dib/PngSchreiber.h"
+#include "kalvo/dib/PngSchreiber.h"
 
 #include <png.h>
 

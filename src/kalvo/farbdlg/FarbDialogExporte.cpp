@@ -2,14 +2,14 @@
 // runs its dialog owned by the caller's window and keeps nothing; failures
 // come back as results, never as exceptions.
 
-#include "muster/Kalvo.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
-#include "muster/farbdlg/FarbeEinstellenDlg.h"
-#include "muster/farbdlg/StandardfarbenDlg.h"
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbeEinstellenDlg.h"
+#include "kalvo/farbdlg/StandardfarbenDlg.h"
+#include "kalvo/farben/FarbSatz.h"
 
 #include <cstring>
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace {
 

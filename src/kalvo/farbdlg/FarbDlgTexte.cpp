@@ -1,10 +1,10 @@
-#include "muster/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
 
 #include <iterator>
 #include <vector>
 
-#include "muster/farbdlg/StandardfarbenDlg.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/farbdlg/StandardfarbenDlg.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMetrics.h"

@@ -1,7 +1,7 @@
-#include "muster/farbdlg/FarbEditor.h"
+#include "kalvo/farbdlg/FarbEditor.h"
 
-#include "model/darstellung/Farbmodell.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
+#include "common/Farbmodell.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // has the focus too: its next change notice is the editor's own echo and
 // is ignored once.
 
-#include "muster/farbdlg/FarbSteuerungen.h"
+#include "kalvo/farbdlg/FarbSteuerungen.h"
 
 class CDialog;
 class CHSV;

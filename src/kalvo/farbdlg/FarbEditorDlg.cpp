@@ -1,6 +1,6 @@
-#include "muster/farbdlg/FarbEditorDlg.h"
+#include "kalvo/farbdlg/FarbEditorDlg.h"
 
-#include "muster/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
 
 BEGIN_MESSAGE_MAP(CFarbEditorDlg, CDialog)
 ON_MESSAGE(UM_FARBFELD, &CFarbEditorDlg::OnFarbFeld)

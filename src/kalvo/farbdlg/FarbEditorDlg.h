@@ -2,7 +2,7 @@
 // A dialog with the colour editor: the field's and the bar's messages and
 // the six edits' change notices go to the editor.
 
-#include "muster/farbdlg/FarbEditor.h"
+#include "kalvo/farbdlg/FarbEditor.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/dialogs/Dialog.h"
 

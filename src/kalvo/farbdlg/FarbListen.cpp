@@ -1,4 +1,4 @@
-#include "muster/farbdlg/FarbListen.h"
+#include "kalvo/farbdlg/FarbListen.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "muster/farbdlg/FarbDlgTexte.h"
-#include "muster/farben/FarbTabelle.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farben/FarbTabelle.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/core/File.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/farben/FarbSatz.h"
 #include "platform/core/String.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"

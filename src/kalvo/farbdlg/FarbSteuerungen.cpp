@@ -1,11 +1,11 @@
-#include "muster/farbdlg/FarbSteuerungen.h"
+#include "kalvo/farbdlg/FarbSteuerungen.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/darstellung/Farbmodell.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
+#include "common/Farbmodell.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Pen.h"

@@ -1,6 +1,6 @@
-#include "muster/farbdlg/FarbeEinstellenDlg.h"
+#include "kalvo/farbdlg/FarbeEinstellenDlg.h"
 
-#include "muster/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
 
 CFarbeEinstellenDlg::CFarbeEinstellenDlg(UINT vorlage, CWnd* parent)
     : CFarbEditorDlg(vorlage, parent), m_sprache(int(vorlage) - int(IDD_FARBE_EINSTELLEN)) {

@@ -2,7 +2,7 @@
 // "Farbe einstellen": one colour set in the HSV/RGB colour editor. The
 // caller sets the colour, runs the dialog and reads the colour after OK.
 
-#include "muster/farbdlg/FarbEditorDlg.h"
+#include "kalvo/farbdlg/FarbEditorDlg.h"
 
 class CFarbeEinstellenDlg : public CFarbEditorDlg {
 public:

@@ -1,11 +1,11 @@
-#include "muster/farbdlg/FarbenDefinierenDlg.h"
+#include "kalvo/farbdlg/FarbenDefinierenDlg.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "model/darstellung/Farbmodell.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
-#include "muster/farben/FarbTabelle.h"
+#include "common/Farbmodell.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farben/FarbTabelle.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 

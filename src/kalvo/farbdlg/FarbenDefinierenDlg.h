@@ -5,8 +5,8 @@
 // typed in place after a double click or a blank. Saving refuses a new
 // name whose first letter another table has, and asks before overwriting.
 
-#include "muster/farbdlg/FarbEditorDlg.h"
-#include "muster/farbdlg/FarbListen.h"
+#include "kalvo/farbdlg/FarbEditorDlg.h"
+#include "kalvo/farbdlg/FarbListen.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/controls/ComboBox.h"
 

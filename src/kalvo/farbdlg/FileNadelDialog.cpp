@@ -1,4 +1,4 @@
-#include "muster/farbdlg/FileNadelDialog.h"
+#include "kalvo/farbdlg/FileNadelDialog.h"
 
 #include <cstdio>
 #include <cstdlib>

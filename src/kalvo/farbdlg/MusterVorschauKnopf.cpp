@@ -1,6 +1,6 @@
-#include "muster/farbdlg/MusterVorschauKnopf.h"
+#include "kalvo/farbdlg/MusterVorschauKnopf.h"
 
-#include "muster/Kalvo.h"
+#include "kalvo/Kalvo.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Mapping.h"
 

@@ -1,4 +1,4 @@
-#include "muster/farbdlg/StandardfarbenDlg.h"
+#include "kalvo/farbdlg/StandardfarbenDlg.h"
 
 #include <sys/stat.h>
 
@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "muster/Kalvo.h"
-#include "muster/farbdlg/FarbDlgTexte.h"
-#include "muster/farbdlg/FarbeEinstellenDlg.h"
-#include "muster/farbdlg/FarbenDefinierenDlg.h"
-#include "muster/farbdlg/FileNadelDialog.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/farbdlg/FarbDlgTexte.h"
+#include "kalvo/farbdlg/FarbeEinstellenDlg.h"
+#include "kalvo/farbdlg/FarbenDefinierenDlg.h"
+#include "kalvo/farbdlg/FileNadelDialog.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/core/File.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Input.h"

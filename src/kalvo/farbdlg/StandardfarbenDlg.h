@@ -12,10 +12,10 @@
 #include <array>
 #include <vector>
 
-#include "muster/farbdlg/FarbListen.h"
-#include "muster/farbdlg/FarbSteuerungen.h"
-#include "muster/farbdlg/MusterVorschauKnopf.h"
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/farbdlg/FarbListen.h"
+#include "kalvo/farbdlg/FarbSteuerungen.h"
+#include "kalvo/farbdlg/MusterVorschauKnopf.h"
+#include "kalvo/farben/FarbSatz.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"

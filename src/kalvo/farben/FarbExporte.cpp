@@ -2,9 +2,9 @@
 // library's module, works on a temporary colour set and keeps nothing.
 // Nothing is shown; failures come back as results, never as exceptions.
 
-#include "muster/Kalvo.h"
-#include "muster/farben/FarbSatz.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace {
 

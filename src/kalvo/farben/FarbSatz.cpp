@@ -1,4 +1,4 @@
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/farben/FarbSatz.h"
 
 void FarbEintrag::Lies(const BYTE* p) {
     wNummer = WORD(p[0] | p[1] << 8);

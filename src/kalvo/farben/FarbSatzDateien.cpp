@@ -1,8 +1,8 @@
-#include "muster/farben/FarbSatzDateien.h"
+#include "kalvo/farben/FarbSatzDateien.h"
 
 #include <cstdio>
 
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace farbsatz_dateien {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/farben/FarbSatz.h"
 
 namespace farbsatz_dateien {
 

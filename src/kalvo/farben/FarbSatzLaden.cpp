@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "document/kopfabschnitt/GanzeDatei.h"
-#include "muster/farben/FarbSatz.h"
-#include "muster/farben/FarbSatzDateien.h"
-#include "muster/farben/FarbText.h"
-#include "muster/frame/KalvoApp.h"
+#include "common/kopfabschnitt/GanzeDatei.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/farben/FarbSatzDateien.h"
+#include "kalvo/farben/FarbText.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/core/File.h"
 #include "platform/core/Profile.h"
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "muster/farben/FarbSatz.h"
-#include "muster/farben/FarbSatzDateien.h"
-#include "muster/farben/FarbText.h"
+#include "kalvo/farben/FarbSatz.h"
+#include "kalvo/farben/FarbSatzDateien.h"
+#include "kalvo/farben/FarbText.h"
 #include "platform/core/Profile.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "muster/farben/FarbTabelle.h"
+#include "kalvo/farben/FarbTabelle.h"
 
 #include <algorithm>
 
-#include "document/kopfabschnitt/GanzeDatei.h"
-#include "muster/farben/FarbText.h"
-#include "muster/frame/KalvoApp.h"
+#include "common/kopfabschnitt/GanzeDatei.h"
+#include "kalvo/farben/FarbText.h"
+#include "kalvo/frame/KalvoApp.h"
 #include "platform/core/File.h"
 
 namespace farbtabelle {

@@ -1,4 +1,4 @@
-#include "muster/farben/FarbText.h"
+#include "kalvo/farben/FarbText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "muster/farben/FarbSatz.h"
+#include "kalvo/farben/FarbSatz.h"
 
 namespace farbtext {
 

@@ -1,10 +1,10 @@
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/frame/KalvoApp.h"
 
 #include <dlfcn.h>
 
 #include <string>
 
-#include "app/language/SprachenGruppe.h"
+#include "common/language/SprachenGruppe.h"
 #include "platform/core/Profile.h"
 
 CString g_DllPfad;

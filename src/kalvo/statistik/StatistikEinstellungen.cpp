@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/frame/KalvoApp.h"
 
 namespace {
 

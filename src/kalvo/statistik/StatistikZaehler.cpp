@@ -1,4 +1,4 @@
-#include "muster/statistik/StatistikZaehler.h"
+#include "kalvo/statistik/StatistikZaehler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "muster/Kalvo.h"
-#include "muster/datei/StichSatz.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/datei/StichSatz.h"
 
 class CStatistikZaehler {
 public:

@@ -1,4 +1,4 @@
-#include "muster/verimo/PaillettenBild.h"
+#include "kalvo/verimo/PaillettenBild.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,11 +6,11 @@
 #include <memory>
 #include <new>
 
+#include "common/Farbmodell.h"
 #include "geometry/GeoMath.h"
-#include "model/darstellung/Farbmodell.h"
-#include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
-#include "muster/verimo/VerimoDaten.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/frame/KalvoApp.h"
+#include "kalvo/verimo/VerimoDaten.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Mapping.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geometry/FloatVect.h"
-#include "muster/verimo/PaillettenBild.h"
-#include "muster/verimo/VerimoZufall.h"
+#include "kalvo/verimo/PaillettenBild.h"
+#include "kalvo/verimo/VerimoZufall.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Palette.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "geometry/GeoMath.h"
-#include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
-#include "muster/verimo/VerimoDaten.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/frame/KalvoApp.h"
+#include "kalvo/verimo/VerimoDaten.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <new>
 
-#include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
-#include "muster/verimo/VerimoDaten.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/frame/KalvoApp.h"
+#include "kalvo/verimo/VerimoDaten.h"
 #include "platform/gdi/Mapping.h"
 
 namespace {

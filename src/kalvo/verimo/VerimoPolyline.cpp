@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
-#include "muster/verimo/VerimoDaten.h"
-#include "muster/verimo/VerimoProfil.h"
+#include "kalvo/Kalvo.h"
+#include "kalvo/frame/KalvoApp.h"
+#include "kalvo/verimo/VerimoDaten.h"
+#include "kalvo/verimo/VerimoProfil.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "muster/verimo/VerimoProfil.h"
+#include "kalvo/verimo/VerimoProfil.h"
 
 #include <algorithm>
 #include <cmath>

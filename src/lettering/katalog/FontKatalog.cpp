@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 #include "platform/core/File.h"
 #include "platform/core/StringList.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "lettering/katalog/FontKatalog.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/FileAttributes.h"
 #include "platform/core/StringList.h"
 

@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "common/ProgramFolders.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "model/StichDaten.h"
 #include "model/blocks/buchstabe/Schrift.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 #include "platform/core/Rect.h"
 #include "platform/core/StringList.h"

@@ -1,9 +1,9 @@
 #include "model/berechnung/StructAnfang.h"
 
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/RunningStructs.h"
 #include "model/DataObject.h"
 #include "model/ProgrammHilfen.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/KopfSelektion.h"
 #include "model/DarstellungsKontext.h"
 #include "model/ProgrammHilfen.h"
-#include "model/darstellung/KopfSelektion.h"
 
 namespace {
 

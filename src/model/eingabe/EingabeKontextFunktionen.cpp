@@ -2,13 +2,13 @@
 // position: the special objects of the element's block, or the machine
 // state (and pending changes) while there is no element.
 
+#include "common/KopfSelektion.h"
 #include "model/DataObject.h"
 #include "model/DesignInfo.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
 #include "model/StichDaten.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
-#include "model/darstellung/KopfSelektion.h"
 #include "model/stichdaten/StichdatenCodes.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/ModalHook.h"

@@ -1,11 +1,11 @@
 // The machine state at the element input context's position as the
 // machine-function commands and the stitch-programming bar read it.
 
+#include "common/KopfSelektion.h"
 #include "model/DesignInfo.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
 #include "model/StichDaten.h"
-#include "model/darstellung/KopfSelektion.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/StichdatenCodes.h"
 

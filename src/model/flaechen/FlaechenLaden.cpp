@@ -1,10 +1,10 @@
 // The fill's macro and template shapes, loaded just before a calculation.
 #include "model/flaechen/FlaechenLaden.h"
 
+#include "common/ProgramFolders.h"
 #include "model/DesignBereich.h"
 #include "model/MakroDatei.h"
 #include "model/flaechen/FlaechenObject.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

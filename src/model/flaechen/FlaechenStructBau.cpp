@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/NumberLists.h"
 #include "model/berechnung/StructAnfang.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "model/segment/SegmentObject.h"
 #include "platform/core/Profile.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/NumberLists.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "model/outline/OutlineBibliothek.h"
 
-#include "fuellen/exports/CxOutlineExport.h"
-#include "fuellen/exports/OutlineExport.h"
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/exports/CxOutlineExport.h"
+#include "plenmora/exports/OutlineExport.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

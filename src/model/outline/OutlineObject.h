@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/records/FillStructs.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/SplinePos.h"
@@ -44,6 +43,7 @@
 #include "model/outline/schnitte/SchnittMarken.h"
 #include "platform/core/String.h"
 #include "platform/core/WordArrays.h"
+#include "plenmora/records/FillStructs.h"
 
 class CFloatLine;
 class CSpline;

@@ -1,13 +1,13 @@
 // The running object's calculation: its macro, its call record and the call
 // of the running calculation of the stitch library.
 
-#include "fuellen/exports/RunningExport.h"
-#include "fuellen/records/RunningStructs.h"
 #include "model/MakroDatei.h"
 #include "model/ProgrammHilfen.h"
 #include "model/berechnung/BerechnungsSchritte.h"
 #include "model/berechnung/StructAnfang.h"
 #include "model/running/RunningObject.h"
+#include "plenmora/exports/RunningExport.h"
+#include "plenmora/records/RunningStructs.h"
 
 BOOL CRunningObject::LoadMakro() {
     MakroForm.RemoveAll();

@@ -1,9 +1,9 @@
 // The satin's stitch calculation through the stitch-calculation library.
-#include "fuellen/exports/SegmentExport.h"
-#include "fuellen/records/FillStructs.h"
 #include "model/berechnung/BerechnungsSchritte.h"
 #include "model/flaechen/FlaechenStructBau.h"
 #include "model/segment/SegmentObject.h"
+#include "plenmora/exports/SegmentExport.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fuellen/areas/AreaList.h"
+#include "plenmora/areas/AreaList.h"
 
 namespace {
 

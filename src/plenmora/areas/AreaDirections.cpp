@@ -1,8 +1,8 @@
 // The row hand-over between neighbouring areas, the direction presets and
 // the ring checks of CAreaList.
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveList.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveList.h"
 
 namespace {
 

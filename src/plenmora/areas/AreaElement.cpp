@@ -1,6 +1,6 @@
-#include "fuellen/areas/AreaElement.h"
+#include "plenmora/areas/AreaElement.h"
 
-#include "fuellen/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashElement.h"
 
 IMPLEMENT_DYNAMIC(CAreaElement, CObject)
 

@@ -1,10 +1,10 @@
-#include "fuellen/areas/AreaList.h"
+#include "plenmora/areas/AreaList.h"
 
 #include <cmath>
 #include <utility>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/scanrows/HashList.h"
 
 IMPLEMENT_DYNAMIC(CAreaList, CObList)
 

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/areas/AreaElement.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/TypedObList.h"
+#include "plenmora/areas/AreaElement.h"
+#include "plenmora/scanrows/HashList.h"
 
 class CAreaVisit;
 class CCurveElement;

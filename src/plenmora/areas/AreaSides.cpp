@@ -2,10 +2,10 @@
 // a travel that would leave an area there would run along rows still to be
 // stitched or already covered.
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
 
 namespace {
 

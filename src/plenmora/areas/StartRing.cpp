@@ -2,8 +2,8 @@
 // corners lie on the contour must link into a closed ring, which the block's
 // area walk goes round.
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
 
 bool CAreaList::LaufeUmStartKontur(const CCurveElement& contour) {
     const uint32_t n = contour.m_nNr;

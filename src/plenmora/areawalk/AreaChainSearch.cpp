@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "fuellen/areas/AreaList.h"
+#include "plenmora/areas/AreaList.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "fuellen/areawalk/AreaVisit.h"
+#include "plenmora/areawalk/AreaVisit.h"
 
 #include <cstdlib>
 
-#include "fuellen/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashElement.h"
 
 CAreaVisit::CAreaVisit(CAreaElement* area, int32_t direction, bool leaveLastRow, int32_t corner)
     : m_pArea(area),

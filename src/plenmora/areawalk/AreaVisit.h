@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "fuellen/areas/AreaElement.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
+#include "plenmora/areas/AreaElement.h"
 
 class CAreaVisit : public CObject {
 public:

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/parameters/FlaechenParameter.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 namespace {
 

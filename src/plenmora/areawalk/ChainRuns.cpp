@@ -2,10 +2,10 @@
 // rows into the areas beyond its far row that are stitched later the other
 // way, so that the seam between the two directions is covered twice.
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

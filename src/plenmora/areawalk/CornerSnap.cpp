@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/RowSpans.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/RowSpans.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/areawalk/RowSpans.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/areawalk/RowSpans.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 namespace {
 

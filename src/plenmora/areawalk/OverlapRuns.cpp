@@ -6,8 +6,8 @@
 #include <cmath>
 #include <deque>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/AreaVisit.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/AreaVisit.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // Reading an area's span of a scan row: the helpers the row walk and the
 // travels along rows share.
 
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace areawalk {
 

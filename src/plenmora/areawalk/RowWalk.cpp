@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/areawalk/RowSpans.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/RowSpans.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/RowSpans.h"
-#include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/RowSpans.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 namespace {
 

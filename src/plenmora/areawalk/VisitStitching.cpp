@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/FloatVect.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/Transform2D.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashList.h"
 
 int CFlaechenParameter::SetZeilenDichte(double density) {
     if (density == m_Dichte) {

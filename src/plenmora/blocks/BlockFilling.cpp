@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

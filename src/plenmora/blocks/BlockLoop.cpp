@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/VerlaufsBandRecord.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/TypedObList.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/VerlaufsBandRecord.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // row link that passed nearest the end point, cut to the part between the
 // current point and the end point, so that the travel lies under the rows.
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

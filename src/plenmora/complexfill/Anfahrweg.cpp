@@ -1,8 +1,8 @@
 // Short approach paths between two corners that share a corner point, or
 // that an intermediate sub-block around the first corner point joins.
 
-#include "fuellen/complexfill/UmEckeZiel.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/complexfill/UmEckeZiel.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

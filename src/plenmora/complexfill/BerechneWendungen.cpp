@@ -9,15 +9,15 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/complexfill/ULVerlauf.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/Durchgang.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/complexfill/ULVerlauf.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/Durchgang.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

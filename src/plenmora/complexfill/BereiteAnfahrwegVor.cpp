@@ -4,9 +4,9 @@
 // crossing gets a separate run along a pair edge, a record that only
 // touches a corner becomes a run along a cross edge or is dropped.
 
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-#include "fuellen/complexfill/ReihenHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/GeoMath.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/complexfill/ReihenHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

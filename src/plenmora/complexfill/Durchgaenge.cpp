@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "fuellen/complexfill/DurchgangPunkte.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/Durchgang.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/complexfill/DurchgangPunkte.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/Durchgang.h"
 
 namespace {
 

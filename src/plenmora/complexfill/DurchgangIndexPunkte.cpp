@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/DurchgangPunkte.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/records/Durchgang.h"
+#include "plenmora/complexfill/DurchgangPunkte.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/records/Durchgang.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/DurchgangPunkte.h"
-#include "fuellen/complexfill/ULVerlauf.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/records/Durchgang.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/complexfill/DurchgangPunkte.h"
+#include "plenmora/complexfill/ULVerlauf.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/records/Durchgang.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // test whether a straight line crosses the contour, and the way between two
 // points that goes round the holes where the straight line would cross.
 
-#include "fuellen/complexfill/EckWeg.h"
+#include "plenmora/complexfill/EckWeg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include <queue>
 #include <utility>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "fuellen/complexfill/EndLagen.h"
+#include "plenmora/complexfill/EndLagen.h"
 
 #include <algorithm>
 
-#include "fuellen/curves/CurveElement.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuellen/complexfill/Faecher.h"
+#include "plenmora/complexfill/Faecher.h"
 
 #include <algorithm>
 #include <cmath>

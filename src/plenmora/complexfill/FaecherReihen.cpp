@@ -1,8 +1,8 @@
 // The fans of rows beside a boundary start line and a boundary end line.
 
-#include "fuellen/complexfill/Faecher.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/Faecher.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 // round the corner point, through one intermediate sub-block, or straight
 // along an edge.
 
-#include "fuellen/complexfill/FahreZuSubBlock.h"
+#include "plenmora/complexfill/FahreZuSubBlock.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "fuellen/complexfill/EckWeg.h"
-#include "fuellen/complexfill/UmEckeZiel.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/EckWeg.h"
+#include "plenmora/complexfill/UmEckeZiel.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/complexfill/FahreZuSubBlock.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/ULBahn.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/complexfill/FahreZuSubBlock.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/ULBahn.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace {
 

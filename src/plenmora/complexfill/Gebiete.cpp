@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

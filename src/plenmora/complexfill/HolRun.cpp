@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/HolRunKanten.h"
-#include "fuellen/complexfill/MittelVerlauf.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/HolRunKanten.h"
+#include "plenmora/complexfill/MittelVerlauf.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/EckWeg.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/complexfill/UmEckeZiel.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/complexfill/EckWeg.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/complexfill/UmEckeZiel.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // sub-block, joining two, the crossing tests of their route steps and the
 // split of elements at the sub-blocks where other routes end.
 
-#include "fuellen/complexfill/HolRunBuendel.h"
+#include "plenmora/complexfill/HolRunBuendel.h"
 
-#include "fuellen/complexfill/MittelWegRecords.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
 
 namespace {
 

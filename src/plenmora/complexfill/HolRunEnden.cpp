@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/MittelVerlauf.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/complexfill/MittelVerlauf.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Pair-edge tests of the centred run: whether the neighbours at the two ends
 // of a pair edge belong together, and whether the strip continues in them.
 
-#include "fuellen/complexfill/HolRunKanten.h"
+#include "plenmora/complexfill/HolRunKanten.h"
 
 #include <cmath>
 #include <set>
 #include <vector>
 
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 bool SindEckenNachbarnVerbunden(const CSubBlockOutl* B, int16_t kante, bool sperreVerkettet,
                                 bool sperreGefuellt) {

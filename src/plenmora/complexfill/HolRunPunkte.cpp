@@ -5,20 +5,20 @@
 // the contour. The chosen points are then moved towards the bulge of the
 // course along their rows and, at bends, back along the outgoing stitch.
 
-#include "fuellen/complexfill/HolRunPunkte.h"
+#include "plenmora/complexfill/HolRunPunkte.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/DurchgangPunkte.h"
-#include "fuellen/complexfill/MittelVerlauf.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/Durchgang.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/complexfill/DurchgangPunkte.h"
+#include "plenmora/complexfill/MittelVerlauf.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/Durchgang.h"
 
 namespace {
 

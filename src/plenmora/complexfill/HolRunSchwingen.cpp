@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/complexfill/HolRunBuendel.h"
-#include "fuellen/complexfill/HolRunPunkte.h"
-#include "fuellen/complexfill/HolRunSchwung.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/complexfill/HolRunBuendel.h"
+#include "plenmora/complexfill/HolRunPunkte.h"
+#include "plenmora/complexfill/HolRunSchwung.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

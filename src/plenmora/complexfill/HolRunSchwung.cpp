@@ -4,17 +4,17 @@
 // a neighbouring stitch leave the area or come nearer the contour than the
 // smallest clearance (or than it already was) is halved until it fits.
 
-#include "fuellen/complexfill/HolRunSchwung.h"
+#include "plenmora/complexfill/HolRunSchwung.h"
 
 #include <algorithm>
 
-#include "fuellen/complexfill/HolRunPunkte.h"
-#include "fuellen/complexfill/MittelVerlauf.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/curves/CurveElement.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/complexfill/HolRunPunkte.h"
+#include "plenmora/complexfill/MittelVerlauf.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/curves/CurveElement.h"
 
 namespace {
 

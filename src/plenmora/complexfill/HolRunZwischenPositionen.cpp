@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // direction line (so that the underlay rows can run to them) over the plain
 // offset of the whole contour.
 
-#include "fuellen/complexfill/InnenKontur.h"
+#include "plenmora/complexfill/InnenKontur.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 using CULKonturEnden = CCxOutlineParameter::CULKonturEnden;
 

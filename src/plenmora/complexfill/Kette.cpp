@@ -3,8 +3,8 @@
 // target of a jump search with the path that leads there; prepared paths of
 // the underlay may replace a successor.
 
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

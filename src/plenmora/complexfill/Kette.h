@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 // One step of a route and the sub-block it leads into.
 struct CWegSchrittFolge {

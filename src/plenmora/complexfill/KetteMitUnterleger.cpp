@@ -1,8 +1,8 @@
 // The chain of a pass built after the underlay's own chain of the area, so
 // that the top fill reuses the underlay's travel paths between sub-blocks.
 
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // that the chain may leave by, rings of the strips and the refusals of side
 // successors.
 
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 // chained, its rows laid and stitched; the next pass returns through that
 // area's exit link, or starts at the next sub-block not yet filled.
 
-#include "fuellen/complexfill/EckWeg.h"
-#include "fuellen/complexfill/FahreZuSubBlock.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
 #include "geometry/VectorAngles.h"
+#include "plenmora/complexfill/EckWeg.h"
+#include "plenmora/complexfill/FahreZuSubBlock.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuellen/complexfill/KonturPunkte.h"
+#include "plenmora/complexfill/KonturPunkte.h"
 
 #include "geometry/Spline.h"
 

@@ -2,15 +2,15 @@
 // sub-block group (free steps) and the underlay step that stitches it
 // (CCxOutlineParameter::StickeULVerlauf).
 
-#include "fuellen/complexfill/KonturUnterleger.h"
+#include "plenmora/complexfill/KonturUnterleger.h"
 
 #include <algorithm>
 
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

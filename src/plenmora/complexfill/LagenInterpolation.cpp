@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/curves/CurveElement.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoMath.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "geometry/VectorAngles.h"
+#include "plenmora/curves/CurveElement.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/complexfill/KonturPunkte.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/GeoMath.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/KonturPunkte.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

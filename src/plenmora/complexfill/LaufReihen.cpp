@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/ReihenHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/complexfill/ReihenHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

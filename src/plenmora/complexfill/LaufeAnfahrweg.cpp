@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/Durchgang.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/Durchgang.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // pair edges, the walk that adds the missing passes there and back, and the
 // rings of sub-blocks that lead round into their start.
 
-#include "fuellen/complexfill/MittelDurchgaenge.h"
+#include "plenmora/complexfill/MittelDurchgaenge.h"
 
 #include <algorithm>
 
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/complexfill/MittelDurchgaenge.h"
-#include "fuellen/complexfill/MittelRoute.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/MittelDurchgaenge.h"
+#include "plenmora/complexfill/MittelRoute.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

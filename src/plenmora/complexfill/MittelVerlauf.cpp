@@ -3,16 +3,16 @@
 // out, the fan rows beyond the reach of the first node line trimmed, and the
 // courses of consecutive sub-blocks joined at their common fan node.
 
-#include "fuellen/complexfill/MittelVerlauf.h"
+#include "plenmora/complexfill/MittelVerlauf.h"
 
 #include <algorithm>
 
-#include "fuellen/complexfill/ULVerlauf.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/ULVerlauf.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 // Fan rows whose middle lies farther from the apex than this share of the

@@ -7,9 +7,9 @@
 // side; when that point lies in a neighbour along the pair edges, the path
 // is taken on to it (or a step already in it takes over the end).
 
-#include "fuellen/complexfill/MittelDurchgaenge.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/MittelDurchgaenge.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The records of a centred run: construction from a centre-course point,
 // the archive form of the point arrays and the deletion of the lists.
 
-#include "fuellen/complexfill/MittelWegRecords.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
 
 #include "platform/core/Archive.h"
 

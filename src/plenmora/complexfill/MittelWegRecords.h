@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/Array.h"
 #include "platform/core/Object.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 class CArchive;
 class CCurveElement;

@@ -2,8 +2,8 @@
 // around the corners of its exit edge, from the block marked by the border
 // walks down to the first free strip end of the area.
 
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // filled, through the patchwork along the marks of the border walks, to a
 // sub-block that may be started at a pair edge, with the approach path.
 
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "fuellen/complexfill/ReihenHilfen.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/complexfill/ReihenHilfen.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

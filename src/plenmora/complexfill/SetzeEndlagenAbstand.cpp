@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/records/Durchgang.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/records/Durchgang.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

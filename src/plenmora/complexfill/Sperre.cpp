@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "fuellen/curves/CurveElement.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
 
 namespace {
 

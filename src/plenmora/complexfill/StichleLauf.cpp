@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
-#include "fuellen/scanrows/RasterZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
+#include "plenmora/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

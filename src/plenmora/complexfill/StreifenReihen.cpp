@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/Faecher.h"
-#include "fuellen/complexfill/KonturPunkte.h"
-#include "fuellen/complexfill/ReihenHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/complexfill/Faecher.h"
+#include "plenmora/complexfill/KonturPunkte.h"
+#include "plenmora/complexfill/ReihenHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

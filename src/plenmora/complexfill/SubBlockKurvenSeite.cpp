@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "fuellen/complexfill/KonturPunkte.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/KonturPunkte.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

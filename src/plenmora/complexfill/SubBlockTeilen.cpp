@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

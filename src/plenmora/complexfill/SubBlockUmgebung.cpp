@@ -2,7 +2,7 @@
 // that meet at the point, each step entering the neighbour at its own number
 // of the corner and leaving it by the other edge there.
 
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // cut marks of the contour, boundary chords, the ends of neighbouring
 // elements, the start and the end point), then linked to its neighbours.
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // breadth-first search over the elements that touch each other, within each
 // element along its row of sub-blocks, and against the list's own route.
 
-#include "fuellen/complexfill/KurvenWegKnoten.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/complexfill/KurvenWegKnoten.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/records/Durchgang.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/records/Durchgang.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

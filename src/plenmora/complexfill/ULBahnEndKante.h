@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 struct CULEndKante {
     CSubBlockOutl* S = nullptr;      // the course's end sub-block

@@ -8,16 +8,16 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/complexfill/InnenKontur.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/ULBahn.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/FloatLine.h"
 #include "geometry/OffsetContour.h"
 #include "geometry/PointArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/InnenKontur.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/ULBahn.h"
 
 namespace {
 

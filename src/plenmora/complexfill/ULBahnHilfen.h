@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 // The corner an edge leads to from a corner: across the cross edge (corner
 // xor 2) for an odd edge, the corner itself for an even one.

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/ULKnicke.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/ULBahn.h"
 #include "geometry/CurveSections.h"
 #include "geometry/FloatLine.h"
+#include "plenmora/complexfill/ULKnicke.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/ULBahn.h"
 
 namespace {
 

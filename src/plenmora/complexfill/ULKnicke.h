@@ -3,11 +3,11 @@
 // course contour that stay on the side they start on, and the chord search
 // across the contour.
 
-#include "fuellen/curves/CurveElement.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
 
 // pos moved back (forward) by |abstand| along the closed reference spline;
 // with two or more nodes the move stays within the stretch of first node

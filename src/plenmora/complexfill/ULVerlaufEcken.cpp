@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/complexfill/ULVerlauf.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/complexfill/ULVerlauf.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // one after the other with the travel between them, and the way back along
 // the last row to the chain's end position.
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

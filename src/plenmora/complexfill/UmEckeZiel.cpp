@@ -1,8 +1,8 @@
 // The walk around a corner point towards a target sub-block.
 
-#include "fuellen/complexfill/UmEckeZiel.h"
+#include "plenmora/complexfill/UmEckeZiel.h"
 
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 CUmEckeZiel SucheZielUmEcke(CSubBlockOutl* block, int16_t ecke, int16_t kante,
                             const CSubBlockOutl* ziel) {

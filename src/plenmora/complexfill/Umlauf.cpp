@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

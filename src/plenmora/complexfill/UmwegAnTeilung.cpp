@@ -2,8 +2,8 @@
 // the head of the other still holds the way round the junction's end that
 // the route search made; that detour is cut out.
 
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

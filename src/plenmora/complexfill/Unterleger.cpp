@@ -3,9 +3,9 @@
 // the chain's group (fixed or turning) and the travel on to the chain's
 // first sub-block; the line underlay on the centre line runs instead of that travel.
 
-#include "fuellen/complexfill/FahreZuSubBlock.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/FahreZuSubBlock.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

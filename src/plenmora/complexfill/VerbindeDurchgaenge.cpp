@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/Durchgang.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/FloatLine.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/Durchgang.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

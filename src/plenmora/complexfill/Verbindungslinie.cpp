@@ -1,7 +1,7 @@
 // The straight connecting run that the travel of the complex fill lays
 // between two points.
 
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 void CFlaechenParameter::AddLaufStiche(const CFloatVect& from, const CFloatVect& to,
                                        uint8_t withStart, CSFloatVectArray* output,

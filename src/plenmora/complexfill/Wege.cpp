@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

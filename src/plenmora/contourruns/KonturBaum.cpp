@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/running/RunningPositions.h"
 #include "geometry/ArrayPtrArrays.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/running/RunningPositions.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Running stitches along a curve between two places: the contour run that
 // every travel of the area fills ends in.
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/running/RunningPositions.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/running/RunningPositions.h"
 
 void CFlaechenParameter::AddKonturStiche(CSpline* curve, int16_t fromSegment, int16_t toSegment,
                                          double fromT, double toT, int16_t direction,

@@ -1,4 +1,4 @@
-#include "fuellen/curves/CurveElement.h"
+#include "plenmora/curves/CurveElement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "fuellen/curves/CurveList.h"
+#include "plenmora/curves/CurveList.h"
 
 IMPLEMENT_DYNAMIC(CCurveList, CObList)
 

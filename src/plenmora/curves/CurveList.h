@@ -2,8 +2,8 @@
 // The list of the curve elements of one fill. Unlike the geometry library's
 // lists it owns its elements: its destructor deletes them.
 
-#include "fuellen/curves/CurveElement.h"
 #include "geometry/TypedObList.h"
+#include "plenmora/curves/CurveElement.h"
 
 class CCurveList : public CTypedObList<CCurveElement> {
     DECLARE_DYNAMIC(CCurveList)

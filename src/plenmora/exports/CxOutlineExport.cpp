@@ -1,8 +1,8 @@
-#include "fuellen/exports/CxOutlineExport.h"
+#include "plenmora/exports/CxOutlineExport.h"
 
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

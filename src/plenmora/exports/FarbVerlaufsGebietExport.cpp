@@ -1,20 +1,20 @@
 // The steps of a colour-gradient area that run the outline fill: they sit
 // beside its worker. And the export that strings them together.
 
-#include "fuellen/exports/FarbVerlaufsGebietExport.h"
+#include "plenmora/exports/FarbVerlaufsGebietExport.h"
 
 #include <memory>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/exports/OutlineExport.h"
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/gradient/VerlaufsBandRecord.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/GradientStructs.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/exports/OutlineExport.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/gradient/VerlaufsBandRecord.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/GradientStructs.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
+#include "plenmora/scanrows/HashList.h"
 
 void CFarbVerlaufParameter::LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer,
                                           bool alleZweiten, const CFloatVect& p) const {

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/running/RunningPositions.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
-#include "fuellen/scanrows/RasterZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/GeoConstants.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/running/RunningPositions.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
+#include "plenmora/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

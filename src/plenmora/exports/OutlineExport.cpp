@@ -1,8 +1,8 @@
-#include "fuellen/exports/OutlineExport.h"
+#include "plenmora/exports/OutlineExport.h"
 
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "plenmora_export.h"
 
-#include "fuellen/parameters/OutlineParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 class CRasterlinienAbschnListe;
 class CSFloatVectArray;

@@ -1,7 +1,7 @@
-#include "fuellen/exports/PlenmoraExports.h"
+#include "plenmora/exports/PlenmoraExports.h"
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 void WriteLadeFehler(FlaechenStruct& record) {
     record.m_FehlerKontur = 0;

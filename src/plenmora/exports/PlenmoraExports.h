@@ -11,8 +11,8 @@
 
 #include "plenmora_export.h"
 
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/RunningStructs.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RunningStructs.h"
 
 class CFlaechenParameter;
 

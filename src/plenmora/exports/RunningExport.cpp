@@ -1,9 +1,9 @@
-#include "fuellen/exports/RunningExport.h"
+#include "plenmora/exports/RunningExport.h"
 
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/records/RunningStructs.h"
-#include "fuellen/sequins/PaillettenBerechnen.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/records/RunningStructs.h"
+#include "plenmora/sequins/PaillettenBerechnen.h"
 
 namespace {
 

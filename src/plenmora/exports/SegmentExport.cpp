@@ -1,7 +1,7 @@
-#include "fuellen/exports/SegmentExport.h"
+#include "plenmora/exports/SegmentExport.h"
 
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/parameters/SegmentParameter.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/parameters/SegmentParameter.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <new>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/VerlaufsBandRecord.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
 #include "platform/core/Array.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/VerlaufsBandRecord.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

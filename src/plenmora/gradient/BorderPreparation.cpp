@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/VerlaufsRand.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/VerlaufsRand.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/VerlaufsRand.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/VerlaufsRand.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "fuellen/areas/AreaElement.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/BorderSides.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaElement.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/BorderSides.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

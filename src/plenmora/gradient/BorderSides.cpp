@@ -3,23 +3,23 @@
 // along it, and the contour positions where the band's stitching stops or
 // turns on each.
 
-#include "fuellen/gradient/BorderSides.h"
+#include "plenmora/gradient/BorderSides.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/areas/AreaElement.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/areas/AreaElement.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fuellen/gradient/VerlaufsRand.h"
+#include "plenmora/gradient/VerlaufsRand.h"
 
 class CAreaElement;
 class CAreaList;

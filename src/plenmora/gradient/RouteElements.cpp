@@ -1,7 +1,7 @@
 // The route pieces of a gradient band's travel and the operations on whole
 // routes.
 
-#include "fuellen/gradient/RouteElements.h"
+#include "plenmora/gradient/RouteElements.h"
 
 #include <utility>
 

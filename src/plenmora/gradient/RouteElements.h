@@ -8,11 +8,11 @@
 
 #include <cstdint>
 
-#include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/Object.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 class CAreaElement;
 class CCurveElement;

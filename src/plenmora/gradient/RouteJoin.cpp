@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/RouteRowRuns.h"
-#include "fuellen/gradient/RouteSearch.h"
-#include "fuellen/gradient/VerlaufsRand.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/RouteRowRuns.h"
+#include "plenmora/gradient/RouteSearch.h"
+#include "plenmora/gradient/VerlaufsRand.h"
 
 namespace {
 

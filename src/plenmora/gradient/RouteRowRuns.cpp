@@ -1,23 +1,23 @@
 // Border-side positions and the row runs of a gradient band's route search.
 
-#include "fuellen/gradient/RouteRowRuns.h"
+#include "plenmora/gradient/RouteRowRuns.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/areas/AreaElement.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/BorderSides.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/areas/AreaElement.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/BorderSides.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

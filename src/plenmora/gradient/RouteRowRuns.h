@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "fuellen/gradient/RouteElements.h"
-#include "fuellen/gradient/VerlaufsRand.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
+#include "plenmora/gradient/RouteElements.h"
+#include "plenmora/gradient/VerlaufsRand.h"
 
 class CAreaElement;
 class CAreaList;

@@ -2,19 +2,19 @@
 // a border record along the record's chain of area sides, on the contour
 // along contour sides and across areas along raster rows at row ends.
 
-#include "fuellen/gradient/RouteSearch.h"
+#include "plenmora/gradient/RouteSearch.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/areas/AreaElement.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/RouteRowRuns.h"
-#include "fuellen/gradient/VerlaufsRand.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaElement.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/RouteRowRuns.h"
+#include "plenmora/gradient/VerlaufsRand.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

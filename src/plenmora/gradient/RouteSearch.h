@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "fuellen/gradient/RouteElements.h"
 #include "geometry/SplinePos.h"
+#include "plenmora/gradient/RouteElements.h"
 
 class CCurveElement;
 class CCurveList;

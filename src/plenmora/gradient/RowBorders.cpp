@@ -4,23 +4,23 @@
 // marks), cut at the contours where the piece starts and ends and capped
 // halfway to a neighbouring record. The band's travel then follows it.
 
-#include "fuellen/gradient/RowBorders.h"
+#include "plenmora/gradient/RowBorders.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/BorderSides.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/BorderSides.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

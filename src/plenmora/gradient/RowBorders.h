@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "fuellen/gradient/VerlaufsRand.h"
 #include "geometry/SplinePos.h"
+#include "plenmora/gradient/VerlaufsRand.h"
 
 class CCurveElement;
 class CCurveList;

@@ -1,4 +1,4 @@
-#include "fuellen/gradient/VerlaufsRand.h"
+#include "plenmora/gradient/VerlaufsRand.h"
 
 CVerlaufsRand::~CVerlaufsRand() {
     DeleteSeiten();

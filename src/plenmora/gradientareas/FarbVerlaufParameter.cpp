@@ -1,11 +1,11 @@
 // The intake of a colour-gradient area call and the hand-back of the areas'
 // entry data.
 
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
 
 #include <memory>
 
-#include "fuellen/records/GradientStructs.h"
+#include "plenmora/records/GradientStructs.h"
 
 IMPLEMENT_DYNAMIC(CFarbVerlaufParameter, CObject)
 

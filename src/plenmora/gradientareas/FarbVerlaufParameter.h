@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/records/GradientArea.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedArrays.h"
 #include "platform/core/Object.h"
+#include "plenmora/records/GradientArea.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 class CAreaList;
 class CHashList;

@@ -2,7 +2,7 @@
 // numbers, the entry taken over from a partner, and the joining of the
 // stitch pieces.
 
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
 
 #include "geometry/Spline.h"
 

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/exports/OutlineExport.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/gradientareas/Verzahnung.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/GradientStructs.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/exports/OutlineExport.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/gradientareas/Verzahnung.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/GradientStructs.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The placement of row ends inside an interlock zone.
 
-#include "fuellen/gradientareas/Verzahnung.h"
+#include "plenmora/gradientareas/Verzahnung.h"
 
 #include <initializer_list>
 

@@ -2,13 +2,13 @@
 // grooves between neighbouring turns and the extension against a partner
 // that is not simulated.
 
-#include "fuellen/gradientareas/VerzahnungsPaarung.h"
+#include "plenmora/gradientareas/VerzahnungsPaarung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "fuellen/scanrows/HashZeile.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

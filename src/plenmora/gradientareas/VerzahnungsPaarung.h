@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/gradientareas/Verzahnung.h"
 #include "geometry/FloatVect.h"
+#include "plenmora/gradientareas/Verzahnung.h"
 
 // One link between a fixed turn and a later turn (indices into the lists).
 struct CWendenPaar {

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/gradientareas/Verzahnung.h"
-#include "fuellen/gradientareas/VerzahnungsPaarung.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/gradientareas/Verzahnung.h"
+#include "plenmora/gradientareas/VerzahnungsPaarung.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
-#include "fuellen/scanrows/RasterZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/Transform2D.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
+#include "plenmora/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

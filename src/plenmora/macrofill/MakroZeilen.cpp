@@ -7,12 +7,12 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // once along its crossing ordinals, and each corner met is linked both ways
 // to the corner before it.
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "fuellen/outline/NestingVote.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineIntersect.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/outline/NestingVote.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/outline/KurvenVerbindung.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/outline/KurvenVerbindung.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashList.h"
 
 void COutlineParameter::SammleKinder(const CCurveElement& curve,
                                      CTypedObList<CCurveElement>& out) const {

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/outline/KreuzungArray.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/outline/KreuzungArray.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

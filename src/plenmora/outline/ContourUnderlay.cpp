@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/parameters/RunningParameter.h"
 #include "geometry/ArrayPtrArrays.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineIntersect.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/RunningParameter.h"
 
 // The box of each curve's second rail, taken from its segments' control
 // points over the whole reach of the line cut, so never narrower than the

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashElement.h"
 
 class CKreuzungsZaehler {
 public:

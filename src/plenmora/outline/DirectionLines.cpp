@@ -3,16 +3,16 @@
 // outermost must lie outside the area, and the joins of their ends must not
 // cross a contour.
 
-#include "fuellen/outline/DirectionLines.h"
+#include "plenmora/outline/DirectionLines.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

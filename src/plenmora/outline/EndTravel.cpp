@@ -11,12 +11,12 @@
 #include <emmintrin.h>
 #endif
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

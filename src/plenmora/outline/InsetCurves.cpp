@@ -4,7 +4,7 @@
 // contour point, so that inset point i always belongs to contour point i;
 // the untangling steps rely on that when they pull points back.
 
-#include "fuellen/outline/InsetCurves.h"
+#include "plenmora/outline/InsetCurves.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/FloatRect.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

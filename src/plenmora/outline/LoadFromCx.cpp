@@ -2,8 +2,8 @@
 // the complex fill's record as checked curves with their inset curves, which
 // the complex fill's underlay and contour travel follow.
 
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 void COutlineParameter::LoadFromCx(CxOutlineStruct& record) {
     CFlaechenParameter::Load(record);

@@ -1,7 +1,7 @@
 // The check of a block's start contour: its ring of areas must close, and so
 // must the rings along the other contours of its group.
 
-#include "fuellen/parameters/OutlineParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 bool COutlineParameter::PruefeStartKontur(CAreaList& areas, const CCurveElement& curve) {
     CTypedObList<CCurveElement> group;

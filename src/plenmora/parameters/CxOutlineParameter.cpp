@@ -1,9 +1,9 @@
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/records/FillStructs.h"
 
 // The class record names the root object as its base: a kind test for the
 // fill parameter is false for this class.

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 struct CxOutlineStruct;
 struct RASTERLINIEN_START_ENDE;

@@ -1,12 +1,12 @@
-#include "fuellen/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/records/FillStructs.h"
 
 IMPLEMENT_DYNAMIC(CFlaechenParameter, CStichParameter)
 

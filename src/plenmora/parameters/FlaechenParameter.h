@@ -10,12 +10,6 @@
 
 #include <cstdint>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/parameters/StichParameter.h"
-#include "fuellen/parameters/ZeilenVerbindung.h"
-#include "fuellen/records/FlaechenKopfWerte.h"
-#include "fuellen/parameters/ZeilenStichGerade.h"
 #include "geometry/ArrayPtrArrays.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
@@ -23,6 +17,12 @@
 #include "geometry/SFloatVectArray.h"
 #include "geometry/SplineList.h"
 #include "geometry/SplinePos.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/parameters/StichParameter.h"
+#include "plenmora/parameters/ZeilenStichGerade.h"
+#include "plenmora/parameters/ZeilenVerbindung.h"
+#include "plenmora/records/FlaechenKopfWerte.h"
 
 class CAreaElement;
 class CAreaList;

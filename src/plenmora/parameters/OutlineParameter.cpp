@@ -1,10 +1,10 @@
-#include "fuellen/parameters/OutlineParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/records/FillStructs.h"
 
 IMPLEMENT_DYNAMIC(COutlineParameter, CFlaechenParameter)
 

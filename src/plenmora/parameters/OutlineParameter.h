@@ -8,8 +8,6 @@
 #include <vector>
 
 // The one area header here: the area list is a member by value.
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/FloatVect.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
@@ -18,6 +16,8 @@
 #include "geometry/TypedObList.h"
 #include "platform/core/ObList.h"
 #include "platform/core/WordArrays.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 struct Outlinestruct;
 struct CxOutlineStruct;

@@ -1,4 +1,4 @@
-#include "fuellen/parameters/PlenmoraState.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 #include <cmath>
 #include <limits>

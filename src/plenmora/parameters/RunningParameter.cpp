@@ -1,10 +1,10 @@
-#include "fuellen/parameters/RunningParameter.h"
+#include "plenmora/parameters/RunningParameter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/records/RunningStructs.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

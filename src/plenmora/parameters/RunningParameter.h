@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "fuellen/parameters/StichParameter.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/parameters/StichParameter.h"
 
 struct RunningStruct;
 class CNetzArray;

@@ -1,6 +1,6 @@
-#include "fuellen/parameters/SegmentParameter.h"
+#include "plenmora/parameters/SegmentParameter.h"
 
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/records/FillStructs.h"
 
 void CSegmentParameter::Load(SegmentStruct& record) {
     CFlaechenParameter::Load(record);

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 struct SegmentStruct;
 class CCurveElement;

@@ -1,7 +1,7 @@
-#include "fuellen/parameters/StichParameter.h"
+#include "plenmora/parameters/StichParameter.h"
 
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/RunningStructs.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RunningStructs.h"
 
 IMPLEMENT_DYNAMIC(CStichParameter, CDataParameter)
 

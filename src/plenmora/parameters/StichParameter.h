@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fuellen/parameters/DataParameter.h"
+#include "plenmora/parameters/DataParameter.h"
 
 class CStichParameter : public CDataParameter {
     DECLARE_DYNAMIC(CStichParameter)

@@ -1,4 +1,4 @@
-#include "fuellen/parameters/ZeilenVerbindung.h"
+#include "plenmora/parameters/ZeilenVerbindung.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // Pass points, the length and the copy of a pass, and the pass list.
 
-#include "fuellen/records/Durchgang.h"
+#include "plenmora/records/Durchgang.h"
 
 CDurchgangPunkt::CDurchgangPunkt(const CULVerlaufPunkt& p, CSubBlockOutl* block)
     : m_Punkt(p.m_Punkt),

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "fuellen/records/SubBlockRecords.h"
-#include "fuellen/records/ULKantenVerlauf.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/Array.h"
 #include "platform/core/Object.h"
+#include "plenmora/records/SubBlockRecords.h"
+#include "plenmora/records/ULKantenVerlauf.h"
 
 class CCurveElement;
 class CSubBlockOutl;

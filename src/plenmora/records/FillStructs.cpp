@@ -1,4 +1,4 @@
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/records/FillStructs.h"
 
 FlaechenStruct::~FlaechenStruct() {
     ResetFlaechenStruct(*this);

@@ -84,8 +84,6 @@
 
 #include <cstdint>
 
-#include "fuellen/records/FlaechenKopfWerte.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
 #include "geometry/ObjectLists.h"
@@ -96,6 +94,8 @@
 #include "platform/core/Array.h"
 #include "platform/core/String.h"
 #include "platform/core/WordArrays.h"
+#include "plenmora/records/FlaechenKopfWerte.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 // The scalar fields of the record head: the values the fill parameter shares,
 // then the record's own, each group in the order of the exchange format. The

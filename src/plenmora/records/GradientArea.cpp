@@ -1,4 +1,4 @@
-#include "fuellen/records/GradientArea.h"
+#include "plenmora/records/GradientArea.h"
 
 #include <memory>
 

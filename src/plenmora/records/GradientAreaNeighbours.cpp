@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/records/GradientArea.h"
 #include "geometry/ObjectLists.h"
+#include "plenmora/records/GradientArea.h"
 
 namespace {
 

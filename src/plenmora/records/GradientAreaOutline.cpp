@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/records/GradientAreaOutline.h"
+#include "plenmora/records/GradientAreaOutline.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Steps of a gradient area's outline assembly that stay inside the library.
 
-#include "fuellen/records/GradientArea.h"
+#include "plenmora/records/GradientArea.h"
 
 class CSpline;
 

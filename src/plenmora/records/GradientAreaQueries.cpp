@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "fuellen/records/GradientArea.h"
 #include "geometry/Spline.h"
+#include "plenmora/records/GradientArea.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuellen/records/GradientStructs.h"
+#include "plenmora/records/GradientStructs.h"
 
 OutlineFarbverlaufStruct::~OutlineFarbverlaufStruct() {
     ResetOutlineFarbverlaufStruct(*this);

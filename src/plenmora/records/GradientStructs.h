@@ -14,12 +14,12 @@
 
 #include <cstdint>
 
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/GradientArea.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/GradientArea.h"
 
 struct OutlineFarbverlaufStruct : Outlinestruct {
     OutlineFarbverlaufStruct() = default;

@@ -1,4 +1,4 @@
-#include "fuellen/records/NumberLists.h"
+#include "plenmora/records/NumberLists.h"
 
 #include <locale.h>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "fuellen/records/RasterlinienAbschnitt.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
 
 void CRasterlinienAbschnListe::DeleteAll() {
     while (!IsEmpty()) {

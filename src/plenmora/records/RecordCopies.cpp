@@ -3,7 +3,7 @@
 // shared with the source. The gradient record's copy lives with the gradient
 // areas, in the library alone.
 
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/records/FillStructs.h"
 
 FlaechenStruct& FlaechenStruct::operator=(const FlaechenStruct& source) {
     // A list copied onto itself would be deleted first.

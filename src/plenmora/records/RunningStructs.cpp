@@ -1,4 +1,4 @@
-#include "fuellen/records/RunningStructs.h"
+#include "plenmora/records/RunningStructs.h"
 
 RunningStruct::~RunningStruct() {
     m_WeitereKurven.DeleteAll();

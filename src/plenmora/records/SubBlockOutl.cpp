@@ -1,4 +1,4 @@
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 #include <utility>
 

@@ -10,15 +10,15 @@
 
 #include <cstdint>
 
-#include "fuellen/records/SubBlockRecords.h"
-#include "fuellen/records/ULKantenVerlauf.h"
-#include "fuellen/records/ULMittelVerlauf.h"
 #include "geometry/FloatLine.h"
 #include "geometry/TypedArrays.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Object.h"
 #include "platform/core/WordArrays.h"
+#include "plenmora/records/SubBlockRecords.h"
+#include "plenmora/records/ULKantenVerlauf.h"
+#include "plenmora/records/ULMittelVerlauf.h"
 
 class CCurveElement;
 class CCurveList;

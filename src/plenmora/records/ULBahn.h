@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/SubBlockRecords.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/Object.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockRecords.h"
 
 // How a course meets a junction of contour elements at one end of its chain.
 class CULBahnEnde {

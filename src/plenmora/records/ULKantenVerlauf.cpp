@@ -1,6 +1,6 @@
 // The counters and end points of the edge courses.
 
-#include "fuellen/records/ULKantenVerlauf.h"
+#include "plenmora/records/ULKantenVerlauf.h"
 
 namespace {
 

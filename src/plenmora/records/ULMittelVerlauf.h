@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "fuellen/records/ULKantenVerlauf.h"
+#include "plenmora/records/ULKantenVerlauf.h"
 
 class CULMittelVerlauf {
 public:

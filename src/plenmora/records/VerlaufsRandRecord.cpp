@@ -1,4 +1,4 @@
-#include "fuellen/records/VerlaufsRandRecord.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "fuellen/rows/BeanStitch.h"
+#include "plenmora/rows/BeanStitch.h"
 
 #include "geometry/SFloatVectArray.h"
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "platform/core/CrtRand.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <memory>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/rows/RowPositionsShared.h"
-#include "fuellen/rows/ZeilenLauf.h"
 #include "geometry/FloatRect.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "platform/core/CrtRand.h"
 #include "platform/core/Exceptions.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
+#include "plenmora/rows/RowPositionsShared.h"
+#include "plenmora/rows/ZeilenLauf.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "platform/core/CrtRand.h"
 #include "platform/core/Exceptions.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/rows/RowPositionsShared.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 using namespace RowPositionen;
 

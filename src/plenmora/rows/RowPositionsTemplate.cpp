@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/rows/RowPositionsShared.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 using namespace RowPositionen;
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVect.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace row_turn {
 

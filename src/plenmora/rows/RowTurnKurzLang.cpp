@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/rows/RowTurnHelpers.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/rows/RowTurnHelpers.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

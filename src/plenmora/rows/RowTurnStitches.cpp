@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <numbers>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/rows/RowTurnHelpers.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoMath.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/rows/RowTurnHelpers.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

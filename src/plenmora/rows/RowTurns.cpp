@@ -7,13 +7,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/rows/RowTurnHelpers.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/rows/RowTurnHelpers.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/parameters/ZeilenVerbindung.h"
-#include "fuellen/scanrows/RasterZeile.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/parameters/ZeilenVerbindung.h"
+#include "plenmora/scanrows/RasterZeile.h"
 
 struct ZeilenLauf {
     // previous: where the link of the previous row is handed.

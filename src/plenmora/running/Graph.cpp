@@ -1,4 +1,4 @@
-#include "fuellen/running/Graph.h"
+#include "plenmora/running/Graph.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "fuellen/running/GraphenAlgorithmen.h"
+#include "plenmora/running/GraphenAlgorithmen.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/running/Graph.h"
+#include "plenmora/running/Graph.h"
 
 namespace Graph {
 

@@ -1,18 +1,18 @@
-#include "fuellen/running/RunningDriver.h"
+#include "plenmora/running/RunningDriver.h"
 
 #include <algorithm>
 #include <iterator>
 #include <new>
 
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/running/Graph.h"
-#include "fuellen/running/RunningNetwork.h"
-#include "fuellen/running/RunningPlacement.h"
-#include "fuellen/running/RunningRoute.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SplineList.h"
 #include "platform/core/Exceptions.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/running/Graph.h"
+#include "plenmora/running/RunningNetwork.h"
+#include "plenmora/running/RunningPlacement.h"
+#include "plenmora/running/RunningRoute.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "fuellen/running/RunningEmission.h"
+#include "plenmora/running/RunningEmission.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "fuellen/rows/BeanStitch.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "geometry/SFloatVect.h"
 #include "geometry/GeoConstants.h"
+#include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "geometry/Transform2D.h"
 #include "geometry/TypedArrays.h"
 #include "platform/core/CrtRand.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/rows/BeanStitch.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "fuellen/running/RunningMacro.h"
+#include "plenmora/running/RunningMacro.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/running/RunningPositions.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineList.h"
 #include "geometry/Transform2D.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/running/RunningNetwork.h"
+#include "plenmora/running/RunningPositions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuellen/running/RunningNetwork.h"
+#include "plenmora/running/RunningNetwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/parameters/RunningParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineList.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/RunningParameter.h"
 
 namespace {
 

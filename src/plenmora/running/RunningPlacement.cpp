@@ -1,17 +1,17 @@
-#include "fuellen/running/RunningPlacement.h"
+#include "plenmora/running/RunningPlacement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/running/RunningEmission.h"
-#include "fuellen/running/RunningMacro.h"
-#include "fuellen/running/RunningNetwork.h"
-#include "fuellen/running/RunningPositions.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SplineList.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/running/RunningEmission.h"
+#include "plenmora/running/RunningMacro.h"
+#include "plenmora/running/RunningNetwork.h"
+#include "plenmora/running/RunningPositions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuellen/running/RunningPositions.h"
+#include "plenmora/running/RunningPositions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "fuellen/running/RunningRoute.h"
+#include "plenmora/running/RunningRoute.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "fuellen/running/Graph.h"
-#include "fuellen/running/GraphenAlgorithmen.h"
+#include "plenmora/running/Graph.h"
+#include "plenmora/running/GraphenAlgorithmen.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/running/RunningNetwork.h"
+#include "plenmora/running/RunningNetwork.h"
 
 namespace Graph {
 class Graph;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/satin/SubBlock.h"
 #include "geometry/FloatLine.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/satin/SubBlock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuellen/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 // Wide columns get their rows closer together, narrow ones further apart:
 // the factor falls from 1 + r1 % at width r0 to 1 at r2 and on to 1 - r4 %

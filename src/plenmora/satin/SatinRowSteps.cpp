@@ -1,4 +1,4 @@
-#include "fuellen/satin/SatinRowSteps.h"
+#include "plenmora/satin/SatinRowSteps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "fuellen/parameters/SegmentParameter.h"
+#include "plenmora/parameters/SegmentParameter.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SatinRowSteps.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/RasterZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "platform/core/PtrArray.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SatinRowSteps.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "fuellen/satin/SubBlock.h"
+#include "plenmora/satin/SubBlock.h"
 
 #include <cmath>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/SegmentParameter.h"
 #include "geometry/FloatLine.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/SegmentParameter.h"
 
 IMPLEMENT_DYNAMIC(CSubBlockElement, CObject)
 IMPLEMENT_DYNAMIC(CSubBlockList, CObList)

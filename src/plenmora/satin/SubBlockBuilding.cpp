@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SubBlock.h"
 #include "geometry/FloatLine.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SubBlock.h"
 
 namespace {
 

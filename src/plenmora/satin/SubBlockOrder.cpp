@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SubBlock.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SubBlock.h"
 
 namespace {
 

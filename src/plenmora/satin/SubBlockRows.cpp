@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SatinRowSteps.h"
-#include "fuellen/satin/SubBlock.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/RasterZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SatinRowSteps.h"
+#include "plenmora/satin/SubBlock.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

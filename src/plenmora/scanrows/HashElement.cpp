@@ -1,4 +1,4 @@
-#include "fuellen/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashElement.h"
 
 #include <utility>
 

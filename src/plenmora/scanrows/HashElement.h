@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuellen/scanrows/ScanBlockPool.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/Array.h"
 #include "platform/core/Object.h"
+#include "plenmora/scanrows/ScanBlockPool.h"
 
 // One crossing of a row with a contour curve.
 class CHashElement : public CObject {

@@ -1,4 +1,4 @@
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/scanrows/HashList.h"
 
 #include <cmath>
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 class CSpline;
 

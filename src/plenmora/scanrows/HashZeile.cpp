@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "fuellen/scanrows/HashZeile.h"
-#include "fuellen/scanrows/ScanBlockPool.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/scanrows/HashZeile.h"
+#include "plenmora/scanrows/ScanBlockPool.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/ScanBlockPool.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/NodeList.h"
 #include "platform/core/Object.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/ScanBlockPool.h"
 
 class CSpline;
 class CXSplineLineArray;

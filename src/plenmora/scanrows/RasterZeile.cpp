@@ -1,4 +1,4 @@
-#include "fuellen/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeile.h"
 
 #include "geometry/Spline.h"
 

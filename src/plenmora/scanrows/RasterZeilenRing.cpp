@@ -1,4 +1,4 @@
-#include "fuellen/scanrows/RasterZeilenRing.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 #include <new>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuellen/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeile.h"
 
 // A fixed ring of row records. A ring of n slots holds at most n - 1 records.
 class CRasterZeilenRing {

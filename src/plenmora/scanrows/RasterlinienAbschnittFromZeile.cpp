@@ -1,8 +1,8 @@
 #include <utility>
 
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 std::unique_ptr<CRasterlinienAbschnitt> CRasterlinienAbschnitt::FromZeile(
     const CRasterZeile& record) {

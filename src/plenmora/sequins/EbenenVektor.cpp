@@ -1,4 +1,4 @@
-#include "fuellen/sequins/EbenenVektor.h"
+#include "plenmora/sequins/EbenenVektor.h"
 
 #include <cmath>
 #include <utility>

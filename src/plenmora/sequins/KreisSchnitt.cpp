@@ -1,4 +1,4 @@
-#include "fuellen/sequins/KreisSchnitt.h"
+#include "plenmora/sequins/KreisSchnitt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "fuellen/sequins/LinienPfad.h"
-#include "fuellen/sequins/LinienStuecke.h"
+#include "plenmora/sequins/LinienPfad.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 namespace Pailletten {
 

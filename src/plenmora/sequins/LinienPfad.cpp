@@ -1,10 +1,10 @@
-#include "fuellen/sequins/LinienPfad.h"
+#include "plenmora/sequins/LinienPfad.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "fuellen/sequins/LinienStuecke.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 namespace Pailletten {
 

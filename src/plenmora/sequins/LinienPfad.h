@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuellen/sequins/EbenenVektor.h"
+#include "plenmora/sequins/EbenenVektor.h"
 
 class CSFloatVectArray;
 

@@ -1,6 +1,6 @@
 // Computing the cubic pieces of a line from its points and kinds.
 
-#include "fuellen/sequins/LinienStuecke.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "fuellen/sequins/LinienPfad.h"
+#include "plenmora/sequins/LinienPfad.h"
 
 namespace Pailletten {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PolynomLoeser.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PolynomLoeser.h"
 
 namespace Pailletten {
 

@@ -5,8 +5,8 @@
 #include <climits>
 #include <cmath>
 
-#include "fuellen/sequins/LinienPfad.h"
-#include "fuellen/sequins/LinienStuecke.h"
+#include "plenmora/sequins/LinienPfad.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 namespace Pailletten {
 

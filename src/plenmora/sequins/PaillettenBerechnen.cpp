@@ -1,16 +1,16 @@
-#include "fuellen/sequins/PaillettenBerechnen.h"
+#include "plenmora/sequins/PaillettenBerechnen.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PaillettenPositionen.h"
-#include "fuellen/sequins/PaillettenSticharten.h"
-#include "fuellen/sequins/PaillettenStiche.h"
-#include "fuellen/sequins/ParallelPfad.h"
-#include "fuellen/sequins/PfadTeilen.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PaillettenPositionen.h"
+#include "plenmora/sequins/PaillettenSticharten.h"
+#include "plenmora/sequins/PaillettenStiche.h"
+#include "plenmora/sequins/ParallelPfad.h"
+#include "plenmora/sequins/PfadTeilen.h"
 
 namespace Pailletten {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "fuellen/sequins/PaillettenRecords.h"
+#include "plenmora/sequins/PaillettenRecords.h"
 
 class CSFloatVectArray;
 

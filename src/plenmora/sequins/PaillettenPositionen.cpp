@@ -1,11 +1,11 @@
-#include "fuellen/sequins/PaillettenPositionen.h"
+#include "plenmora/sequins/PaillettenPositionen.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/sequins/KreisSchnitt.h"
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/StichNaeherung.h"
+#include "plenmora/sequins/KreisSchnitt.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/StichNaeherung.h"
 
 namespace Pailletten {
 

@@ -1,4 +1,4 @@
-#include "fuellen/sequins/PaillettenRecords.h"
+#include "plenmora/sequins/PaillettenRecords.h"
 
 namespace Pailletten {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuellen/sequins/EbenenVektor.h"
-#include "fuellen/sequins/LinienPfad.h"
+#include "plenmora/sequins/EbenenVektor.h"
+#include "plenmora/sequins/LinienPfad.h"
 
 namespace Pailletten {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PaillettenPositionen.h"
-#include "fuellen/sequins/PaillettenSticharten.h"
-#include "fuellen/sequins/PaillettenStiche.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PaillettenPositionen.h"
+#include "plenmora/sequins/PaillettenSticharten.h"
+#include "plenmora/sequins/PaillettenStiche.h"
 
 namespace Pailletten {
 

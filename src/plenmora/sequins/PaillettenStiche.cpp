@@ -1,10 +1,10 @@
-#include "fuellen/sequins/PaillettenStiche.h"
+#include "plenmora/sequins/PaillettenStiche.h"
 
 #include <cmath>
 
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PfadSchnitt.h"
-#include "fuellen/sequins/StichNaeherung.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PfadSchnitt.h"
+#include "plenmora/sequins/StichNaeherung.h"
 
 namespace Pailletten {
 

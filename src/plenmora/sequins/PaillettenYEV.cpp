@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PaillettenPositionen.h"
-#include "fuellen/sequins/PaillettenSticharten.h"
-#include "fuellen/sequins/PaillettenStiche.h"
-#include "fuellen/sequins/PfadSchnitt.h"
-#include "fuellen/sequins/StichNaeherung.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PaillettenPositionen.h"
+#include "plenmora/sequins/PaillettenSticharten.h"
+#include "plenmora/sequins/PaillettenStiche.h"
+#include "plenmora/sequins/PfadSchnitt.h"
+#include "plenmora/sequins/StichNaeherung.h"
 
 namespace Pailletten {
 

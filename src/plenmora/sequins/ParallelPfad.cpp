@@ -1,11 +1,11 @@
-#include "fuellen/sequins/ParallelPfad.h"
+#include "plenmora/sequins/ParallelPfad.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PfadSchnitt.h"
-#include "fuellen/sequins/PolynomLoeser.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PfadSchnitt.h"
+#include "plenmora/sequins/PolynomLoeser.h"
 
 namespace Pailletten {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "fuellen/sequins/LinienPfad.h"
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PaillettenRecords.h"
+#include "plenmora/sequins/LinienPfad.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PaillettenRecords.h"
 
 namespace Pailletten {
 

@@ -1,10 +1,10 @@
-#include "fuellen/sequins/PfadSchnitt.h"
+#include "plenmora/sequins/PfadSchnitt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "fuellen/sequins/LinienStuecke.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 namespace Pailletten {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "fuellen/sequins/LinienPfad.h"
-#include "fuellen/sequins/PolynomLoeser.h"
+#include "plenmora/sequins/LinienPfad.h"
+#include "plenmora/sequins/PolynomLoeser.h"
 
 namespace Pailletten {
 

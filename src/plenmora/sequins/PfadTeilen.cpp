@@ -1,7 +1,7 @@
-#include "fuellen/sequins/PfadTeilen.h"
+#include "plenmora/sequins/PfadTeilen.h"
 
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PfadSchnitt.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PfadSchnitt.h"
 
 namespace Pailletten {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "fuellen/sequins/LinienPfad.h"
-#include "fuellen/sequins/PaillettenRecords.h"
+#include "plenmora/sequins/LinienPfad.h"
+#include "plenmora/sequins/PaillettenRecords.h"
 
 namespace Pailletten {
 

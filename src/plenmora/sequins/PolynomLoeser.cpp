@@ -1,4 +1,4 @@
-#include "fuellen/sequins/PolynomLoeser.h"
+#include "plenmora/sequins/PolynomLoeser.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "fuellen/sequins/EbenenVektor.h"
+#include "plenmora/sequins/EbenenVektor.h"
 
 namespace Pailletten {
 

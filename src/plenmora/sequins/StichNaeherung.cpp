@@ -1,8 +1,8 @@
-#include "fuellen/sequins/StichNaeherung.h"
+#include "plenmora/sequins/StichNaeherung.h"
 
 #include <cmath>
 
-#include "fuellen/sequins/LinienStuecke.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 namespace Pailletten {
 

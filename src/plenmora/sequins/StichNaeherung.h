@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/sequins/LinienPfad.h"
+#include "plenmora/sequins/LinienPfad.h"
 
 namespace Pailletten {
 

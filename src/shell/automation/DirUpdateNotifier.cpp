@@ -1,4 +1,4 @@
-#include "app/automation/DirUpdateNotifier.h"
+#include "shell/automation/DirUpdateNotifier.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/handshake/QemHandshake.h"
 #include "platform/ui/Wnd.h"
+#include "shell/handshake/QemHandshake.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/handshake/QemHandshake.h"
+#include "shell/handshake/QemHandshake.h"
 
 #include <fcntl.h>
 #include <poll.h>

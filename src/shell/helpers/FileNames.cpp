@@ -1,4 +1,4 @@
-#include "app/helpers/FileNames.h"
+#include "shell/helpers/FileNames.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "app/helpers/InputLanguage.h"
+#include "shell/helpers/InputLanguage.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

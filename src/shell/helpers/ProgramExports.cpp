@@ -1,4 +1,4 @@
-#include "app/helpers/ProgramExports.h"
+#include "shell/helpers/ProgramExports.h"
 
 #include "platform/core/Profile.h"
 

@@ -1,4 +1,4 @@
-#include "app/helpers/ScreenHelpers.h"
+#include "shell/helpers/ScreenHelpers.h"
 
 #include <algorithm>
 

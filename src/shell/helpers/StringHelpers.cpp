@@ -1,4 +1,4 @@
-#include "app/helpers/StringHelpers.h"
+#include "shell/helpers/StringHelpers.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/helpers/WindowsVersion.h"
+#include "shell/helpers/WindowsVersion.h"
 
 int WindowsVersionCode(int platform, int major, int minor)
 {

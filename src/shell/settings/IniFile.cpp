@@ -1,4 +1,4 @@
-#include "app/settings/IniFile.h"
+#include "shell/settings/IniFile.h"
 
 #include <cstdio>
 #include <cstdlib>

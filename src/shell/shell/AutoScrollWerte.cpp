@@ -1,4 +1,4 @@
-#include "app/shell/AutoScrollWerte.h"
+#include "shell/shell/AutoScrollWerte.h"
 
 #include "platform/core/Profile.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/BasisApp.h"
+#include "shell/shell/BasisApp.h"
 
 #include <sys/stat.h>
 
@@ -8,13 +8,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "app/handshake/QemHandshake.h"
-#include "app/helpers/ActiveView.h"
-#include "app/language/VersionRecord.h"
-#include "app/welcome/VersionTexts.h"
-#include "app/welcome/WelcomeWnd.h"
+#include "common/ProgramFolders.h"
+#include "common/language/VersionRecord.h"
 #include "model/EingabeView.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Tick.h"
@@ -23,6 +19,10 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "shell/handshake/QemHandshake.h"
+#include "shell/welcome/VersionTexts.h"
+#include "shell/welcome/WelcomeWnd.h"
+#include "views/ActiveView.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/language/SprachenGruppe.h"
+#include "common/language/SprachenGruppe.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/WinApp.h"
 

@@ -2,14 +2,14 @@
 // asked to save first), the user picks the program and the help language,
 // and a changed choice takes its texts and rebuilds the menus.
 
-#include "app/shell/BasisApp.h"
+#include "shell/shell/BasisApp.h"
 
 #include <vector>
 
-#include "app/shell/SprachauswahlDlg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/Document.h"
+#include "shell/shell/SprachauswahlDlg.h"
 
 BEGIN_MESSAGE_MAP(CBasisApp, CWinApp)
     ON_COMMAND(ID_SPRACHE, &CBasisApp::OnSprache)

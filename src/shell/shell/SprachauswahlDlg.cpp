@@ -1,10 +1,10 @@
-#include "app/shell/SprachauswahlDlg.h"
+#include "shell/shell/SprachauswahlDlg.h"
 
-#include "app/shell/BasisApp.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "shell/shell/BasisApp.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // "Sprachauswahl": the program language and the language of the help
 // system, each from the languages the program folder can serve.
 
-#include "app/language/SprachenGruppe.h"
+#include "common/language/SprachenGruppe.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -1,6 +1,6 @@
-#include "app/welcome/VersionTexts.h"
+#include "shell/welcome/VersionTexts.h"
 
-#include "app/language/VersionRecord.h"
+#include "common/language/VersionRecord.h"
 
 #ifndef QUILLET_PROGRAM_VERSION
 #define QUILLET_PROGRAM_VERSION "1.00"

@@ -1,10 +1,10 @@
-#include "app/welcome/WelcomeWnd.h"
+#include "shell/welcome/WelcomeWnd.h"
 
-#include "app/welcome/VersionTexts.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/welcome/VersionTexts.h"
 
 BEGIN_MESSAGE_MAP(CWelcomeWnd, CWnd)
     ON_WM_PAINT()

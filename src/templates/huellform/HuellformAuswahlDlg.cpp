@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/ProgramFolders.h"
 #include "model/blocks/text/TextBaustein.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/controls/ControlStyles.h"

@@ -1,6 +1,6 @@
 #include "templates/rahmen/RahmenDlg.h"
 
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "templates/TemplatesResources.h"
 

@@ -1,7 +1,7 @@
 #include "templates/rahmen/RahmenPages.h"
 
-#include "dialogs/controls/ParaEditBox.h"
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
+#include "controls/ParaEditBox.h"
 #include "parameters/RahmenLib.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/controls/ControlStyles.h"

@@ -2,7 +2,7 @@
 // The pages of the frame dialog. Each reads the dialog's settings when it is
 // made and writes them back when it is left or the sheet is confirmed.
 
-#include "dialogs/controls/ParaEditBoxList.h"
+#include "controls/ParaEditBoxList.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/PropertySheet.h"

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "dialogs/controls/ParaEditBox.h"
+#include "common/ProgramFolders.h"
+#include "controls/ParaEditBox.h"
 #include "model/flaechen/FlaechenLaden.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/MessageBox.h"

@@ -4,7 +4,7 @@
 // millimetres, the shift and an option of three. The fill's calculation asks
 // for it through the selection it installs (InstallStencilAuswahl).
 
-#include "dialogs/controls/ParaEditBoxList.h"
+#include "controls/ParaEditBoxList.h"
 #include "platform/core/String.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/Dialog.h"

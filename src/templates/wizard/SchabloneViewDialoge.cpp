@@ -1,8 +1,8 @@
 #include "templates/wizard/SchabloneViewDialoge.h"
 
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "lettering/dialoge/ZeichentabelleDlg.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

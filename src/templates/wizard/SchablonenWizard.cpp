@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaEditBox.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/controls/ControlStyles.h"

@@ -4,8 +4,8 @@
 // path through the cells with the content alignment and frame scale. The
 // descriptor takes the copy only when the wizard is finished.
 
-#include "dialogs/controls/ParaEditBoxList.h"
-#include "dialogs/controls/TransparentStatic.h"
+#include "controls/ParaEditBoxList.h"
+#include "controls/TransparentStatic.h"
 #include "document/schablone/SchablonenPara.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/PropertySheet.h"

@@ -1,21 +1,21 @@
 // The alphabet editor's view: its commands, its document and its letter.
-#include "document/ansicht/alphabet/AlphEditView.h"
+#include "views/alphabet/AlphEditView.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/gummiband/Gummiband.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/punkte/KonturWahl.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/app/CmdUI.h"
-#include "platform/ui/Input.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/edit/EditView.h"
 
 IMPLEMENT_DYNCREATE(CAlphEditView, CVuqView)
 

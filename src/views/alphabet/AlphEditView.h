@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "geometry/FloatVect.h"
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class CAlphEditDoc;
 class CBildBaustein;

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/basis/VorlagebildSkalierung.h"
+#include "document/bild/BildBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "pictures/baustein/BildBaustein.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/basis/VorlagebildSkalierung.h"
+#include "views/edit/EditView.h"
 
 CBildBaustein* CAlphEditView::GetVorlagebild() const {
     CBausteinList* bilder = GetVorlagebilder();

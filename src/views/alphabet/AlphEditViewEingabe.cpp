@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/gummiband/Gummiband.h"
 #include "model/outline/OutlineObject.h"
 #include "platform/ui/PaintDC.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
 
 BOOL CAlphEditView::CanStartElement() const {
     CDatenBaustein* block = GetBuchstabenBlock();

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/undo/punch/BuchstabeCommand.h"
 #include "model/EingabeKontext.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/undo/punch/BuchstabeCommand.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Going from letter to letter: the question before a changed letter is
 // left, taking it over into the alphabet and loading it as it was.
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
 #include "model/EingabeKontext.h"
 #include "platform/ui/MessageBox.h"
+#include "views/alphabet/AlphEditView.h"
 
 WORD CAlphEditView::GetZeichen() const {
     const CAlphEditDoc* doc = GetDocument();

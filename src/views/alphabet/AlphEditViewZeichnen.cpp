@@ -5,15 +5,15 @@
 #include <cmath>
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/basis/DesignPalette.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/basis/DesignPalette.h"
+#include "views/basis/MausWerkzeug.h"
 
 namespace {
 

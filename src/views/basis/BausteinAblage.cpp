@@ -1,4 +1,4 @@
-#include "document/ansicht/basis/BausteinAblage.h"
+#include "views/basis/BausteinAblage.h"
 
 #include "model/blocks/liste/BausteinList.h"
 

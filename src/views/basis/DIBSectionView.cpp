@@ -1,15 +1,15 @@
-#include "document/ansicht/basis/DIBSectionView.h"
+#include "views/basis/DIBSectionView.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "document/ansicht/basis/DibDC.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
+#include "views/basis/DibDC.h"
 
 IMPLEMENT_DYNCREATE(CDIBSectionView, CScrollView)
 

@@ -1,3 +1,3 @@
-#include "document/ansicht/basis/DibDC.h"
+#include "views/basis/DibDC.h"
 
 IMPLEMENT_DYNCREATE(CDibDC, CDC)

@@ -1,8 +1,8 @@
-#include "document/ansicht/basis/VorlagebildSkalierung.h"
+#include "views/basis/VorlagebildSkalierung.h"
 
+#include "controls/bilder/BildSkalierungDlg.h"
+#include "document/bild/BildBaustein.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
-#include "pictures/ui/BildSkalierungDlg.h"
 
 CFloatVect VorlagebildSkalierungsDialog(CBildBaustein* bild, CWnd* parent) {
     const CFloatVect keine(0.0f, 0.0f);

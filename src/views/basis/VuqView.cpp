@@ -1,14 +1,14 @@
-#include "document/ansicht/basis/VuqView.h"
+#include "views/basis/VuqView.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "document/undo/UndoManager.h"
-#include "model/blocks/Baustein.h"
 #include "model/WerkzeugZustand.h"
+#include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Region.h"
+#include "views/basis/MausWerkzeug.h"
 
 IMPLEMENT_DYNAMIC(CVuqView, CDIBSectionView)
 

@@ -17,14 +17,14 @@
 #include <initializer_list>
 #include <memory>
 
-#include "document/ansicht/basis/DIBSectionView.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/ansicht/basis/ZoomList.h"
+#include "controls/bilder/twain/TwainLink.h"
 #include "document/undo/UndoCommand.h"
 #include "model/EingabeView.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "pictures/ui/twain/TwainLink.h"
 #include "platform/core/String.h"
+#include "views/basis/DIBSectionView.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/basis/ZoomList.h"
 
 class CBaustein;
 class CBildBaustein;

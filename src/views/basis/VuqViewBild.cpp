@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
+#include "document/bild/BildBaustein.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/gdi/DC.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -5,9 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "document/ansicht/basis/EditRahmen.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Input.h"
@@ -16,6 +13,9 @@
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/clipboard/Clipboard.h"
+#include "views/basis/EditRahmen.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/basis/VuqView.h"
 
 BEGIN_MESSAGE_MAP(CVuqView, CDIBSectionView)
     ON_WM_LBUTTONDOWN()

@@ -7,11 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "controls/bilder/FileDPIDialog.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/DibDC.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/FileDPIDialog.h"
 #include "platform/core/File.h"
 #include "platform/core/LastError.h"
 #include "platform/gdi/DibSection.h"
@@ -19,6 +17,8 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/DibDC.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/ui/Input.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the element input context and the programming bar use.
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/DarstellungsKontext.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // them: the input language's re-evaluation, the application's current
 // modeless dialog, the scanner's events and the rulers' zero point.
 
-#include "document/ansicht/basis/VuqView.h"
+#include "views/basis/VuqView.h"
 
-#include "document/undo/NullpunktCommand.h"
+#include "views/undo/NullpunktCommand.h"
 
 namespace {
 

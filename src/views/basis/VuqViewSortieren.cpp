@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <list>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // and whether the moves after a thread cut are hidden. They hold for the
 // whole program; a change redraws every view of the design.
 
-#include "document/ansicht/basis/VuqView.h"
+#include "views/basis/VuqView.h"
 
 #include <cstdio>
 
-#include "document/undo/stichdaten/DialogCommands.h"
 #include "model/ProgrammHilfen.h"
 #include "model/StichObject.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The design view's text controller and the commands its attribute setters
 // run.
 
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/SchabloneTextCommand.h"
-#include "document/undo/TextAttributCommands.h"
-#include "document/undo/TextAufraeumenCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/SchabloneTextCommand.h"
+#include "views/undo/TextAttributCommands.h"
+#include "views/undo/TextAufraeumenCommand.h"
 
 namespace {
 

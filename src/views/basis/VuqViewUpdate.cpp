@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/EditRahmen.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/gdi/Region.h"
+#include "views/basis/EditRahmen.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

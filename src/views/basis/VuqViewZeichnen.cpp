@@ -1,8 +1,8 @@
 // The design views' window paint: the off-screen bitmap onto the screen,
 // then what the view draws over it, never two paints nested.
 
-#include "document/ansicht/basis/VuqView.h"
 #include "platform/ui/PaintDC.h"
+#include "views/basis/VuqView.h"
 
 void CVuqView::OnPaint() {
     // A paint started from a message loop inside a paint (a progress

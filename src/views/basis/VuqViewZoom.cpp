@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "platform/core/Rect.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 // together with their view class; a view without it gets only the
 // behaviour that needs none of this.
 
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "geometry/FloatVect.h"
 #include "model/gummiband/GummibandView.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
+#include "views/basis/MausWerkzeug.h"
 
 class CDC;
 class CGummiband;

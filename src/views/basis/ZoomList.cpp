@@ -1,4 +1,4 @@
-#include "document/ansicht/basis/ZoomList.h"
+#include "views/basis/ZoomList.h"
 
 #include <algorithm>
 #include <cstdint>

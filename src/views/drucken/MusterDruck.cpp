@@ -1,4 +1,4 @@
-#include "document/drucken/MusterDruck.h"
+#include "views/drucken/MusterDruck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,10 @@
 #include <QPainter>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/EingabeKontext.h"
 #include "pictures/DibImage.h"
 #include "platform/gdi/CodePage.h"
+#include "views/basis/VuqView.h"
 
 namespace drucken {
 namespace {

@@ -9,20 +9,20 @@
 #include <memory>
 #include <vector>
 
-#include "document/ansicht/edit/FadenkreuzObjekt.h"
-#include "document/ansicht/edit/TablettObjekt.h"
-#include "document/ansicht/edit/RealistischerRenderer.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/ansicht/basis/WerkzeugView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/undo/punch/VektorisierenCommand.h"
-#include "document/ansicht/basis/FadenkreuzAnsicht.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Transform2D.h"
 #include "model/NeedleSet.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/core/StringList.h"
+#include "views/basis/FadenkreuzAnsicht.h"
+#include "views/basis/VuqView.h"
+#include "views/basis/WerkzeugView.h"
+#include "views/edit/FadenkreuzObjekt.h"
+#include "views/edit/RealistischerRenderer.h"
+#include "views/edit/TablettObjekt.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/undo/punch/VektorisierenCommand.h"
 
 class BausteinTransformRecord;
 class CBildBaustein;

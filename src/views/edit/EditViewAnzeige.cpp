@@ -4,7 +4,7 @@
 // is broadcast with hint 5; a per-view one redraws this view alone; grid and
 // help lines only need the off-screen picture anew.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
 #include "model/EingabeKontext.h"

@@ -3,7 +3,7 @@
 // film-strip pick applied to the current tool, and the feedback the block
 // tool draws while the marked blocks or a frame handle are dragged.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
 #include "model/EingabeKontext.h"

@@ -5,18 +5,12 @@
 // dialogs of the basic settings. Each acts only in the mode its update
 // offers it in; a change of the design goes through an undoable command.
 
-#include "document/ansicht/edit/EditViewBearbeitung.h"
+#include "views/edit/EditViewBearbeitung.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/PaillettenGroesseCommand.h"
-#include "document/undo/punch/PunchNeuberechnenCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/stichdaten/StichdatenBlockCommands.h"
-#include "document/undo/stichdaten/StichdatenKontextCommands.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Transform2D.h"
 #include "model/DarstellungsKontext.h"
@@ -34,6 +28,12 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
+#include "views/undo/PaillettenGroesseCommand.h"
+#include "views/undo/punch/PunchNeuberechnenCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/stichdaten/StichdatenBlockCommands.h"
+#include "views/undo/stichdaten/StichdatenKontextCommands.h"
 
 namespace {
 

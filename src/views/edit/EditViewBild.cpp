@@ -1,14 +1,14 @@
 // The design view's template pictures: which picture the picture commands
 // work on, and its scaling.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include <cmath>
 
-#include "document/ansicht/basis/VorlagebildSkalierung.h"
+#include "document/bild/BildBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/core/WordArrays.h"
+#include "views/basis/VorlagebildSkalierung.h"
 
 CBildBaustein* CEdit_View::FindeVorlagebild(CDWordArray* ids) {
     CBausteinList* bilder = GetVorlagebilder();

@@ -3,15 +3,15 @@
 // centring. The handlers only decide whether and on what a command acts;
 // the change is made by an undoable command or by the current mouse tool.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/undo/NormierenCommand.h"
-#include "document/undo/ZentrierenCommand.h"
-#include "document/undo/ZerrenCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/undo/NormierenCommand.h"
+#include "views/undo/ZentrierenCommand.h"
+#include "views/undo/ZerrenCommand.h"
 
 namespace {
 

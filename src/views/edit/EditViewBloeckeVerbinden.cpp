@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/edit/EditView.h"
 
 bool CEdit_View::JoinBlocks(CBausteinList* blocks) {
     CEdit_Doc* doc = GetEditDoc();

@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/DesignPalette.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/BitteWartenDlg.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
@@ -29,6 +27,8 @@
 #include "platform/gdi/Pen.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/DesignPalette.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -7,15 +7,9 @@
 
 #include <cmath>
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
-#include "document/undo/punch/BlockgrenzeCommand.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
-#include "document/undo/punch/MakroEinfuegenCommand.h"
-#include "document/undo/punch/PunchLoeschenCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/stichdaten/DialogCommands.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
@@ -29,6 +23,12 @@
 #include "model/outline/OutlineObject.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/punch/BlockgrenzeCommand.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
+#include "views/undo/punch/MakroEinfuegenCommand.h"
+#include "views/undo/punch/PunchLoeschenCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

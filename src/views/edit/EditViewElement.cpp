@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
@@ -16,6 +15,7 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/PaintDC.h"
+#include "views/basis/MausWerkzeug.h"
 
 namespace {
 

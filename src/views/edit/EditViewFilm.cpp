@@ -1,7 +1,7 @@
 // The block commands of the stitch order hand their blocks to the film
 // strip, which selects and marks them.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "platform/ui/app/CmdUI.h"
 

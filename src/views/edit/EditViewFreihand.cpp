@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
 #include "geometry/ContourAnalysis.h"
 #include "model/EingabeKontext.h"
 #include "model/FreihandEinstellungen.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/PaintDC.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
 
 namespace {
 

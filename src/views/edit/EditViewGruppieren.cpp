@@ -3,12 +3,9 @@
 // and marking everything. Grouping and ungrouping run inside the
 // document's undoable group commands, which call back into the view.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/undo/GruppierenCommand.h"
-#include "document/undo/ReihenfolgeCommand.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
@@ -17,6 +14,9 @@
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/Menu.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/undo/GruppierenCommand.h"
+#include "views/undo/ReihenfolgeCommand.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The design view's automatic digitizing of drawing lines, through the
 // digitizer the program registers.
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "platform/core/WordArrays.h"
 

@@ -1,7 +1,7 @@
 // The design view's automatic digitizing wizard, through the wizard the
 // program registers.
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/KivoAssistentErgebnis.h"
+#include "views/edit/EditView.h"
+#include "views/edit/KivoAssistentErgebnis.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // index -1, insert mode on) or goes back to the contour the remaining
 // numbers select, on its last point. Numbers are 1-based, 0 for none.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"

@@ -1,14 +1,14 @@
 // The design view's stitch layers of complex fills: the all-layers switch,
 // the fill's edit level, the selected layer and the special-layer switch.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
-#include "document/undo/punch/ElementEinstellungCommand.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
 #include "parameters/ParaSatz.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
 
 namespace {
 

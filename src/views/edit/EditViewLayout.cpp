@@ -5,19 +5,18 @@
 // views' redrawing consistent; the undoable commands call them when done
 // and redone.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/BausteinAblage.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/DehnenDrehenDialog.h"
 #include "model/blocks/StitchProcessorSetting.h"
-#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/TransformFrame.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/hilfslinie/HelplineFormen.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
@@ -25,6 +24,7 @@
 #include "platform/core/WordArrays.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PaintDC.h"
+#include "views/basis/BausteinAblage.h"
 
 namespace {
 

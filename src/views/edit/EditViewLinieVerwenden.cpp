@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/VektorisierenCommand.h"
 #include "geometry/Spline.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
@@ -15,6 +13,8 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/PaintDC.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/VektorisierenCommand.h"
 
 namespace {
 

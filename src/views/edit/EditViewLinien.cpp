@@ -2,11 +2,11 @@
 // marked lines turned into polylines, and their points cleaned up.
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // hook for one view at a time posts the cursor's screen point (0x47B)
 // whenever it moves, and the view moves the rulers' marks with it.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
-#include "document/ansicht/basis/EditRahmen.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/ScrollView.h"
+#include "views/basis/EditRahmen.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/stichdaten/DialogCommands.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

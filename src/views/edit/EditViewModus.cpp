@@ -2,25 +2,25 @@
 // the switch between modes with what it carries over, and the mode
 // commands.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
-#include "model/EingabeKontext.h"
-#include "model/WerkzeugZustand.h"
 #include "model/DataObject.h"
+#include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
-#include "model/blocks/text/TextBaustein.h"
-#include "model/blocks/text/TextController.h"
+#include "model/WerkzeugZustand.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "parameters/ProgramFolders.h"
+#include "model/blocks/text/TextBaustein.h"
+#include "model/blocks/text/TextController.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // context's, which lives as long as the view; they are not stored with the
 // design and no undo step records them.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
-#include "document/undo/stichdaten/DialogCommands.h"
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // curve the one after it, anywhere else it is split at the active point.
 // One palette button serves both and shows what a click would do.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
-#include "document/undo/punch/ObjektTrennenCommand.h"
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/running/RunningObject.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/punch/ObjektTrennenCommand.h"
 
 namespace {
 

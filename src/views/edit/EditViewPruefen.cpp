@@ -3,11 +3,9 @@
 // finds the errors; the view reports them and places the input context on
 // the stitch of each.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/undo/stichdaten/DialogCommands.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ProgrammHilfen.h"
@@ -16,6 +14,8 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The design view's grid settings, section "GRID" of the program profile.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include <algorithm>
 #include <climits>

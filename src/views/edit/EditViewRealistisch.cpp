@@ -7,8 +7,6 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/RealistischerRenderer.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/StatusProgress.h"
@@ -17,6 +15,8 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
+#include "views/edit/RealistischerRenderer.h"
 
 namespace {
 

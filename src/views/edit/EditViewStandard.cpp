@@ -3,28 +3,28 @@
 // The editing view's own operations replace what answers "nothing done"
 // here; the program can open and show designs with it already.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
-#include "document/ansicht/edit/EditViewBearbeitung.h"
-#include "document/ansicht/edit/EditViewVorgaben.h"
+#include "document/undo/UndoManager.h"
+#include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
+#include "model/blocks/Baustein.h"
 #include "model/blocks/StitchProcessorSetting.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
-#include "model/EingabeKontext.h"
-#include "model/blocks/Baustein.h"
-#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/WordArrays.h"
-#include "document/undo/UndoManager.h"
-#include "document/undo/punch/UmwandlungCommand.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/app/CmdUI.h"
-#include "platform/ui/controls/ColourPicker.h"
 #include "platform/ui/bars/StatusBar.h"
+#include "platform/ui/controls/ColourPicker.h"
+#include "views/edit/EditViewBearbeitung.h"
+#include "views/edit/EditViewVorgaben.h"
+#include "views/undo/punch/UmwandlungCommand.h"
 
 IMPLEMENT_DYNCREATE(CEdit_View, CVuqView)
 

@@ -2,13 +2,13 @@
 // record, always opened (the save-time form may skip it); only a change
 // makes an undo step. The update draws the choices on the frame's button.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
 #include "document/StartEndDialog.h"
-#include "document/undo/StartEndPunktCommand.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/StartEndPunktCommand.h"
 
 namespace {
 

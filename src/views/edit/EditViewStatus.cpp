@@ -2,7 +2,7 @@
 // stitch-data and reference-point modes, the current stitch of the total;
 // otherwise the size of the design blocks and the stitch count.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include <cmath>
 #include <cstdio>

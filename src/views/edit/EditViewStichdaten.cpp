@@ -9,16 +9,10 @@
 // registration (StichdatenDialoge); the change is made by its undoable
 // command.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/stichdaten/AutoBlockCommand.h"
-#include "document/undo/stichdaten/DialogCommands.h"
-#include "document/undo/stichdaten/StichdatenBlockCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
-#include "document/undo/stichdaten/StichdatenKontextCommands.h"
-#include "document/undo/punch/PunchNeuberechnenCommand.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
@@ -27,9 +21,15 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/punch/PunchNeuberechnenCommand.h"
+#include "views/undo/stichdaten/AutoBlockCommand.h"
+#include "views/undo/stichdaten/DialogCommands.h"
+#include "views/undo/stichdaten/StichdatenBlockCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
+#include "views/undo/stichdaten/StichdatenKontextCommands.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // calculated stitch order; on closing, the range the user took over
 // decides which blocks of the stitch order show, and which part of them.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
 #include "model/EingabeKontext.h"

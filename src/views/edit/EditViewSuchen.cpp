@@ -3,12 +3,9 @@
 // criteria live in the input context's search record, so that the next and
 // previous hit stay at hand after the window is closed.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/undo/AnfangszustandCommand.h"
-#include "document/undo/stichdaten/DialogCommands.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
@@ -16,6 +13,9 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/undo/AnfangszustandCommand.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include "platform/core/Profile.h"
 

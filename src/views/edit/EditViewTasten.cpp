@@ -1,12 +1,12 @@
 // The design view's keys and timers: each goes to the tool of the current
 // mode, the arrows with Shift as a move by the repeat count first.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "model/EingabeKontext.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
+#include "views/basis/MausWerkzeug.h"
 
 namespace {
 

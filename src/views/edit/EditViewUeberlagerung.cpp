@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
@@ -16,6 +14,8 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 // object's kind. In block mode the centre-line command and its two insert
 // variants turn the marked blocks' centre-line satins into pairs instead.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
-#include "document/undo/punch/UmwandlungCommand.h"
 #include "model/EingabeKontext.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/punch/UmwandlungCommand.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
-#include "model/gummiband/Gummiband.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextController.h"
+#include "model/gummiband/Gummiband.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/ansicht/edit/EditViewVorgaben.h"
+#include "views/edit/EditViewVorgaben.h"
 
 namespace {
 

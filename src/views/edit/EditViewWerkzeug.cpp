@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "document/ansicht/basis/EditRahmen.h"
-#include "document/ansicht/edit/EditView.h"
 #include "platform/ui/Input.h"
+#include "views/basis/EditRahmen.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/EditViewBearbeitung.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/undo/UndoManager.h"
 #include "model/BitteWartenDlg.h"
 #include "model/EingabeKontext.h"
@@ -22,6 +18,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/edit/EditView.h"
+#include "views/edit/EditViewBearbeitung.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

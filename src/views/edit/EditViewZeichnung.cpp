@@ -1,11 +1,11 @@
 // The design view's side of the help-line editor, and the result lines
 // taken into the drawing.
 
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Tick.h"
+#include "views/edit/EditView.h"
 
 CHelplineEditor& CEdit_View::GetHelplineEditor() {
     m_HelplineEditor.SetView(this);

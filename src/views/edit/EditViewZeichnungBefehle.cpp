@@ -8,13 +8,6 @@
 #include <string>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/InLinieCommand.h"
-#include "document/undo/KivoCommands.h"
-#include "document/undo/LinieSaeubernCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
@@ -27,6 +20,13 @@
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/controls/ColourPicker.h"
 #include "platform/ui/dialogs/FileDialog.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/InLinieCommand.h"
+#include "views/undo/KivoCommands.h"
+#include "views/undo/LinieSaeubernCommand.h"
 
 namespace {
 

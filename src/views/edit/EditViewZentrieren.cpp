@@ -4,7 +4,7 @@
 // blocks overlapping it are aligned to it; with several, one of them is the
 // reference for the others. Every moved block leaves a record for undo.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/undo/BausteinTransformRecord.h"
-#include "document/undo/CommandName.h"
 #include "model/ProgrammHilfen.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/TransformFrame.h"
@@ -23,6 +21,8 @@
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/ui/MessageBox.h"
+#include "views/undo/BausteinTransformRecord.h"
+#include "views/undo/CommandName.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The design view's own zoom commands: every object, and the selected
 // objects of the current editing kind, fitted into the window.
 
-#include "document/ansicht/edit/EditView.h"
+#include "views/edit/EditView.h"
 
 #include <cmath>
 
-#include "model/EingabeKontext.h"
 #include "model/DataObject.h"
+#include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"

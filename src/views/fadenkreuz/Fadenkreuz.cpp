@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "app/helpers/WindowsVersion.h"
-#include "app/shell/AutoScrollWerte.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PaintDC.h"
-#include "document/ansicht/basis/FadenkreuzAnsicht.h"
+#include "shell/helpers/WindowsVersion.h"
+#include "shell/shell/AutoScrollWerte.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/basis/FadenkreuzAnsicht.h"
+#include "views/edit/EditView.h"
 #include "views/fadenkreuz/FadenkreuzSymbole.h"
 
 namespace {

@@ -3,6 +3,6 @@
 
 #include <memory>
 
-#include "document/ansicht/edit/FadenkreuzObjekt.h"
+#include "views/edit/FadenkreuzObjekt.h"
 
 std::unique_ptr<CFadenkreuzObjekt> ErzeugeFadenkreuzObjekt();

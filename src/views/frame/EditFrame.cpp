@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/helpers/ScreenHelpers.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/docview/View.h"
+#include "shell/helpers/ScreenHelpers.h"
 
 IMPLEMENT_DYNCREATE(CEditFrame, CMDIChildWnd)
 

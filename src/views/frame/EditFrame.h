@@ -6,8 +6,8 @@
 // status bar and keeps the child window's size and maximised state in the
 // program profile.
 
-#include "document/ansicht/basis/EditRahmen.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "views/basis/EditRahmen.h"
 #include "views/tools/LinealRahmen.h"
 
 class CCmdUI;

@@ -1,15 +1,15 @@
 // The help-line editor: its view, snapshot and selection.
 
-#include "document/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 #include <cmath>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Profile.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 namespace {
 

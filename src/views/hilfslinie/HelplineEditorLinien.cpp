@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineFormen.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Profile.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 namespace {
 

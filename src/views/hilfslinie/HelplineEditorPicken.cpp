@@ -1,11 +1,11 @@
 // The help-line editor: picking by click and by rubber band.
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/NeedleSet.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 namespace {
 

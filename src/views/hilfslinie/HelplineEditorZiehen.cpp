@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/VektorLeser.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineFarben.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/gummiband/Gummiband.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/VektorLeser.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 // The drag command is made by the drawing-element commands.
 UndoCommand* MakeLinienVerschiebenCommand(const CFloatVect& anchor, const CFloatVect& target,

@@ -1,11 +1,11 @@
 // The base of the drawing-element commands: removing lines by id, putting
 // stored copies back and replacing lines in place.
 
-#include "document/hilfslinie/HelplineUndoCommand.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
 
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/edit/EditView.h"
 
 void RelinkAttached(CVuqView* view, CBaustein* from, CBaustein* to) {
     CHelplineBaustein* alt = AlsHelpline(from);

@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "document/hilfslinie/HelplineEditor.h"
 #include "document/undo/UndoCommand.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/String.h"
 #include "platform/core/WordArrays.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 class CBaustein;
 class CEdit_View;

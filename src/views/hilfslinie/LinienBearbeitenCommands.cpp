@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
-#include "document/undo/BausteinUndoCommand.h"
-#include "document/undo/CommandName.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
+#include "views/undo/BausteinUndoCommand.h"
+#include "views/undo/CommandName.h"
 
 namespace {
 

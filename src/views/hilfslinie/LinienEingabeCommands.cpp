@@ -1,9 +1,9 @@
 // The input of a drawing line as commands: "Erstellen" opens it, each
 // "Punkt einfügen" is a step that the end of a degenerate input rolls back.
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 namespace {
 

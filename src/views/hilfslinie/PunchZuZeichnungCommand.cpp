@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -17,6 +15,8 @@
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentAuswahl.h"
 #include "model/segment/SegmentObject.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
 
 namespace {
 

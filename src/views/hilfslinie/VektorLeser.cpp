@@ -1,4 +1,4 @@
-#include "document/hilfslinie/VektorLeser.h"
+#include "views/hilfslinie/VektorLeser.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "document/hilfslinie/ZeichenlinienZustand.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 #include "model/blocks/Baustein.h"
 #include "platform/core/ObList.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "dialogs/controls/ControlNotices.h"
+#include "controls/ControlNotices.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"

@@ -6,8 +6,8 @@
 // give the scale in pixels per metre (1000 to 5000). OK writes section
 // "Calibration"; ApplyCalibration then takes the values over.
 
-#include "dialogs/controls/ParaCancelButton.h"
-#include "dialogs/controls/ParaEditBox.h"
+#include "controls/ParaCancelButton.h"
+#include "controls/ParaEditBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "views/kalibrierung/Kalibrierung.h"

@@ -1,4 +1,4 @@
-#include "dialogs/kopieren/BausteinKopierenDlg.h"
+#include "views/kopieren/BausteinKopierenDlg.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "geometry/FloatVect.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "views/basis/VuqView.h"
 #include "views/lineal/LinealBar.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -19,6 +17,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/edit/EditView.h"
 #include "views/lineal/LinealAnsicht.h"
 #include "views/tools/LinealRahmen.h"
 #include "views/zoom/ZoomWerte.h"

@@ -1,14 +1,14 @@
-#include "document/ansicht/schablone/SchabloneView.h"
+#include "views/schablone/SchabloneView.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/TextImportDlg.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
+#include "views/schablone/TextImportDlg.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,10 +4,10 @@
 // fitted into its cell. The view's text controller holds the design's
 // template answers while the texts are typed and laid out.
 
-#include "document/ansicht/schablone/TextImport.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/core/WordArrays.h"
+#include "views/basis/VuqView.h"
+#include "views/schablone/TextImport.h"
 
 #include <memory>
 #include <vector>

@@ -5,12 +5,12 @@
 // is typed into it, so that an empty record still takes one.
 
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
+#include "views/schablone/SchabloneView.h"
 
 #include <algorithm>
 

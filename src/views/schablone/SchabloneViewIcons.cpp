@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
-#include "document/ansicht/schablone/TextImportDlg.h"
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/schablone/SchabloneView.h"
+#include "views/schablone/TextImportDlg.h"
 
 #include <cstdlib>
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/ansicht/schablone/SchabloneView.h"
-#include "document/ansicht/schablone/TextImportDlg.h"
 #include "document/schablone/SchablonenPara.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
@@ -17,6 +14,9 @@
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/schablone/SchabloneView.h"
+#include "views/schablone/TextImportDlg.h"
 
 namespace {
 

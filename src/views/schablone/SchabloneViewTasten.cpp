@@ -2,12 +2,12 @@
 // the view only forwards them to the current tool (the monogram text tool
 // types, moves the caret and blinks it).
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/edit/EditView.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/BitteWartenDlg.h"
 #include "model/DarstellungsKontext.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace {
 

@@ -1,7 +1,4 @@
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/DesignPalette.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/BitteWartenDlg.h"
 #include "model/DarstellungsKontext.h"
 #include "model/blocks/Baustein.h"
@@ -10,6 +7,9 @@
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Input.h"
+#include "views/basis/DesignPalette.h"
+#include "views/edit/EditView.h"
+#include "views/schablone/SchabloneView.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "document/ansicht/schablone/TextImport.h"
+#include "views/schablone/TextImport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/ansicht/schablone/TextImportDlg.h"
+#include "views/schablone/TextImportDlg.h"
 
 #include "platform/core/File.h"
 #include "platform/gdi/Resources.h"

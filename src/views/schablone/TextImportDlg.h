@@ -5,8 +5,8 @@
 // the next page (">>"), stores what it has ("Stop") or lets the dialog go
 // (closing).
 
-#include "document/ansicht/schablone/TextImport.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "views/schablone/TextImport.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The design view's tablet: the shell's tablet behind the view's interface.
 
-#include "app/tablet/TablettObjekt.h"
+#include "views/tablet/TablettObjekt.h"
 
-#include "app/tablet/Tablett.h"
+#include "views/tablet/Tablett.h"
 
 namespace {
 

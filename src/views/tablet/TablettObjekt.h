@@ -3,6 +3,6 @@
 
 #include <memory>
 
-#include "document/ansicht/edit/TablettObjekt.h"
+#include "views/edit/TablettObjekt.h"
 
 std::unique_ptr<CTablettObjekt> ErzeugeTablettObjekt();

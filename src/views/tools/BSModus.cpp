@@ -3,10 +3,6 @@
 
 #include <cmath>
 
-#include "app/helpers/ActiveView.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/WerkzeugZustand.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/gdi/Brush.h"
@@ -18,7 +14,11 @@
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/docview/View.h"
-#include "document/ansicht/basis/WerkzeugView.h"
+#include "views/ActiveView.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/basis/VuqView.h"
+#include "views/basis/WerkzeugView.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

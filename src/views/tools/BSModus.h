@@ -8,10 +8,10 @@
 // Points are design coordinates (0.1 mm, float); the drag state shared by
 // all tools is in model/WerkzeugZustand.h.
 
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "geometry/FloatVect.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
+#include "views/basis/MausWerkzeug.h"
 
 class CDC;
 class CView;

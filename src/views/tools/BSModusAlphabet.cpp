@@ -3,20 +3,20 @@
 #include <cmath>
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
-#include "document/undo/punch/PunchLoeschenCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/punch/PunktVerschiebenCommand.h"
-#include "document/undo/punch/StartEndpunktCommand.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/alphabet/AlphEditView.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
+#include "views/undo/punch/PunchLoeschenCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/punch/PunktVerschiebenCommand.h"
+#include "views/undo/punch/StartEndpunktCommand.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // preview, nudged by the arrow keys and deleted.
 #include <cmath>
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/undo/bild/AlphBildLoeschenCommand.h"
-#include "document/undo/bild/AlphBildVerschiebenCommand.h"
+#include "document/bild/BildBaustein.h"
 #include "model/DarstellungsKontext.h"
 #include "model/WerkzeugZustand.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Input.h"
+#include "views/alphabet/AlphEditView.h"
 #include "views/tools/BSModusAlphabet.h"
+#include "views/undo/bild/AlphBildLoeschenCommand.h"
+#include "views/undo/bild/AlphBildVerschiebenCommand.h"
 
 namespace {
 

@@ -8,14 +8,6 @@
 #include <string>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/ansicht/basis/DesignPalette.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/EinfuegenCommand.h"
-#include "document/undo/HuellformCommands.h"
-#include "document/undo/LoeschenCommand.h"
-#include "document/undo/VerschiebenCommand.h"
-#include "document/undo/ZerrenCommand.h"
 #include "geometry/Transform2D.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
@@ -31,7 +23,15 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/docview/View.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/basis/DesignPalette.h"
+#include "views/edit/EditView.h"
 #include "views/tools/WerkzeugHilfen.h"
+#include "views/undo/EinfuegenCommand.h"
+#include "views/undo/HuellformCommands.h"
+#include "views/undo/LoeschenCommand.h"
+#include "views/undo/VerschiebenCommand.h"
+#include "views/undo/ZerrenCommand.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/View.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/basis/WerkzeugView.h"
+#include "views/edit/EditView.h"
 #include "views/tools/BSModus.h"
 #include "views/tools/LinealRahmen.h"
-#include "document/ansicht/basis/WerkzeugView.h"
 
 namespace {
 

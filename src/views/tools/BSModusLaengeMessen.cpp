@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/WerkzeugZustand.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/ui/Input.h"
+#include "views/edit/EditView.h"
 #include "views/tools/WerkzeugHilfen.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "document/ansicht/edit/EditView.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Input.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Automatic scrolling while a drag leaves the client area.
 #include <algorithm>
 
-#include "app/shell/AutoScrollWerte.h"
-#include "document/ansicht/schablone/SchabloneView.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/View.h"
+#include "shell/shell/AutoScrollWerte.h"
+#include "views/basis/VuqView.h"
+#include "views/basis/WerkzeugView.h"
+#include "views/schablone/SchabloneView.h"
 #include "views/tools/BSModus.h"
 #include "views/tools/LinealRahmen.h"
-#include "document/ansicht/basis/WerkzeugView.h"
 
 namespace {
 

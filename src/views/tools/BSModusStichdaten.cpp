@@ -10,14 +10,6 @@
 #include <numbers>
 #include <vector>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/BlockgrenzeCommand.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
-#include "document/undo/punch/MaschinenfunktionCommand.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/punch/PunktVerschiebenCommand.h"
-#include "document/undo/punch/StartEndpunktCommand.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
@@ -36,7 +28,15 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/edit/EditView.h"
 #include "views/tools/WerkzeugHilfen.h"
+#include "views/undo/punch/BlockgrenzeCommand.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
+#include "views/undo/punch/MaschinenfunktionCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/punch/PunktVerschiebenCommand.h"
+#include "views/undo/punch/StartEndpunktCommand.h"
 
 namespace {
 

@@ -4,11 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogs/kopieren/BausteinKopierenDlg.h"
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/PunchBlockEinfuegen.h"
-#include "document/undo/punch/PunchEinfuegenCommand.h"
 #include "model/DarstellungsKontext.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
@@ -16,7 +11,12 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/Input.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/edit/EditView.h"
+#include "views/kopieren/BausteinKopierenDlg.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/undo/punch/PunchBlockEinfuegen.h"
+#include "views/undo/punch/PunchEinfuegenCommand.h"
 
 namespace {
 

@@ -4,23 +4,23 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
-#include "document/undo/punch/MaschinenfunktionCommand.h"
-#include "document/undo/punch/PunchLoeschenCommand.h"
 #include "model/DataObject.h"
-#include "model/stichdaten/StichdatenCodes.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/stichdaten/StichdatenCodes.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/edit/EditView.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
+#include "views/undo/punch/MaschinenfunktionCommand.h"
+#include "views/undo/punch/PunchLoeschenCommand.h"
 
 namespace {
 

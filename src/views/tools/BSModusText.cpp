@@ -10,16 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "document/ansicht/basis/VuqView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
-#include "document/undo/SchabloneTextCommand.h"
-#include "document/undo/TextUndoCommand.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
-#include "model/blocks/buchstabe/Schrift.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Resources.h"
@@ -28,8 +23,13 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/clipboard/Clipboard.h"
+#include "views/basis/VuqView.h"
+#include "views/edit/EditView.h"
 #include "views/lineal/LinealBar.h"
+#include "views/schablone/SchabloneView.h"
 #include "views/tools/WerkzeugHilfen.h"
+#include "views/undo/SchabloneTextCommand.h"
+#include "views/undo/TextUndoCommand.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "app/shell/BasisApp.h"
-#include "dialogs/werkzeug/VektorisierenDlg.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/NeedleSet.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -12,6 +9,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/app/WinApp.h"
+#include "shell/shell/BasisApp.h"
+#include "views/edit/EditView.h"
+#include "views/werkzeug/VektorisierenDlg.h"
 
 namespace {
 

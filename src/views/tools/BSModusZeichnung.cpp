@@ -3,10 +3,6 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
@@ -14,6 +10,10 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 #include "views/tools/WerkzeugHilfen.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "views/tools/BSModusZoomBox.h"
 
-#include "document/ansicht/basis/VuqView.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/Baustein.h"
-#include "document/ansicht/basis/WerkzeugView.h"
+#include "views/basis/VuqView.h"
+#include "views/basis/WerkzeugView.h"
 
 namespace {
 

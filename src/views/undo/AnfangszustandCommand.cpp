@@ -1,10 +1,10 @@
 // The initial-state command.
 
-#include "document/undo/AnfangszustandCommand.h"
+#include "views/undo/AnfangszustandCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
 #include "model/EingabeKontext.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 AnfangszustandCommand::AnfangszustandCommand(const CMaschinenZustand& neu) {

@@ -1,6 +1,6 @@
 // The block transform record of the centring.
 
-#include "document/undo/BausteinTransformRecord.h"
+#include "views/undo/BausteinTransformRecord.h"
 
 #include "model/blocks/Baustein.h"
 

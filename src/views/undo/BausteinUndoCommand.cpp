@@ -1,10 +1,9 @@
-#include "document/undo/BausteinUndoCommand.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
@@ -12,6 +11,7 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The block-values command.
 
-#include "document/undo/BausteinwerteCommand.h"
+#include "views/undo/BausteinwerteCommand.h"
 
 #include <cmath>
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // of it made beside it. Values within the change tolerances make no history
 // entry and no copy.
 
-#include "document/undo/ErsetzterBausteinCommand.h"
 #include "geometry/FloatVect.h"
+#include "views/undo/ErsetzterBausteinCommand.h"
 
 // The bar's values for a block.
 struct BausteinWerte {

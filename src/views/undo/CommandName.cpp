@@ -1,10 +1,10 @@
-#include "document/undo/CommandName.h"
+#include "views/undo/CommandName.h"
 
 #include <iterator>
 
-#include "document/undo/punch/PunchCommandName.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "platform/gdi/Resources.h"
+#include "views/undo/punch/PunchCommandName.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The commands that add blocks: paste, import and duplicate.
 
-#include "document/undo/EinfuegenCommand.h"
+#include "views/undo/EinfuegenCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 ErzeugteBausteineCommand::~ErzeugteBausteineCommand() {

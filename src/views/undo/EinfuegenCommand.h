@@ -4,10 +4,10 @@
 // undo keeps them as snapshots and removes them; redo puts the snapshots
 // back under their ids, selected.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/StringList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 // The shared undo and redo of the three.
 class ErzeugteBausteineCommand : public BausteinUndoCommand {

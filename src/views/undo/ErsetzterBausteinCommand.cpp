@@ -1,9 +1,9 @@
 // The shared undo and redo of the commands that replace one block.
 
-#include "document/undo/ErsetzterBausteinCommand.h"
+#include "views/undo/ErsetzterBausteinCommand.h"
 
-#include "document/undo/LayoutHilfe.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/LayoutHilfe.h"
 
 ErsetzterBausteinCommand::~ErsetzterBausteinCommand() {
     m_Vorher.DeleteAll();

@@ -4,8 +4,8 @@
 // puts back the copy from before (or, for a new block, only removes it);
 // redo removes the block again and inserts the after copy.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CBaustein;
 

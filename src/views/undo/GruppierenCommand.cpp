@@ -1,10 +1,10 @@
 // The grouping commands.
 
-#include "document/undo/GruppierenCommand.h"
+#include "views/undo/GruppierenCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 GruppierenCommand::GruppierenCommand() {

@@ -4,9 +4,9 @@
 // again and gives the new group the old serial id. Dissolving swaps two
 // snapshot lists: the group before, the released children after.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class GruppierenCommand : public BausteinUndoCommand {
 public:

@@ -1,16 +1,16 @@
 // The lettering-shape commands.
 
-#include "document/undo/HuellformCommands.h"
+#include "views/undo/HuellformCommands.h"
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
+#include "common/ProgramFolders.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/ProgramFolders.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 namespace {
 

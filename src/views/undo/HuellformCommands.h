@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "geometry/FloatVect.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/core/String.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CEdit_View;
 class CTextBaustein;

@@ -1,10 +1,10 @@
 // The command that turns drawing shapes into polylines.
 
-#include "document/undo/InLinieCommand.h"
+#include "views/undo/InLinieCommand.h"
 
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/LinieSaeubernCommand.h"
-#include "document/undo/CommandName.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
+#include "views/undo/LinieSaeubernCommand.h"
 
 
 InLinieCommand::InLinieCommand() {

@@ -3,9 +3,9 @@
 // polylines, in place or as new blocks in their stead. Before keeps only
 // the copies of blocks that were converted.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class InLinieCommand : public BausteinUndoCommand {
 public:

@@ -1,19 +1,19 @@
 // The automatic digitizing commands.
 
-#include "document/undo/KivoCommands.h"
+#include "views/undo/KivoCommands.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/KivoAssistentErgebnis.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
+#include "document/bild/BildBaustein.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextController.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
 #include "platform/ui/MessageBox.h"
+#include "views/edit/EditView.h"
+#include "views/edit/KivoAssistentErgebnis.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 namespace {
 

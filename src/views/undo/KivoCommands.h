@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/Baustein.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CBildBaustein;
 class CDibImage;

@@ -3,9 +3,9 @@
 
 #include <iterator>
 
-#include "document/undo/HuellformCommands.h"
-#include "document/undo/KivoCommands.h"
 #include "platform/gdi/Resources.h"
+#include "views/undo/HuellformCommands.h"
+#include "views/undo/KivoCommands.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The shared steps of the layout and design-settings commands.
 
-#include "document/undo/LayoutHilfe.h"
+#include "views/undo/LayoutHilfe.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 namespace layout {
 

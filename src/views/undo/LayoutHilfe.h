@@ -4,10 +4,10 @@
 // reselecting by ids and the update hints the commands send.
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/basis/VuqView.h"
+#include "views/edit/EditView.h"
 
 namespace layout {
 

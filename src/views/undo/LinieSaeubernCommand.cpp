@@ -1,10 +1,10 @@
 // The drawing-line cleaning command.
 
-#include "document/undo/LinieSaeubernCommand.h"
+#include "views/undo/LinieSaeubernCommand.h"
 
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/CommandName.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 void BehalteNurIds(CBausteinList& liste, const CDWordArray& ids) {

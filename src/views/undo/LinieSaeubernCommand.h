@@ -3,9 +3,9 @@
 // two parameters of the cleaning dialog. Before keeps only the copies of
 // lines that were cleaned.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class LinieSaeubernCommand : public BausteinUndoCommand {
 public:

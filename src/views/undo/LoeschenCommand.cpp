@@ -1,9 +1,9 @@
 // The cut and delete command.
 
-#include "document/undo/LoeschenCommand.h"
+#include "views/undo/LoeschenCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 LoeschenCommand::LoeschenCommand(int ausschneiden) : m_bAusschneiden(ausschneiden) {

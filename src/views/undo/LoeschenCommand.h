@@ -3,8 +3,8 @@
 // puts them on the clipboard); undo brings back their snapshots under their
 // ids at their list places and stitch-order positions.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class LoeschenCommand : public BausteinUndoCommand {
 public:

@@ -1,10 +1,10 @@
 // The normalising command.
 
-#include "document/undo/NormierenCommand.h"
+#include "views/undo/NormierenCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 NormierenCommand::NormierenCommand() {

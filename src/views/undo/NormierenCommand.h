@@ -3,8 +3,8 @@
 // coordinates; undo puts each block back whole from its copy, stitch
 // objects included, under its id and at its list place.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class NormierenCommand : public BausteinUndoCommand {
 public:

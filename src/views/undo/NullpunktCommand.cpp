@@ -1,9 +1,9 @@
 // The zero-point command.
 
-#include "document/undo/NullpunktCommand.h"
+#include "views/undo/NullpunktCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 NullpunktCommand::NullpunktCommand(const CPoint& offset) : m_Offset(offset) {

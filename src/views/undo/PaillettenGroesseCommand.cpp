@@ -1,9 +1,9 @@
 // The sequin-size command.
 
-#include "document/undo/PaillettenGroesseCommand.h"
+#include "views/undo/PaillettenGroesseCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 PaillettenGroesseCommand::PaillettenGroesseCommand(const PaillettenDarstellung& neu)

@@ -1,11 +1,11 @@
 // The reorder and stacking-order commands.
 
-#include "document/undo/ReihenfolgeCommand.h"
+#include "views/undo/ReihenfolgeCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // edit list) and the stacking-order commands that move one block within
 // the view's edit list.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CBausteinList;
 

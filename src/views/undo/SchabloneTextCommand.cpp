@@ -1,12 +1,12 @@
 // The template view's typing commands.
 
-#include "document/undo/SchabloneTextCommand.h"
+#include "views/undo/SchabloneTextCommand.h"
 
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/TextUndoCommand.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/gdi/Resources.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/TextUndoCommand.h"
 
 CTextController* SchabloneTextCommand::ControllerVon(CVuqView* view) {
     return view == nullptr ? nullptr : view->GetTextController();

@@ -1,8 +1,8 @@
 // The snapshot bases of the block-mode commands.
 
-#include "document/undo/SelectionUndoCommand.h"
+#include "views/undo/SelectionUndoCommand.h"
 
-#include "document/undo/LayoutHilfe.h"
+#include "views/undo/LayoutHilfe.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 // every block comes back under its id, at its list place and stitch-order
 // place, and the selection of either side is marked again.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CEdit_View;
 

@@ -1,9 +1,9 @@
 // The start-and-end-point command.
 
-#include "document/undo/StartEndPunktCommand.h"
+#include "views/undo/StartEndPunktCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 
 StartEndPunktCommand::StartEndPunktCommand(short startModus, short endModus,

@@ -1,6 +1,6 @@
 // The text attribute commands.
 
-#include "document/undo/TextAttributCommands.h"
+#include "views/undo/TextAttributCommands.h"
 
 #include "model/blocks/buchstabe/Buchstabe.h"
 

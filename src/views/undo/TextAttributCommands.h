@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "document/undo/TextUndoCommand.h"
 #include "model/blocks/text/TextVorlage.h"
+#include "views/undo/TextUndoCommand.h"
 
 class TextParameterCommand : public TextUndoCommand {
 public:

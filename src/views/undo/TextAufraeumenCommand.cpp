@@ -1,10 +1,10 @@
 // The clean-up of trailing empty lines.
 
-#include "document/undo/TextAufraeumenCommand.h"
+#include "views/undo/TextAufraeumenCommand.h"
 
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "views/basis/VuqView.h"
 
 TextAufraeumenCommand::TextAufraeumenCommand() = default;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/undo/TextUndoCommand.h"
+#include "views/undo/TextUndoCommand.h"
 
 class CTextBaustein;
 

@@ -1,14 +1,14 @@
 // The design view's typing commands.
 
-#include "document/undo/TextUndoCommand.h"
+#include "views/undo/TextUndoCommand.h"
 
 #include <iterator>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/gdi/Resources.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

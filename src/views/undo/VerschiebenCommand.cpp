@@ -1,11 +1,11 @@
 // The move command.
 
-#include "document/undo/VerschiebenCommand.h"
+#include "views/undo/VerschiebenCommand.h"
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/Baustein.h"
+#include "views/edit/EditView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // A plain move is undone by the opposite move; a copying move by removing
 // the copies, which are kept as snapshots under their ids for the redo.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "geometry/FloatVect.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class VerschiebenCommand : public BausteinUndoCommand {
 public:

@@ -1,11 +1,11 @@
 // The centring command.
 
-#include "document/undo/ZentrierenCommand.h"
+#include "views/undo/ZentrierenCommand.h"
 
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/CommandName.h"
 #include "model/blocks/Baustein.h"
 #include "platform/ui/MessageBox.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 ZentrierenCommand::ZentrierenCommand(short modus, const Parameter& parameter)
     : m_Parameter(parameter), m_nModus(modus) {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "document/undo/BausteinTransformRecord.h"
-#include "document/undo/BausteinUndoCommand.h"
+#include "views/undo/BausteinTransformRecord.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class ZentrierenCommand : public BausteinUndoCommand {
 public:

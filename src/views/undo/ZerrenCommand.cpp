@@ -1,12 +1,12 @@
 // The distortion commands.
 
-#include "document/undo/ZerrenCommand.h"
+#include "views/undo/ZerrenCommand.h"
 
 #include <cmath>
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
 
 namespace {
 

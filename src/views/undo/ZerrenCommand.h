@@ -4,10 +4,10 @@
 // and the dialog on every block of the edit list when nothing is selected,
 // which is undone by the inverse transform about the same centre.
 
-#include "document/undo/ErsetzterBausteinCommand.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Transform2D.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/ErsetzterBausteinCommand.h"
 
 class ZerrenDialogCommand : public ErsetzterBausteinCommand {
 public:

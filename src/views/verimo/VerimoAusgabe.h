@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "document/ansicht/edit/RealistischerRenderer.h"
-#include "muster/Kalvo.h"
+#include "kalvo/Kalvo.h"
+#include "views/edit/RealistischerRenderer.h"
 
 class CVerimoAusgabe : public CRealistischerRenderer {
 public:

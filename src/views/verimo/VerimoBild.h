@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "document/ansicht/schablone/SchabloneView.h"
+#include "views/schablone/SchabloneView.h"
 
 std::unique_ptr<CSchabloneView::IVerimoBild> ErzeugeVerimoBild(CDC* dc, const CSchabloneView::VerimoWerte& werte,
                                                               const COLORREF* farben);

@@ -1,13 +1,13 @@
-#include "dialogs/werkzeug/PinKnopf.h"
+#include "views/werkzeug/PinKnopf.h"
 
 #include <cstdlib>
 
-#include "app/welcome/WelcomeWnd.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "shell/welcome/WelcomeWnd.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "dialogs/werkzeug/VektorisierenDlg.h"
+#include "views/werkzeug/VektorisierenDlg.h"
 
-#include "app/helpers/ActiveView.h"
-#include "dialogs/controls/FensterImBereich.h"
-#include "dialogs/controls/Zehntelmillimeter.h"
-#include "dialogs/werkzeug/PinKnopf.h"
-#include "dialogs/werkzeug/WerkzeugResources.h"
+#include "controls/FensterImBereich.h"
+#include "controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/OwnerDrawTypes.h"
 #include "platform/ui/WndMessages.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/ActiveView.h"
+#include "views/werkzeug/PinKnopf.h"
+#include "views/werkzeug/WerkzeugResources.h"
 
 IMPLEMENT_DYNAMIC(CVektorisierenDlg, CDialog)
 

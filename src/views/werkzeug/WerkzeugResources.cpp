@@ -1,9 +1,9 @@
-#include "dialogs/werkzeug/WerkzeugResources.h"
+#include "views/werkzeug/WerkzeugResources.h"
 
-#include "dialogs/werkzeug/LinienVerwendenDlg.h"
-#include "dialogs/werkzeug/PinKnopf.h"
-#include "dialogs/werkzeug/VektorisierenDlg.h"
 #include "platform/gdi/Resources.h"
+#include "views/werkzeug/LinienVerwendenDlg.h"
+#include "views/werkzeug/PinKnopf.h"
+#include "views/werkzeug/VektorisierenDlg.h"
 
 namespace {
 

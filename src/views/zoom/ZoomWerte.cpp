@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/helpers/WindowsVersion.h"
 #include "platform/core/Profile.h"
+#include "shell/helpers/WindowsVersion.h"
 
 namespace zoomwerte {
 namespace {

@@ -3,16 +3,16 @@
 // commands, reordering by drag and by "Verschieben nach ...", the tips,
 // the selection following the view, and pictures of the strip.
 
-#include "../ansicht/BlockAnsicht.h"
+#include "../../views/edit/BlockAnsicht.h"
 
 #include <QCoreApplication>
 
 #include <iterator>
 
-#include "dialogs/film/FilmBar.h"
-#include "model/blocks/gruppe/Gruppe.h"
-#include "dialogs/film/ZahlDialog.h"
+#include "bars/film/FilmBar.h"
+#include "bars/film/ZahlDialog.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
+#include "model/blocks/gruppe/Gruppe.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/FrameWnd.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "KivoUmgebung.h"
-#include "document/undo/FakeEditView.h"
+#include "bars/kivo/DigitizeDrawingLines.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/outline/OutlineObject.h"
-#include "pictures/digitizing/DigitizeDrawingLines.h"
+#include "views/undo/FakeEditView.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "KivoBilder.h"
+#include "bars/kivo/BausteinPreview.h"
+#include "bars/kivo/KivoConversion.h"
+#include "bars/kivo/VuzevedurdContour.h"
 #include "geometry/Transform2D.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "pictures/digitizing/BausteinPreview.h"
-#include "pictures/digitizing/KivoConversion.h"
-#include "pictures/digitizing/VuzevedurdContour.h"
 
 namespace {
 

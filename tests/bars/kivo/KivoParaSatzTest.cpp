@@ -3,8 +3,8 @@
 // two dialogs that manage them.
 
 #include "KivoUmgebung.h"
-#include "pictures/digitizing/KivoParaDlg.h"
-#include "pictures/digitizing/KivoParaSatz.h"
+#include "bars/kivo/KivoParaDlg.h"
+#include "bars/kivo/KivoParaSatz.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
-#include "dialogs/controls/ControlResources.h"
-#include "parameters/ProgramFolders.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "pictures/digitizing/KivoResources.h"
-#include "pictures/ui/PictureUiResources.h"
+#include "../../platform/ui/dialogs/DialogTestSupport.h"
+#include "bars/kivo/KivoResources.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "common/ProgramFolders.h"
+#include "controls/ControlResources.h"
+#include "controls/bilder/PictureUiResources.h"
 #include "platform/core/Profile.h"
 #include "support/FensterBild.h"
 

@@ -9,16 +9,16 @@
 
 #include "KivoBilder.h"
 #include "KivoUmgebung.h"
+#include "bars/kivo/KivoConversion.h"
+#include "bars/kivo/KivoStep1.h"
+#include "bars/kivo/KivoStep2.h"
+#include "bars/kivo/KivoStep3.h"
+#include "bars/kivo/VuzevedurdContour.h"
 #include "document/EditDoc.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
-#include "pictures/digitizing/KivoConversion.h"
-#include "pictures/digitizing/KivoStep1.h"
-#include "pictures/digitizing/KivoStep2.h"
-#include "pictures/digitizing/KivoStep3.h"
-#include "pictures/digitizing/VuzevedurdContour.h"
 
 namespace {
 

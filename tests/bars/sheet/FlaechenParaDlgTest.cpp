@@ -12,9 +12,9 @@
 #include <fstream>
 #include <random>
 
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
+#include "../../platform/ui/dialogs/DialogTestSupport.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/controls/TabCtrl.h"
 

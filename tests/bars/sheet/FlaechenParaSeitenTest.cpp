@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
+#include "../../platform/ui/dialogs/DialogTestSupport.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
 #include "platform/core/Profile.h"
 
 namespace {

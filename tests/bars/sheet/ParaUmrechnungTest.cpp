@@ -1,7 +1,7 @@
 // The conversions between shown decimals and stored units.
 #include <gtest/gtest.h>
 
-#include "parameters/sheet/ParaUmrechnung.h"
+#include "bars/sheet/ParaUmrechnung.h"
 
 using namespace parasheet;
 

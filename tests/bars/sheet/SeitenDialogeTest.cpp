@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "../../platform/ui/dialogs/DialogTestSupport.h"
+#include "bars/sheet/FLParaVerzahn.h"
+#include "bars/sheet/FlaechenParaDlg.h"
+#include "bars/sheet/FlaechenParaIds.h"
 #include "dialogs/macros/MakroResources.h"
 #include "dialogs/randart/RandartErweitertDlg.h"
 #include "geometry/DoubleArray.h"
-#include "parameters/sheet/FLParaVerzahn.h"
-#include "parameters/sheet/FlaechenParaDlg.h"
-#include "parameters/sheet/FlaechenParaIds.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/controls/ControlStyles.h"

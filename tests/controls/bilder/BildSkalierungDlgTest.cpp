@@ -4,7 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "pictures/ui/BildSkalierungDlg.h"
+#include "controls/bilder/BildSkalierungDlg.h"
 
 #include <QDir>
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "pictures/ui/FarbIntensitaetDlg.h"
+#include "controls/bilder/FarbIntensitaetDlg.h"
 
 #include <QDir>
 #include <cstring>

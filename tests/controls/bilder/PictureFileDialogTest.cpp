@@ -4,7 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "pictures/ui/PictureFileDialog.h"
+#include "controls/bilder/PictureFileDialog.h"
 
 #include <QDir>
 #include <fstream>

@@ -4,7 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "pictures/ui/PicturePreview.h"
+#include "controls/bilder/PicturePreview.h"
 #include "platform/ui/Cursor.h"
 
 #include <QTest>

@@ -3,11 +3,11 @@
 // picture resources entered, solid pictures, a parent window that records
 // the preview's notices, and the colour of a window pixel.
 
-#include "../../platform_core/ScratchFolder.h"
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
+#include "../../platform/core/ScratchFolder.h"
+#include "../../platform/ui/dialogs/DialogTestSupport.h"
 
+#include "controls/bilder/PictureUiResources.h"
 #include "pictures/DibImage.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DibSection.h"
 

@@ -6,8 +6,8 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "pictures/ui/twain/TwainLink.h"
-#include "pictures/ui/twain/TwainStandIn.h"
+#include "controls/bilder/twain/TwainLink.h"
+#include "controls/bilder/twain/TwainStandIn.h"
 #include "platform/ui/ModuleLoader.h"
 #include "platform/ui/clipboard/Clipboard.h"
 

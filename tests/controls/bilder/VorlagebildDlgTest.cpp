@@ -4,7 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "pictures/ui/VorlagebildDlg.h"
+#include "controls/bilder/VorlagebildDlg.h"
 
 #include <fstream>
 

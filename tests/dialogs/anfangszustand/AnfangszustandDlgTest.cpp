@@ -2,7 +2,7 @@
 // back in each operating mode, its layout per mode, the coupled combo
 // boxes, and the checks that hold only where the mode uses a value.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "document/EditDoc.h"

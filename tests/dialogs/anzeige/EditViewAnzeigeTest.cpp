@@ -4,7 +4,7 @@
 // switches, the repeat window, the grid, help-line and colour dialogs, and
 // the stitch-out window's range taken over.
 
-#include "BlockAnsicht.h"
+#include "../../views/edit/BlockAnsicht.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +17,6 @@
 
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/stickablauf/StickAblauf.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
 #include "model/EingabeKontext.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
@@ -25,6 +24,7 @@
 #include "model/gummiband/Gummiband.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
 
 namespace views_test {
 namespace {

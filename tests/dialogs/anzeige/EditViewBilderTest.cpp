@@ -3,7 +3,7 @@
 // test-output/views/ansicht for a look (the checks are that each mode took
 // and that the picture holds the design area and its stitches).
 
-#include "BlockAnsicht.h"
+#include "../../views/edit/BlockAnsicht.h"
 
 #include <QCoreApplication>
 #include <QDir>

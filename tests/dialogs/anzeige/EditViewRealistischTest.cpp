@@ -4,7 +4,7 @@
 // the design area widened for them, and the windows shown with the view's
 // activation and gone with the view.
 
-#include "BlockAnsicht.h"
+#include "../../views/edit/BlockAnsicht.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,9 +16,9 @@
 
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "document/FarbVorgaben.h"
-#include "document/ansicht/edit/RealistischerRenderer.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/RealistischerRenderer.h"
 
 namespace views_test {
 namespace {

@@ -3,8 +3,8 @@
 // blocks, the block commands' enabling and action, and seeded sequences of
 // the layout commands with undo and redo that keep the design consistent.
 
-#include "BlockAnsicht.h"
-#include "StillesWerkzeug.h"
+#include "../../views/edit/BlockAnsicht.h"
+#include "../../views/edit/StillesWerkzeug.h"
 
 #include <functional>
 #include <random>
@@ -12,17 +12,17 @@
 
 #include "../../document/ArchivHilfe.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
-#include "document/undo/EinfuegenCommand.h"
-#include "document/undo/LoeschenCommand.h"
 #include "document/undo/UndoManager.h"
-#include "document/undo/VerschiebenCommand.h"
-#include "document/undo/ZentrierenCommand.h"
-#include "document/undo/ZerrenCommand.h"
 #include "model/blocks/DehnenDrehenDialog.h"
 #include "platform/core/Profile.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/undo/EinfuegenCommand.h"
+#include "views/undo/LoeschenCommand.h"
+#include "views/undo/VerschiebenCommand.h"
+#include "views/undo/ZentrierenCommand.h"
+#include "views/undo/ZerrenCommand.h"
 
 namespace views_test {
 namespace {

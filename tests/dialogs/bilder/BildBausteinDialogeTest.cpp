@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/bilder/BildBausteinDialoge.h"
 #include "dialogs/bilder/DateiSuchenDlg.h"
 #include "dialogs/bilder/UnsichtbareFarbenDlg.h"

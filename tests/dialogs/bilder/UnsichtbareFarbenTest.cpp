@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/bilder/UnsichtbareFarbenDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ModalHook.h"

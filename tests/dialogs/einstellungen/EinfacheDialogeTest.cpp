@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 #include "dialogs/bearbeiten/MusterPruefenDlg.h"
 #include "dialogs/bearbeiten/SaeubernDlg.h"

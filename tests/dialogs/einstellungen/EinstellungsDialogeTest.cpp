@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 #include "dialogs/ausrichtung/AusrichtungDlg.h"
 #include "dialogs/einstellungen/TastaturDlg.h"
 #include "dialogs/einstellungen/UndoSchritteDlg.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 #include "dialogs/ausrichtung/AusrichtungDlg.h"
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 #include "dialogs/bearbeiten/MusterPruefenDlg.h"

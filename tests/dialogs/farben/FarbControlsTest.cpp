@@ -3,10 +3,10 @@
 #include <random>
 
 #include "FarbTestSupport.h"
+#include "common/Farbmodell.h"
 #include "dialogs/farben/FarbBox.h"
 #include "dialogs/farben/FarbFeld.h"
 #include "dialogs/farben/HelligkeitsLeiste.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/controls/ControlStyles.h"
 

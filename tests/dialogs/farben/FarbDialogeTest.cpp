@@ -3,11 +3,11 @@
 
 #include <random>
 
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "FarbTestSupport.h"
+#include "common/Farbmodell.h"
 #include "dialogs/farben/LinienfarbenDlg.h"
 #include "dialogs/farben/ZeichnungsfarbenDlg.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ModalHook.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 #include "dialogs/bilder/UnsichtbareFarbenDlg.h"
 #include "dialogs/farben/LinienfarbenDlg.h"
 #include "dialogs/farben/StandardfarbenDlg.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 #include "dialogs/farben/FarbNachrichten.h"
 #include "dialogs/farben/StandardFarbenLeser.h"
 

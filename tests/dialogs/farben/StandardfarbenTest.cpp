@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ModalHook.h"

@@ -2,8 +2,8 @@
 // characters, the status-bar bar with its "X", and which display the
 // worker-facing functions reach.
 
-#include "../ControlTestSupport.h"
-#include "../DialogBilder.h"
+#include "../../controls/ControlTestSupport.h"
+#include "../../controls/DialogBilder.h"
 
 #include "dialogs/fortschritt/ProgressDlg.h"
 #include "model/StatusProgress.h"

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../ControlTestSupport.h"
-#include "dialogs/controls/TextDrucker.h"
+#include "../../controls/ControlTestSupport.h"
+#include "common/ProgramFolders.h"
+#include "controls/TextDrucker.h"
 #include "dialogs/info/AboutDlg.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/ModalHook.h"

@@ -1,8 +1,8 @@
 // The global head-selection file: its bytes for 0, 1 and 3 records, the
 // refusal of damaged files, and a failed write that keeps the old file.
 
+#include "common/ProgramFolders.h"
 #include "dialogs/kopfselektion/KopfSelektionDatei.h"
-#include "parameters/ProgramFolders.h"
 
 #include <csignal>
 #include <cstring>

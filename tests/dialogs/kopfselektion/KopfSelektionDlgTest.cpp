@@ -2,13 +2,13 @@
 // the head column's boxes, the copies between the lists, the results of
 // DoModal and when the global file is rewritten.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
+#include "common/ProgramFolders.h"
 #include "dialogs/kopfselektion/KoepfeHeaderCtrl.h"
 #include "dialogs/kopfselektion/KopfSelektionDatei.h"
 #include "dialogs/kopfselektion/KopfSelektionDlg.h"
 #include "dialogs/kopfselektion/KopfSelektionListe.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/controls/ControlWindow.h"

@@ -2,7 +2,7 @@
 // cases, played as their openers run them, the layout of 805 per check box
 // state, and a preview that leaves the design as it was.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/korrektur/PlattstichKorrekturDlg.h"
 #include "dialogs/korrektur/VerzahnungAutomatikDlg.h"

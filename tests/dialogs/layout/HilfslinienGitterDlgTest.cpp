@@ -2,7 +2,7 @@
 // distances, the stated cases of both, scripted as the design view runs
 // them.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/layout/GitterDlg.h"
 #include "dialogs/layout/HilfslinienDlg.h"

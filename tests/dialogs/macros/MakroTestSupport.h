@@ -12,11 +12,11 @@
 #include <QDir>
 #include <QImage>
 
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
+#include "common/ProgramFolders.h"
 #include "dialogs/macros/MakroAuswahlDlg.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/gdi/DC.h"
 
 class MakroDialogTest : public ProfilDialogTest {

@@ -2,9 +2,10 @@
 // (test-output/dialogs): 109 with heads toggled, 820 with two modules, 821
 // with a nested repetition, and 847. Each also checks what it must show.
 
-#include "../ControlTestSupport.h"
-#include "../DialogBilder.h"
+#include "../../controls/ControlTestSupport.h"
+#include "../../controls/DialogBilder.h"
 
+#include "common/ProgramFolders.h"
 #include "dialogs/kopfselektion/KopfSelektionDlg.h"
 #include "dialogs/kopfselektion/KopfSelektionListe.h"
 #include "dialogs/rapport/RapportDarstellungDlg.h"
@@ -12,7 +13,6 @@
 #include "dialogs/textbaustein/TextbausteinVerzeichnisDlg.h"
 #include "dialogs/verzeichnis/VerzeichnisZeile.h"
 #include "document/EditDoc.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DeviceCaps.h"
 

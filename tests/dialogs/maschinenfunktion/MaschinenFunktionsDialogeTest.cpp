@@ -2,15 +2,15 @@
 // dialogs 109, 820 and 212 over the design: what comes back as the value
 // and the end code, and the head-selection table taken back.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
+#include "common/ProgramFolders.h"
 #include "dialogs/kopfselektion/KopfSelektionDlg.h"
 #include "dialogs/kopfselektion/KopfSelektionListe.h"
 #include "dialogs/maschinenfunktion/MaschinenFunktionsDialoge.h"
 #include "dialogs/rapport/RapportVerzeichnisDlg.h"
 #include "dialogs/textbaustein/TextbausteinVerzeichnisDlg.h"
 #include "document/EditDoc.h"
-#include "parameters/ProgramFolders.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // The needle picker popup: its two forms, the choice, the pushed button,
 // the work area, the outside-click hook and the numbers' colour.
 
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/OwnerDrawTypes.h"

@@ -1,6 +1,6 @@
 // The needle and stop assignment dialog: the rows, the one assignment rule
 // through every input path, the popup's place and what OK hands back.
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/controls/ControlStyles.h"

@@ -1,6 +1,6 @@
 // The needle hiding dialog: which needles it offers, what it returns and
 // the two display switches.
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/nadeln/NadelnAusblendenDlg.h"
 #include "platform/ui/ModalHook.h"
 

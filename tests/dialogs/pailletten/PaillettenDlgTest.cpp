@@ -1,7 +1,7 @@
 // Dialog 250: the 82-byte record in and out, band and device swaps with
 // their flags, centred holes, twin devices and the program's standard.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/pailletten/PaillettenDlg.h"
 #include "platform/core/Profile.h"

@@ -2,13 +2,13 @@
 // sequence text in and out, the zigzag of the combo face and the preset
 // list in "RandFolgen", which keeps the fill page's standard sequence.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/randart/RandartErweitertDlg.h"
-#include "fuellen/records/NumberLists.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "plenmora/records/NumberLists.h"
 
 #include <QDir>
 #include <QImage>

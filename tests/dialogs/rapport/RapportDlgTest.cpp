@@ -2,7 +2,7 @@
 // loaded from a sequence with its counts, buttons and OK checks, the
 // directory 212, dialog 211, and the modeless repeat display 847.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/rapport/RapportDarstellungDlg.h"
 #include "dialogs/rapport/RapportFolge.h"

@@ -1,7 +1,7 @@
 // Dialog 156: lengths in tenths of a millimetre, the swing and shift table
 // and its cells edited in place from the keyboard, and the line count.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/runpara/RunParaDlg.h"
 

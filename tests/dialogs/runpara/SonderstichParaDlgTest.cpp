@@ -1,7 +1,7 @@
 // Dialog 871: which fields each special-stitch kind enables, the checks
 // that only apply to enabled fields, and the values handed back.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/runpara/SonderstichParaDlg.h"
 

@@ -2,7 +2,7 @@
 // of the fields in use only, the two sets of defaults and the setting
 // whether the dialog is shown before saving.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/startende/StartEndpunktDlg.h"
 #include "document/EditDoc.h"

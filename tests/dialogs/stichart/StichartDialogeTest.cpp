@@ -2,7 +2,7 @@
 // renaming and reordering the types of a group, the groups' dialog that
 // writes the library only on OK, and the save routine of the library that
 // runs the dialog.
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/stichart/StichartGruppeDlg.h"
 #include "dialogs/stichart/StichartResources.h"
 #include "dialogs/stichart/StichartSpeichernDlg.h"

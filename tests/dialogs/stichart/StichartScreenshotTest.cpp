@@ -1,7 +1,7 @@
 // Pictures of the stitch-type store dialogs, taken while the save dialog
 // has the group dialog and the rename dialog open over it
 // (test-output/dialogs/stichart).
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
 #include "dialogs/stichart/StichartGruppeDlg.h"
 #include "dialogs/stichart/StichartResources.h"
 #include "dialogs/stichart/StichartSpeichernDlg.h"

@@ -2,7 +2,7 @@
 // stitch-distance ramps): the stated cases, what each writes to the
 // profile, and the cached minimum stitch setting behind 813.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/stichlaenge/StichdistanzRampenDlg.h"
 #include "dialogs/stichlaenge/StichlaengenDlg.h"

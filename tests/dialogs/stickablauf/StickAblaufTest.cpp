@@ -2,7 +2,7 @@
 // real design view, the dialog's buttons, timer ticks and keys, the range
 // taken over, and a picture of a design half sewn.
 
-#include "../ansicht/BlockAnsicht.h"
+#include "../../views/edit/BlockAnsicht.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // and the functions they pick, their lists for a Schiffli design, the
 // stored position of 807 and its length check.
 
-#include "../HauptfensterTest.h"
+#include "../../controls/HauptfensterTest.h"
 
 #include "dialogs/suchen/BlockgrenzeDlg.h"
 #include "dialogs/suchen/MarkierungenDlg.h"

@@ -5,12 +5,12 @@
 // inside the main window. Far off, partly off and larger than the main
 // window.
 
-#include "../HauptfensterTest.h"
+#include "../../controls/HauptfensterTest.h"
 
 #include "dialogs/suchen/SuchenDlg.h"
 #include "dialogs/verimo/VerimoEinstellungDlg.h"
-#include "dialogs/werkzeug/LinienVerwendenDlg.h"
-#include "dialogs/werkzeug/VektorisierenDlg.h"
+#include "views/werkzeug/LinienVerwendenDlg.h"
+#include "views/werkzeug/VektorisierenDlg.h"
 
 #include <functional>
 #include <memory>

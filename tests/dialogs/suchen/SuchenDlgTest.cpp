@@ -3,7 +3,7 @@
 // the chosen criterion, its position in the work area and the commands its
 // buttons send to the main window.
 
-#include "../HauptfensterTest.h"
+#include "../../controls/HauptfensterTest.h"
 
 #include "dialogs/suchen/SuchenDlg.h"
 #include "model/SuchKriterienSatz.h"

@@ -3,18 +3,18 @@
 // 197 for a standard and a Schiffli design, 249, 807 with either criterion
 // and 808. Each also checks what the picture must show.
 
-#include "../DialogBilder.h"
-#include "../HauptfensterTest.h"
+#include "../../controls/DialogBilder.h"
+#include "../../controls/HauptfensterTest.h"
 
 #include "dialogs/suchen/BlockgrenzeDlg.h"
 #include "dialogs/suchen/MarkierungenDlg.h"
 #include "dialogs/suchen/SuchenDlg.h"
 #include "dialogs/verimo/VerimoEinstellungDlg.h"
-#include "dialogs/werkzeug/LinienVerwendenDlg.h"
-#include "dialogs/werkzeug/PinKnopf.h"
-#include "dialogs/werkzeug/VektorisierenDlg.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "platform/gdi/DeviceCaps.h"
+#include "views/werkzeug/LinienVerwendenDlg.h"
+#include "views/werkzeug/PinKnopf.h"
+#include "views/werkzeug/VektorisierenDlg.h"
 
 #include <QDir>
 #include <QImage>

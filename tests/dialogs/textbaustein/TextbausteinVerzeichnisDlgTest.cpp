@@ -2,7 +2,7 @@
 // preselected, added, edited (a taken number refused with 2227) and
 // deleted, and the columns a row shows.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/textbaustein/TextbausteinDlg.h"
 #include "dialogs/textbaustein/TextbausteinVerzeichnisDlg.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 #include "dialogs/textpara/TextParaDialog.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"

@@ -8,7 +8,8 @@
 
 #include <filesystem>
 
-#include "../ProfilDialogTest.h"
+#include "../../controls/ProfilDialogTest.h"
+#include "common/ProgramFolders.h"
 #include "dialogs/textvorlage/TextVorlagenKatalog.h"
 #include "dialogs/textvorlage/TextvorlageSpeichernDlg.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
@@ -16,7 +17,6 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "support/Blockschrift.h"

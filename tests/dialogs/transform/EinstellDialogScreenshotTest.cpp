@@ -3,7 +3,7 @@
 // small-stitch and large-stitch mode, 819, 125 with its letter preview,
 // 815, 196 and 816.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/layout/GitterDlg.h"

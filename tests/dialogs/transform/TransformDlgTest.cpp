@@ -2,7 +2,7 @@
 // offset), 196 (distance adjustment) and 816 (stitch division): the stated
 // cases, played as their commands run them.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/transform/DehnenDrehenDlg.h"
 #include "dialogs/transform/StichdatenDlg.h"

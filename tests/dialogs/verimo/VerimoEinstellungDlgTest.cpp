@@ -2,7 +2,7 @@
 // section "Verimo", the length edit that follows "Stiche ab", and the
 // commands it posts to its view.
 
-#include "../HauptfensterTest.h"
+#include "../../controls/HauptfensterTest.h"
 
 #include "dialogs/verimo/VerimoEinstellungDlg.h"
 

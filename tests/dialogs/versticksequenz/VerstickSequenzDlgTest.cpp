@@ -2,7 +2,7 @@
 // on every switch of kind or tab, the step list, inserting, picking,
 // dragging and deleting points with the mouse, and the pane's mapping.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
 #include "dialogs/versticksequenz/VerstickSequenzDlg.h"
 #include "platform/core/Profile.h"

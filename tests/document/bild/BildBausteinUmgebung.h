@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../PictureFixtures.h"
+#include "../../pictures/PictureFixtures.h"
+#include "controls/bilder/PictureUiResources.h"
+#include "document/bild/BildBaustein.h"
+#include "document/bild/BildDialoge.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
 #include "pictures/DibImage.h"
-#include "pictures/baustein/BildBaustein.h"
-#include "pictures/baustein/BildDialoge.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ModalHook.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/DateiPruefsumme.h"
+#include "common/kopfabschnitt/DateiPruefsumme.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
 #include "document/StartEndRegel.h"

@@ -18,15 +18,15 @@
 #include <random>
 #include <thread>
 
+#include "common/ProgramFolders.h"
 #include "document/ArchivHilfe.h"
 #include "document/DesignBloecke.h"
 #include "document/DocumentUmgebung.h"
 #include "document/datei/DesignDateiHilfe.h"
 #include "model/StichObject.h"
-#include "parameters/ProgramFolders.h"
-#include "support/BeendeterProzess.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
+#include "support/BeendeterProzess.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/maschine/LockedIniFile.h"
-#include "app/maschine/RingbufVerwaltung.h"
-#include "app/maschine/TraceMessage.h"
+#include "document/maschine/LockedIniFile.h"
+#include "document/maschine/RingbufVerwaltung.h"
+#include "document/maschine/TraceMessage.h"
 #include "platform/core/Profile.h"
 
 KestoTestPeer::KestoTestPeer(std::string iniPath, std::string ringFolder, Antwort antwort)

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "AppUmgebung.h"
-#include "app/maschine/LockedIniFile.h"
-#include "app/maschine/RingbufVerwaltung.h"
-#include "app/maschine/RingbufferPfad.h"
-#include "app/maschine/TraceMessage.h"
+#include "../../common/AppUmgebung.h"
+#include "document/maschine/LockedIniFile.h"
+#include "document/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufferPfad.h"
+#include "document/maschine/TraceMessage.h"
 
 class MaschinenUmgebung : public AppUmgebung {
 protected:

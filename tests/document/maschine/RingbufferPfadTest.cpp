@@ -1,7 +1,7 @@
 // The settings record of a ring-buffer or machine-path target in the
 // profile and in INI files.
-#include "AppUmgebung.h"
-#include "app/maschine/RingbufferPfad.h"
+#include "../../common/AppUmgebung.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/core/Profile.h"
 
 namespace {

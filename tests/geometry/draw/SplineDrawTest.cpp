@@ -1,4 +1,4 @@
-#include "../platform_gdi/GdiTestSupport.h"
+#include "../../platform/gdi/GdiTestSupport.h"
 
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/berechnung/RechenFakes.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/RunningStructs.h"
+#include "model/ModelUmgebung.h"
 #include "model/berechnung/BerechnungsSchritte.h"
+#include "model/berechnung/RechenFakes.h"
 #include "model/berechnung/StructAnfang.h"
 #include "platform/ui/Cursor.h"
-#include "model/ModelUmgebung.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "../ModelUmgebung.h"
 #include "DarstellungsBild.h"
+#include "common/KopfSelektion.h"
 #include "model/DarstellungsKontext.h"
-#include "model/darstellung/KopfSelektion.h"
 #include "platform/core/PtrList.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EingabeUmgebung.h"
-#include "model/darstellung/KopfSelektion.h"
+#include "common/KopfSelektion.h"
 #include "model/funktionen/SonderObject.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "../FakeView.h"
 #include "../ModelUmgebung.h"
+#include "common/KopfSelektion.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "model/darstellung/KopfSelektion.h"
 #include "model/eingabe/QuickDraw.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/ModalHook.h"

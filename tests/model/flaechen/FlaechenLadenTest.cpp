@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "../ModelUmgebung.h"
+#include "common/ProgramFolders.h"
 #include "model/flaechen/FlaechenLaden.h"
 #include "model/flaechen/FlaechenObject.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 

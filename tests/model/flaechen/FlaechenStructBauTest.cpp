@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../ModelUmgebung.h"
-#include "fuellen/records/FillStructs.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "model/flaechen/FlaechenStructBau.h"
 #include "model/segment/SegmentObject.h"
 #include "platform/core/Profile.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

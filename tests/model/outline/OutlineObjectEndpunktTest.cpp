@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OutlineObjectTestHilfen.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
 #include "model/outline/berechnung/OutlineStructBau.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../ModelUmgebung.h"
-#include "fuellen/records/RunningStructs.h"
+#include "common/ProgramFolders.h"
 #include "geometry/Transform2D.h"
 #include "model/EingabeKontext.h"
 #include "model/MakroDatei.h"
@@ -16,11 +16,11 @@
 #include "model/running/RunningTexte.h"
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ParaSatz.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

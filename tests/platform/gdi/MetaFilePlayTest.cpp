@@ -1,7 +1,7 @@
 // Playing metafiles: a random picture drawn directly and the same picture
 // stored as metafile records and played give the same pixels.
 
-#include "../support/MetaFileWriter.h"
+#include "../../support/MetaFileWriter.h"
 
 #include "platform/core/LastError.h"
 #include "platform/gdi/Bitmap.h"

@@ -1,6 +1,6 @@
 // Opening metafiles: the check at the door, reading back, enumeration.
 
-#include "../support/MetaFileWriter.h"
+#include "../../support/MetaFileWriter.h"
 
 #include "platform/core/LastError.h"
 #include "platform/gdi/metafile/MetaFile.h"

@@ -1,7 +1,7 @@
 // Converting Windows metafiles into enhanced ones: the bytes of the result
 // and the record each Windows record becomes.
 
-#include "../support/MetaFileWriter.h"
+#include "../../support/MetaFileWriter.h"
 
 #include "platform/core/LastError.h"
 #include "platform/gdi/metafile/MetaFile.h"

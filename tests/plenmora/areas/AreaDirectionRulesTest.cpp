@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AreaFixtures.h"
-#include "fuellen/areas/AreaList.h"
+#include "plenmora/areas/AreaList.h"
 
 using namespace area_fixtures;
 

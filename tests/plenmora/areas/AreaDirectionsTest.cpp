@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "AreaFixtures.h"
-#include "fuellen/curves/CurveList.h"
+#include "plenmora/curves/CurveList.h"
 
 using namespace area_fixtures;
 

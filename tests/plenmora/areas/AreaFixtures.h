@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "fuellen/areas/AreaList.h"
+#include "plenmora/areas/AreaList.h"
 
 namespace area_fixtures {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AreaFixtures.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 using namespace area_fixtures;
 

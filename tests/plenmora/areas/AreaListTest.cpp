@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "AreaFixtures.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
 
 using namespace area_fixtures;
 

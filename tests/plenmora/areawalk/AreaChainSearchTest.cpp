@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../areas/AreaFixtures.h"
-#include "fuellen/areas/AreaList.h"
+#include "plenmora/areas/AreaList.h"
 
 using namespace area_fixtures;
 

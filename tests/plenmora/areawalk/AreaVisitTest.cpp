@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../areas/AreaFixtures.h"
-#include "fuellen/areawalk/AreaVisit.h"
+#include "plenmora/areawalk/AreaVisit.h"
 
 using namespace area_fixtures;
 

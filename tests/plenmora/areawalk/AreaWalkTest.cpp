@@ -7,7 +7,7 @@
 
 #include "../areas/AreaFixtures.h"
 #include "WalkFixture.h"
-#include "fuellen/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 using namespace area_fixtures;
 using namespace walk_fixtures;

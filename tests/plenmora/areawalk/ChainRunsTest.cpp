@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "StitchFixture.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 using namespace walk_fixtures;
 

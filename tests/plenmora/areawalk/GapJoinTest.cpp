@@ -10,14 +10,14 @@
 
 #include "../areas/AreaFixtures.h"
 #include "StitchFixture.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 using namespace area_fixtures;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WalkFixture.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace walk_fixtures {
 

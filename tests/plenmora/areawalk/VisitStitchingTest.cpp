@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "StitchFixture.h"
-#include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/scanrows/HashElement.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/areawalk/AreaVisit.h"
+#include "plenmora/scanrows/HashElement.h"
 
 using namespace walk_fixtures;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../outline/SectionFixture.h"
-#include "fuellen/areawalk/AreaVisit.h"
+#include "plenmora/areawalk/AreaVisit.h"
 
 namespace walk_fixtures {
 

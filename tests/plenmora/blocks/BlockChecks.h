@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "BlockFixture.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 #include "support/PolygonChecks.h"
 
 namespace block_fixtures {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "../outline/SectionFixture.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace block_fixtures {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BlockChecks.h"
-#include "fuellen/areas/AreaList.h"
+#include "plenmora/areas/AreaList.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "BlockFixture.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

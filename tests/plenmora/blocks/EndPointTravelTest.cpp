@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "../outline/SectionFixture.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace {
 

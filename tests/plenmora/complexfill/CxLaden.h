@@ -2,8 +2,8 @@
 // Loading a complex-fill record into its parameter object as the tests and
 // the benchmarks need it (no test framework here: the benchmarks use it).
 
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace cxtest {
 

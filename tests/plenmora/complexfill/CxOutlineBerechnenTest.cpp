@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/ULTestHilfen.h"
-#include "fuellen/exports/CxOutlineExport.h"
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/FloatLine.h"
 #include "geometry/ObjectLists.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/ULTestHilfen.h"
+#include "plenmora/exports/CxOutlineExport.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

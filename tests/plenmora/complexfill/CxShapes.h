@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace cxshapes {
 

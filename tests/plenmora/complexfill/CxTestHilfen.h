@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "CxLaden.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/SubBlockRecords.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/SubBlockRecords.h"
 
 namespace cxtest {
 

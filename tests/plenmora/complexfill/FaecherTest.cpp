@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/complexfill/Faecher.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/complexfill/Faecher.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/EckWeg.h"
-#include "fuellen/complexfill/FahreZuSubBlock.h"
-#include "fuellen/complexfill/MittelTestHilfen.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/EckWeg.h"
+#include "plenmora/complexfill/FahreZuSubBlock.h"
+#include "plenmora/complexfill/MittelTestHilfen.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/HolRunBuendel.h"
-#include "fuellen/complexfill/MittelTestHilfen.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/HolRunBuendel.h"
+#include "plenmora/complexfill/MittelTestHilfen.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
 
 namespace {
 

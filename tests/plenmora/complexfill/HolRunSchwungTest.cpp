@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "fuellen/complexfill/HolRunSchwung.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/curves/CurveElement.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/HolRunSchwung.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/curves/CurveElement.h"
 
 namespace {
 

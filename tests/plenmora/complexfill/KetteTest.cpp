@@ -7,12 +7,12 @@
 #include <set>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/Kette.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/Kette.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/LaufeAnfahrweg.h"
-#include "fuellen/complexfill/KonturUnterleger.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/KonturUnterleger.h"
+#include "plenmora/complexfill/LaufeAnfahrweg.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

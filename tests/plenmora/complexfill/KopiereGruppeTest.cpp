@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

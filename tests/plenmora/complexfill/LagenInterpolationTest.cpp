@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

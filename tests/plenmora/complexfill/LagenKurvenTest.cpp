@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/KonturPunkte.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/KonturPunkte.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

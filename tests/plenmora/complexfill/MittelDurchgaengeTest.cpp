@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/MittelDurchgaenge.h"
-#include "fuellen/complexfill/MittelTestHilfen.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/MittelDurchgaenge.h"
+#include "plenmora/complexfill/MittelTestHilfen.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/MittelDurchgaenge.h"
-#include "fuellen/complexfill/MittelRoute.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/MittelDurchgaenge.h"
+#include "plenmora/complexfill/MittelRoute.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace cxtest {
 

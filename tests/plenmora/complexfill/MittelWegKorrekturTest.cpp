@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/MittelDurchgaenge.h"
-#include "fuellen/complexfill/MittelTestHilfen.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/MittelDurchgaenge.h"
+#include "plenmora/complexfill/MittelTestHilfen.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/MittelWegRecords.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/MittelWegRecords.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/ReihenHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/ObjectLists.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/ReihenHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/SubBlockOutl.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/SubBlockOutl.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/ULBahn.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/ULBahn.h"
 
 namespace {
 

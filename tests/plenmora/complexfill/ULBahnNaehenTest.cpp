@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/ULBahnHilfen.h"
-#include "fuellen/complexfill/ULTestHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/ULBahn.h"
 #include "geometry/Spline.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/complexfill/ULBahnHilfen.h"
+#include "plenmora/complexfill/ULTestHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/ULBahn.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <set>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/SubBlockOutl.h"
-#include "fuellen/records/ULBahn.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/complexfill/CxTestHilfen.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/records/SubBlockOutl.h"
+#include "plenmora/records/ULBahn.h"
 
 namespace {
 

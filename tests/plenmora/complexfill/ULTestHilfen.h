@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/parameters/CxOutlineParameter.h"
+#include "plenmora/complexfill/CxShapes.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
 
 namespace ultest {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 TEST(FillAccessors, EdgeKindsSplitIntoSimpleAndExtendedAtThree) {
     CFlaechenParameter p;

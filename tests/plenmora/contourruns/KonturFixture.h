@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/FlaechenParameter.h"
 
 namespace kontur_fixture {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "KonturFixture.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 using namespace kontur_fixture;
 

@@ -8,10 +8,10 @@
 
 #include "../outline/InsetFixture.h"
 #include "KonturFixture.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 using namespace kontur_fixture;
 

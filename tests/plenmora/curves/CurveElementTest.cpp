@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
 
 namespace {
 

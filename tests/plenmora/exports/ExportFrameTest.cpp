@@ -3,15 +3,15 @@
 #include <new>
 #include <stdexcept>
 
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/records/RunningStructs.h"
-#include "fuellen/parameters/SegmentParameter.h"
 #include "platform/core/Exceptions.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/records/FillStructs.h"
 #include "geometry/FloatLine.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/records/FillStructs.h"
 #include "support/PolygonChecks.h"
 
 namespace outline_checks {

@@ -13,9 +13,9 @@
 
 #include "OutlineChecks.h"
 #include "OutlineShapes.h"
-#include "fuellen/exports/OutlineExport.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/Spline.h"
+#include "plenmora/exports/OutlineExport.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "OutlineShapes.h"
-#include "fuellen/exports/OutlineExport.h"
+#include "plenmora/exports/OutlineExport.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "../outline/SectionFixture.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/parameters/FillModes.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace outline_shapes {
 

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "fuellen/exports/PlenmoraExports.h"
-#include "fuellen/exports/SegmentExport.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SatinFixtures.h"
+#include "plenmora/exports/PlenmoraExports.h"
+#include "plenmora/exports/SegmentExport.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SatinFixtures.h"
 
 using namespace satin_test;
 

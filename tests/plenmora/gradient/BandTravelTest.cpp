@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GradientFixture.h"
-#include "fuellen/gradient/RouteElements.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
+#include "plenmora/gradient/RouteElements.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 using namespace gradient_fixtures;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GradientFixture.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/scanrows/HashList.h"
 
 using namespace gradient_fixtures;
 

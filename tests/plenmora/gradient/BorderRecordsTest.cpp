@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GradientFixture.h"
-#include "fuellen/gradient/VerlaufsBandRecord.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/gradient/VerlaufsBandRecord.h"
+#include "plenmora/scanrows/HashList.h"
 
 using namespace gradient_fixtures;
 

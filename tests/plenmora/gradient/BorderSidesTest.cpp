@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "GradientFixture.h"
-#include "fuellen/areas/AreaElement.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/gradient/BorderSides.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
+#include "plenmora/areas/AreaElement.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/gradient/BorderSides.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 using namespace gradient_fixtures;
 

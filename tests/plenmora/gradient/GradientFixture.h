@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "../outline/OutlineFixtures.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/VerlaufsRand.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/VerlaufsRand.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 namespace gradient_fixtures {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GradientFixture.h"
-#include "fuellen/gradient/RouteElements.h"
-#include "fuellen/gradient/RouteSearch.h"
+#include "plenmora/gradient/RouteElements.h"
+#include "plenmora/gradient/RouteSearch.h"
 
 using namespace gradient_fixtures;
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "GradientFixture.h"
-#include "fuellen/gradient/RowBorders.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
+#include "plenmora/gradient/RowBorders.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 using namespace gradient_fixtures;
 

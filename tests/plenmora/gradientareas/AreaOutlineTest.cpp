@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/records/GradientArea.h"
-#include "fuellen/records/GradientAreaOutline.h"
+#include "plenmora/records/GradientArea.h"
+#include "plenmora/records/GradientAreaOutline.h"
 
 namespace {
 

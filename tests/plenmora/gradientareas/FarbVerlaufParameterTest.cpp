@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/records/GradientStructs.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/records/GradientStructs.h"
 
 namespace {
 

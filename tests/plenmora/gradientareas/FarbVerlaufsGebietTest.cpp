@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GebieteNaehen.h"
-#include "fuellen/exports/FarbVerlaufsGebietExport.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
+#include "plenmora/exports/FarbVerlaufsGebietExport.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ZweiGebieteZone.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "../outline/OutlineFixtures.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/records/GradientStructs.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/GradientStructs.h"
 
 namespace {
 

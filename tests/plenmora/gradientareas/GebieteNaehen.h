@@ -4,7 +4,7 @@
 // record for the next call.
 
 #include "ZweiGebieteZone.h"
-#include "fuellen/exports/FarbVerlaufsGebietExport.h"
+#include "plenmora/exports/FarbVerlaufsGebietExport.h"
 
 namespace zwei_gebiete {
 

@@ -3,10 +3,10 @@
 // horizontal rows through its zone.
 
 #include "ZweiGebieteZone.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace zwei_gebiete {
 

@@ -11,10 +11,10 @@
 
 #include "GebieteNaehen.h"
 #include "LinkesGebiet.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/exports/FarbVerlaufsGebietExport.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/exports/FarbVerlaufsGebietExport.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 namespace {
 

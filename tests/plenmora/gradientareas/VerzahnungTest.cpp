@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "fuellen/gradientareas/Verzahnung.h"
+#include "plenmora/gradientareas/Verzahnung.h"
 
 namespace {
 

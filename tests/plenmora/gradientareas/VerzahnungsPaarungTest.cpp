@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "fuellen/gradientareas/VerzahnungsPaarung.h"
-#include "fuellen/scanrows/HashZeile.h"
+#include "plenmora/gradientareas/VerzahnungsPaarung.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "LinkesGebiet.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/gradientareas/FarbVerlaufParameter.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
-#include "fuellen/scanrows/HashElement.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/gradientareas/FarbVerlaufParameter.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
+#include "plenmora/scanrows/HashElement.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
 
 namespace {
 

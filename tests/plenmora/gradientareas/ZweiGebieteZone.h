@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../outline/OutlineFixtures.h"
-#include "fuellen/records/GradientStructs.h"
+#include "plenmora/records/GradientStructs.h"
 
 namespace zwei_gebiete {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../exports/OutlineShapes.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
-#include "fuellen/scanrows/RasterZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
+#include "plenmora/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "RowFillFixture.h"
 #include "SectionFixture.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/gradient/VerlaufsRand.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/gradient/VerlaufsRand.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 using namespace outline_fixtures;
 

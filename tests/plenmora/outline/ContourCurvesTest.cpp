@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "OutlineFixtures.h"
-#include "fuellen/outline/NestingVote.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/outline/NestingVote.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
 
 using namespace outline_fixtures;
 

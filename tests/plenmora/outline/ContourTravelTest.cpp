@@ -11,13 +11,13 @@
 #include "InsetFixture.h"
 #include "SectionFixture.h"
 #include "TravelChecks.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/outline/KreuzungArray.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/outline/KreuzungArray.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
 
 using namespace outline_fixtures;
 using namespace travel_checks;

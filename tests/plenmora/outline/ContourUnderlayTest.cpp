@@ -12,14 +12,14 @@
 #include "InsetFixture.h"
 #include "SectionFixture.h"
 #include "TravelChecks.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/parameters/RunningParameter.h"
 #include "geometry/ArrayPtrArrays.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/RunningParameter.h"
 
 using namespace outline_fixtures;
 using namespace travel_checks;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/outline/CrossingCounter.h"
-#include "fuellen/scanrows/HashElement.h"
+#include "plenmora/outline/CrossingCounter.h"
+#include "plenmora/scanrows/HashElement.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "OutlineFixtures.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/Spline.h"
+#include "plenmora/scanrows/HashList.h"
 
 using namespace outline_fixtures;
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "InsetFixture.h"
-#include "fuellen/outline/DirectionLines.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
+#include "plenmora/outline/DirectionLines.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 using namespace inset_fixture;
 using LinienEnde = COutlineParameter::LinienEnde;

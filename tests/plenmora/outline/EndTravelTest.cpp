@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "SectionFixture.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/RasterZeile.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeile.h"
 
 using namespace outline_fixtures;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "InsetFixture.h"
-#include "fuellen/outline/InsetCurves.h"
-#include "fuellen/parameters/OutlineParameter.h"
+#include "plenmora/outline/InsetCurves.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 using namespace inset_fixture;
 using Modus = COutlineParameter::InnenkonturModus;

@@ -8,13 +8,13 @@
 #include <initializer_list>
 
 #include "OutlineFixtures.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace inset_fixture {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "OutlineFixtures.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
+#include "plenmora/records/FillStructs.h"
 
 using namespace outline_fixtures;
 

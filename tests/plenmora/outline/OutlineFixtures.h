@@ -5,10 +5,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace outline_fixtures {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "OutlineFixtures.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/scanrows/HashList.h"
 
 namespace outline_fixtures {
 

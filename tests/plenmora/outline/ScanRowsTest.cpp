@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "OutlineFixtures.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/scanrows/HashList.h"
 
 using namespace outline_fixtures;
 

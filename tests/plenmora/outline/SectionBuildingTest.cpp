@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "SectionFixture.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/outline/CrossingCounter.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/scanrows/HashList.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/outline/CrossingCounter.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/scanrows/HashList.h"
 
 using namespace outline_fixtures;
 

@@ -4,8 +4,8 @@
 
 #include "OutlineFixtures.h"
 #include "RowFillFixture.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace outline_fixtures {
 

@@ -4,10 +4,10 @@
 
 #include "OutlineFixtures.h"
 #include "RowFillFixture.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/scanrows/HashList.h"
 #include "geometry/Spline.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/scanrows/HashList.h"
 
 using namespace outline_fixtures;
 

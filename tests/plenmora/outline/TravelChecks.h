@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "SectionFixture.h"
-#include "fuellen/areas/AreaList.h"
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "plenmora/areas/AreaList.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
 
 namespace travel_checks {
 

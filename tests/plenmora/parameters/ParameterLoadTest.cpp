@@ -6,15 +6,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/records/RunningStructs.h"
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/parameters/ZeilenVerbindung.h"
 #include "platform/core/CrtRand.h"
+#include "plenmora/parameters/CxOutlineParameter.h"
+#include "plenmora/parameters/OutlineParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/parameters/ZeilenVerbindung.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "fuellen/parameters/ZeilenStichGerade.h"
 #include "geometry/FloatLine.h"
 #include "geometry/FloatVect.h"
+#include "plenmora/parameters/ZeilenStichGerade.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "RecordFields.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/GradientArea.h"
-#include "fuellen/records/GradientStructs.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/records/RunningStructs.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/GradientArea.h"
+#include "plenmora/records/GradientStructs.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
+#include "plenmora/records/RunningStructs.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 using record_fields::Field;
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "RecordFields.h"
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/GradientArea.h"
-#include "fuellen/records/GradientStructs.h"
-#include "fuellen/records/NumberLists.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/GradientArea.h"
+#include "plenmora/records/GradientStructs.h"
+#include "plenmora/records/NumberLists.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 using record_fields::Field;
 

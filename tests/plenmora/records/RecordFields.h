@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/GradientStructs.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/records/RunningStructs.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/GradientStructs.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
+#include "plenmora/records/RunningStructs.h"
+#include "plenmora/records/VerlaufsRandRecord.h"
 
 namespace record_fields {
 

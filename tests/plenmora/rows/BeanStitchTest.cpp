@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "fuellen/rows/BeanStitch.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/rows/BeanStitch.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "platform/core/CrtRand.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

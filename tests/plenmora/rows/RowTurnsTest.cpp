@@ -4,13 +4,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/FlaechenParameter.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

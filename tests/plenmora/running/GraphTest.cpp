@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "fuellen/running/Graph.h"
-#include "fuellen/running/GraphenAlgorithmen.h"
+#include "plenmora/running/Graph.h"
+#include "plenmora/running/GraphenAlgorithmen.h"
 
 namespace {
 

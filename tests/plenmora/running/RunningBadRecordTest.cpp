@@ -14,12 +14,12 @@
 #include <mutex>
 #include <thread>
 
-#include "fuellen/exports/RunningExport.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/records/RunningStructs.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/exports/RunningExport.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "RunningNetzFixture.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/running/RunningDriver.h"
-#include "fuellen/exports/RunningExport.h"
-#include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/running/RunningPlacement.h"
-#include "fuellen/records/RunningStructs.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/exports/RunningExport.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/records/RunningStructs.h"
+#include "plenmora/running/RunningDriver.h"
+#include "plenmora/running/RunningNetwork.h"
+#include "plenmora/running/RunningPlacement.h"
 
 namespace {
 

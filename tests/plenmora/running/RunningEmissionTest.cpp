@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/rows/BeanStitch.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/running/RunningEmission.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/running/RunningPositions.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/rows/BeanStitch.h"
+#include "plenmora/running/RunningEmission.h"
+#include "plenmora/running/RunningPositions.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "fuellen/exports/RunningExport.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/records/RunningStructs.h"
-#include "fuellen/running/RunningPlacement.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/exports/RunningExport.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/records/RunningStructs.h"
+#include "plenmora/running/RunningPlacement.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/running/RunningMacro.h"
-#include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineList.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/running/RunningMacro.h"
+#include "plenmora/running/RunningNetwork.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "RunningNetzFixture.h"
-#include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/running/RunningNetwork.h"
 
 using running_fixture::Kurven;
 

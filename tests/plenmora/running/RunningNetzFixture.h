@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "fuellen/running/RunningNetwork.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineList.h"
+#include "plenmora/running/RunningNetwork.h"
 
 namespace running_fixture {
 

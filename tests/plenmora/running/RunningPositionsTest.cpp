@@ -7,11 +7,11 @@
 #include <random>
 #include <vector>
 
-#include "fuellen/running/RunningPositions.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "platform/core/CrtRand.h"
+#include "plenmora/running/RunningPositions.h"
 
 namespace {
 

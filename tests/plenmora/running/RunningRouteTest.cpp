@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "RunningNetzFixture.h"
-#include "fuellen/running/Graph.h"
-#include "fuellen/running/GraphenAlgorithmen.h"
-#include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/running/RunningRoute.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/running/Graph.h"
+#include "plenmora/running/GraphenAlgorithmen.h"
+#include "plenmora/running/RunningNetwork.h"
+#include "plenmora/running/RunningRoute.h"
 
 using running_fixture::Kurven;
 

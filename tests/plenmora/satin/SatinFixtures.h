@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "fuellen/curves/CurveElement.h"
-#include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/records/FillStructs.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/parameters/PlenmoraState.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace satin_test {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SubBlock.h"
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/RasterZeile.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "platform/core/PtrArray.h"
-#include "fuellen/satin/SatinFixtures.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SatinFixtures.h"
+#include "plenmora/satin/SubBlock.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeile.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 using namespace satin_test;
 

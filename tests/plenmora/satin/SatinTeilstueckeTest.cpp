@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/curves/CurveList.h"
-#include "fuellen/exports/SegmentExport.h"
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SubBlock.h"
-#include "fuellen/satin/SatinFixtures.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/exports/SegmentExport.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SatinFixtures.h"
+#include "plenmora/satin/SubBlock.h"
 
 using namespace satin_test;
 

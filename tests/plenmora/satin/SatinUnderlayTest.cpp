@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "fuellen/parameters/SegmentParameter.h"
-#include "fuellen/satin/SatinFixtures.h"
+#include "plenmora/parameters/SegmentParameter.h"
+#include "plenmora/satin/SatinFixtures.h"
 
 using namespace satin_test;
 

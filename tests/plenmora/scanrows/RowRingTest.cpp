@@ -3,9 +3,9 @@
 #include <cmath>
 #include <deque>
 
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

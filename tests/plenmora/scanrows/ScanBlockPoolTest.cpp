@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/scanrows/HashZeile.h"
-#include "fuellen/scanrows/ScanBlockPool.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/HashZeile.h"
+#include "plenmora/scanrows/ScanBlockPool.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/scanrows/HashList.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
+#include "plenmora/scanrows/HashList.h"
+#include "plenmora/scanrows/RasterZeilenRing.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "fuellen/sequins/EbenenVektor.h"
 #include "geometry/GeoConstants.h"
+#include "plenmora/sequins/EbenenVektor.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "SequinFixtures.h"
-#include "fuellen/sequins/KreisSchnitt.h"
+#include "plenmora/sequins/KreisSchnitt.h"
 
 namespace {
 

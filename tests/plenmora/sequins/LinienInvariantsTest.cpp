@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "SequinFixtures.h"
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/ParallelPfad.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/ParallelPfad.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SequinFixtures.h"
-#include "fuellen/sequins/LinienStuecke.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "PaillettenFixtures.h"
-#include "fuellen/exports/RunningExport.h"
-#include "fuellen/parameters/RunningParameter.h"
-#include "fuellen/records/RunningStructs.h"
+#include "plenmora/exports/RunningExport.h"
+#include "plenmora/parameters/RunningParameter.h"
+#include "plenmora/records/RunningStructs.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/sequins/PaillettenBerechnen.h"
-#include "fuellen/sequins/PaillettenRecords.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/sequins/PaillettenBerechnen.h"
+#include "plenmora/sequins/PaillettenRecords.h"
 
 namespace sequin_test {
 

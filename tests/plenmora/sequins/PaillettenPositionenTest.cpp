@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PaillettenFixtures.h"
-#include "fuellen/sequins/PaillettenPositionen.h"
+#include "plenmora/sequins/PaillettenPositionen.h"
 
 namespace {
 

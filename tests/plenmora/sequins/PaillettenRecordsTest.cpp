@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "fuellen/sequins/PaillettenRecords.h"
+#include "plenmora/sequins/PaillettenRecords.h"
 
 namespace {
 

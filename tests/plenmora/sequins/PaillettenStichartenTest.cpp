@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PaillettenFixtures.h"
-#include "fuellen/sequins/PaillettenBerechnen.h"
+#include "plenmora/sequins/PaillettenBerechnen.h"
 
 namespace {
 

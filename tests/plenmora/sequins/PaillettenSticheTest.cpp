@@ -8,9 +8,9 @@
 
 #include "PaillettenFixtures.h"
 #include "SequinFixtures.h"
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PaillettenStiche.h"
-#include "fuellen/sequins/StichNaeherung.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PaillettenStiche.h"
+#include "plenmora/sequins/StichNaeherung.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "SequinFixtures.h"
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/ParallelPfad.h"
-#include "fuellen/sequins/PfadSchnitt.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/ParallelPfad.h"
+#include "plenmora/sequins/PfadSchnitt.h"
 
 namespace {
 

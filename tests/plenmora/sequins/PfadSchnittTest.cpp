@@ -4,7 +4,7 @@
 #include <random>
 
 #include "SequinFixtures.h"
-#include "fuellen/sequins/PfadSchnitt.h"
+#include "plenmora/sequins/PfadSchnitt.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "SequinFixtures.h"
-#include "fuellen/sequins/LinienStuecke.h"
-#include "fuellen/sequins/PfadTeilen.h"
+#include "plenmora/sequins/LinienStuecke.h"
+#include "plenmora/sequins/PfadTeilen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/sequins/PolynomLoeser.h"
+#include "plenmora/sequins/PolynomLoeser.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/sequins/LinienPfad.h"
-#include "fuellen/sequins/LinienStuecke.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
+#include "plenmora/sequins/LinienPfad.h"
+#include "plenmora/sequins/LinienStuecke.h"
 
 namespace sequin_test {
 

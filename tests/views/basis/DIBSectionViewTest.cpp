@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "AnsichtUmgebung.h"
-#include "document/ansicht/basis/DIBSectionView.h"
-#include "document/ansicht/basis/DibDC.h"
+#include "../edit/AnsichtUmgebung.h"
 #include "platform/gdi/DC.h"
+#include "views/basis/DIBSectionView.h"
+#include "views/basis/DibDC.h"
 
 namespace views_test {
 namespace {

@@ -4,14 +4,14 @@
 // active, the zero point as a command, and a view without a scanner source
 // passing every message on.
 
-#include "AnsichtUmgebung.h"
+#include "../edit/AnsichtUmgebung.h"
 
 #include "../tools/FakeWerkzeugView.h"
-#include "StillesWerkzeug.h"
-#include "app/helpers/InputLanguage.h"
+#include "../edit/StillesWerkzeug.h"
 #include "document/EditDoc.h"
 #include "document/undo/UndoManager.h"
 #include "platform/ui/app/WinApp.h"
+#include "shell/helpers/InputLanguage.h"
 
 namespace views_test {
 namespace {

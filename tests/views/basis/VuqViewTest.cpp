@@ -2,7 +2,7 @@
 // buttons, sorting in the stitch order, hints to every view and the frame
 // around commands.
 
-#include "AnsichtUmgebung.h"
+#include "../edit/AnsichtUmgebung.h"
 
 #include <cmath>
 #include <map>

@@ -7,25 +7,25 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/ProgramFolders.h"
 #include "document/ArchivHilfe.h"
 #include "document/DesignBloecke.h"
 #include "document/DocumentUmgebung.h"
 #include "document/FarbVorgaben.h"
 #include "document/datei/DesignDateiHilfe.h"
-#include "document/undo/EinfuegenCommand.h"
-#include "document/undo/FakeEditView.h"
 #include "model/BitteWartenDlg.h"
 #include "model/MaschinenZustand.h"
 #include "model/ObjektTyp.h"
 #include "model/StichObject.h"
 #include "model/running/RunningObject.h"
 #include "model/stichdaten/DatenArray.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/undo/EinfuegenCommand.h"
+#include "views/undo/FakeEditView.h"
 
 using namespace design_datei_test;
 

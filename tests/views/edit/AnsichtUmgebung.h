@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UiState.h"
+#include "platform/ui/UiTestSupport.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/FrameWnd.h"
-#include "platform_ui/UiTestSupport.h"
+#include "views/edit/EditViewVorgaben.h"
 
 namespace views_test {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "document/DesignBloecke.h"
-#include "document/ansicht/basis/BausteinAblage.h"
 #include "document/undo/UndoManager.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/TransformFrame.h"
 #include "platform/ui/Messages.h"
+#include "views/basis/BausteinAblage.h"
 #include "views/tools/BSModusBaustein.h"
 
 namespace views_test {

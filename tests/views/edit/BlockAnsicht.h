@@ -9,11 +9,11 @@
 
 #include "../../document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeView.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/edit/EditView.h"
 
 namespace views_test {
 

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "../../support/Blockschrift.h"
+#include "common/ProgramFolders.h"
 #include "document/DesignBloecke.h"
-#include "document/ansicht/edit/EditViewBearbeitung.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/undo/UndoManager.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DarstellungsKontext.h"
@@ -25,10 +24,11 @@
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/StringList.h"
+#include "platform/ui/app/AppTestSupport.h"
 #include "platform/ui/app/CmdUI.h"
-#include "platform_ui/app/AppTestSupport.h"
+#include "views/edit/EditViewBearbeitung.h"
+#include "views/schablone/SchabloneView.h"
 
 namespace views_test {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "document/undo/GruppierenCommand.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/undo/GruppierenCommand.h"
 
 namespace views_test {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../undo/punch/PunchDesign.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
 
 namespace {
 

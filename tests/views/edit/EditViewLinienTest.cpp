@@ -5,9 +5,9 @@
 
 #include "EditViewUmgebung.h"
 
-#include "document/undo/InLinieCommand.h"
-#include "document/undo/LinieSaeubernCommand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/undo/InLinieCommand.h"
+#include "views/undo/LinieSaeubernCommand.h"
 
 namespace views_test {
 namespace {

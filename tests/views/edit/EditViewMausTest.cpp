@@ -6,11 +6,11 @@
 #include "EditViewUmgebung.h"
 
 #include "document/DesignBloecke.h"
-#include "document/ansicht/basis/EditRahmen.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
+#include "views/basis/EditRahmen.h"
 
 namespace views_test {
 namespace {

@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "common/ProgramFolders.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/EditViewVorgaben.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
 #include "model/blocks/StitchProcessorSetting.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
-#include "document/ansicht/basis/MausWerkzeug.h"
+#include "views/basis/MausWerkzeug.h"
+#include "views/edit/EditView.h"
+#include "views/edit/EditViewVorgaben.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

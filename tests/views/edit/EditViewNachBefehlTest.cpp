@@ -9,13 +9,13 @@
 
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/EditRahmen.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/text/TextController.h"
 #include "model/gummiband/Gummiband.h"
+#include "views/basis/EditRahmen.h"
+#include "views/edit/EditView.h"
+#include "views/hilfslinie/HelplineEditor.h"
 
 namespace views_test {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/edit/EditViewVorgaben.h"
-#include "document/ansicht/edit/TablettObjekt.h"
 #include "platform/core/Profile.h"
+#include "views/edit/EditView.h"
+#include "views/edit/EditViewVorgaben.h"
+#include "views/edit/TablettObjekt.h"
 
 namespace views_test {
 namespace {

@@ -4,9 +4,9 @@
 #include "AnsichtUmgebung.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/edit/EditView.h"
 
 #include <functional>
 #include <initializer_list>

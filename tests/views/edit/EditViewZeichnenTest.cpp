@@ -10,16 +10,16 @@
 
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
-#include "platform/core/Trace.h"
-#include "document/ansicht/basis/DibDC.h"
 #include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
-#include "platform/ui/app/CmdUI.h"
+#include "platform/core/Trace.h"
 #include "platform/gdi/PaletteTable.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/CmdUI.h"
+#include "views/basis/DibDC.h"
+#include "views/edit/EditView.h"
 
 namespace views_test {
 namespace {

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <memory>
 
-#include "document/undo/BausteinTransformRecord.h"
-#include "document/undo/CommandName.h"
 #include "model/blocks/TransformFrame.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "views/undo/BausteinTransformRecord.h"
+#include "views/undo/CommandName.h"
 
 namespace views_test {
 namespace {

@@ -8,13 +8,13 @@
 
 #include <cmath>
 
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/EingabeKontext.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 #include "views/tools/BSModusZeichnung.h"
 
 namespace views_test {

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "document/DesignBloecke.h"
-#include "document/hilfslinie/HelplineEditor.h"
 #include "model/EingabeKontext.h"
+#include "model/WerkzeugZustand.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/running/RunningObject.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/controls/ColourPicker.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "model/running/RunningObject.h"
-#include "model/WerkzeugZustand.h"
-#include "model/blocks/liste/BausteinList.h"
-#include "platform/ui/app/CmdUI.h"
+#include "views/hilfslinie/HelplineEditor.h"
 #include "views/tools/BSModusLinieVerwenden.h"
 
 namespace views_test {

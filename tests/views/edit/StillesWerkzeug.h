@@ -2,7 +2,7 @@
 // A mouse tool for the view tests that does nothing with the mouse; a test
 // derives from it to record what the view asks of the tool.
 
-#include "document/ansicht/basis/MausWerkzeug.h"
+#include "views/basis/MausWerkzeug.h"
 
 namespace views_test {
 

@@ -13,25 +13,25 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/werkzeug/VektorisierenDlg.h"
-#include "document/ansicht/edit/KivoAssistentErgebnis.h"
+#include "controls/bilder/FileDPIDialog.h"
+#include "controls/bilder/PictureUiResources.h"
+#include "document/bild/BildBaustein.h"
 #include "document/undo/UndoManager.h"
-#include "document/undo/bild/BildCommandTexte.h"
-#include "document/undo/bild/BildLadenCommand.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "pictures/DibImage.h"
 #include "pictures/DibImageBytes.h"
-#include "pictures/baustein/BildBaustein.h"
-#include "pictures/ui/FileDPIDialog.h"
-#include "pictures/ui/PictureUiResources.h"
 #include "platform/core/File.h"
 #include "platform/core/LastError.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/KivoAssistentErgebnis.h"
 #include "views/tools/BSModus.h"
 #include "views/tools/BSModusVektorisieren.h"
+#include "views/undo/bild/BildCommandTexte.h"
+#include "views/undo/bild/BildLadenCommand.h"
+#include "views/werkzeug/VektorisierenDlg.h"
 
 namespace views_test {
 namespace {

@@ -12,11 +12,11 @@
 
 #include <cmath>
 
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/ui/Messages.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 #include "views/tools/BSModusZeichnung.h"
 
 namespace views_test {

@@ -7,8 +7,8 @@
 
 #include "../tools/WerkzeugUmgebung.h"
 #include "platform/ui/Input.h"
+#include "views/basis/FadenkreuzAnsicht.h"
 #include "views/fadenkreuz/Fadenkreuz.h"
-#include "document/ansicht/basis/FadenkreuzAnsicht.h"
 
 namespace views_test {
 namespace {

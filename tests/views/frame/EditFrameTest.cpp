@@ -5,11 +5,11 @@
 
 #include <QImage>
 
-#include "../ansicht/AnsichtUmgebung.h"
-#include "document/ansicht/basis/DIBSectionView.h"
+#include "../edit/AnsichtUmgebung.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/docview/View.h"
+#include "views/basis/DIBSectionView.h"
 #include "views/frame/EditFrame.h"
 
 namespace views_test {

@@ -8,18 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../ArchivHilfe.h"
-#include "../DocumentUmgebung.h"
+#include "../../document/ArchivHilfe.h"
+#include "../../document/DocumentUmgebung.h"
 #include "../undo/FakeEditView.h"
-#include "document/hilfslinie/HelplineEditor.h"
-#include "document/hilfslinie/HelplineUndoCommand.h"
-#include "document/hilfslinie/VektorLeser.h"
-#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineFarben.h"
 #include "model/blocks/hilfslinie/HelplineFormen.h"
+#include "views/hilfslinie/HelplineEditor.h"
+#include "views/hilfslinie/HelplineUndoCommand.h"
+#include "views/hilfslinie/VektorLeser.h"
+#include "views/hilfslinie/ZeichenlinienZustand.h"
 
 namespace helpline_test {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../platform_ui/dialogs/DialogTestSupport.h"
-#include "dialogs/controls/ControlNotices.h"
+#include "../../platform/ui/dialogs/DialogTestSupport.h"
+#include "controls/ControlNotices.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Mapping.h"

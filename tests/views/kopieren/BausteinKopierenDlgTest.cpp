@@ -2,14 +2,14 @@
 // from the end of the previous one, turned one step further), the values
 // it hands back, and a preview without a view or blocks.
 
-#include "../ControlTestSupport.h"
+#include "../../controls/ControlTestSupport.h"
 
-#include "dialogs/kopieren/BausteinKopierenDlg.h"
-#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/StichObject.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "views/kopieren/BausteinKopierenDlg.h"
 
 #include <cmath>
 #include <memory>

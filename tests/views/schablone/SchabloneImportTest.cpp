@@ -2,25 +2,25 @@
 // separators as the typing sees them, the file format's fields, needle
 // suffixes and case option, and the double-byte reading.
 
-#include "AnsichtUmgebung.h"
+#include "../edit/AnsichtUmgebung.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
-#include "document/ansicht/schablone/TextImportDlg.h"
+#include "model/StichObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
-#include "model/StichObject.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextVorlage.h"
+#include "model/darstellung/RealistischeAusgabe.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
 #include "platform/gdi/DC.h"
-#include "model/darstellung/RealistischeAusgabe.h"
+#include "views/schablone/SchabloneView.h"
+#include "views/schablone/TextImportDlg.h"
 #include <QDir>
 #include <QImage>
-#include "platform/ui/ModalHook.h"
 #include "document/undo/UndoManager.h"
+#include "platform/ui/ModalHook.h"
 #include "../../support/Blockschrift.h"
 #include "views/verimo/VerimoBild.h"
 

@@ -2,11 +2,10 @@
 // the filled cells, the display switches and the guarded divisions of the
 // zoom limit and the vertical fit.
 
-#include "AnsichtUmgebung.h"
-#include "StillesWerkzeug.h"
+#include "../edit/AnsichtUmgebung.h"
+#include "../edit/StillesWerkzeug.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/schablone/SchabloneView.h"
 
 #include <QDir>
 #include <QIcon>

@@ -2,11 +2,11 @@
 // never reports one, so a view that uses it never switches it on again
 // after leaving its stitch modes.
 
-#include "app/tablet/TablettObjekt.h"
+#include "views/tablet/TablettObjekt.h"
 
 #include <gtest/gtest.h>
 
-#include "app/tablet/Tablett.h"
+#include "views/tablet/Tablett.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/tablet/Tablett.h"
+#include "views/tablet/Tablett.h"
 
 #include <cmath>
 #include <limits>

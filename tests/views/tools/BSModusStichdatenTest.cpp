@@ -8,9 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "../ansicht/EditViewUmgebung.h"
+#include "../edit/EditViewUmgebung.h"
 #include "document/DesignBloecke.h"
-#include "document/ansicht/basis/BausteinAblage.h"
 #include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
 #include "platform/ui/Messages.h"
+#include "views/basis/BausteinAblage.h"
 #include "views/tools/BSModusStichdaten.h"
 
 namespace views_test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../ansicht/EditViewUmgebung.h"
+#include "../edit/EditViewUmgebung.h"
 #include "../../support/Blockschrift.h"
 #include "document/undo/UndoManager.h"
 #include "model/WerkzeugZustand.h"

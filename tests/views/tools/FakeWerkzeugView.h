@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/UiState.h"
+#include "platform/ui/UiTestSupport.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/FrameWnd.h"
-#include "platform_ui/UiTestSupport.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/basis/WerkzeugView.h"
+#include "views/edit/EditView.h"
+#include "views/schablone/SchabloneView.h"
 #include "views/tools/LinealRahmen.h"
-#include "document/ansicht/basis/WerkzeugView.h"
 
 namespace views_test {
 

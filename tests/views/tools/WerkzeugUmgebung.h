@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "FakeWerkzeugView.h"
-#include "app/shell/AutoScrollWerte.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/UiState.h"
+#include "shell/shell/AutoScrollWerte.h"
 #include "views/tools/BSModus.h"
 
 namespace views_test {

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "../DesignBloecke.h"
-#include "../DocumentUmgebung.h"
+#include "../../document/DesignBloecke.h"
+#include "../../document/DocumentUmgebung.h"
 #include "FakeEditView.h"
 #include "TestCommands.h"
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/schablone/SchabloneView.h"
-#include "document/undo/BausteinUndoCommand.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/schablone/SchabloneView.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 namespace {
 

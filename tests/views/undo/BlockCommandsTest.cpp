@@ -11,18 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "UndoRunden.h"
-#include "document/undo/stichdaten/AutoBlockCommand.h"
-#include "document/undo/stichdaten/BloeckeCommands.h"
-#include "document/undo/stichdaten/FilmstreifenCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/funktionen/SonderObject.h"
+#include "views/undo/stichdaten/AutoBlockCommand.h"
+#include "views/undo/stichdaten/BloeckeCommands.h"
+#include "views/undo/stichdaten/FilmstreifenCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "UndoRunden.h"
-#include "document/undo/stichdaten/AutoBlockCommand.h"
-#include "document/undo/stichdaten/FilmstreifenCommands.h"
-#include "document/undo/stichdaten/StichdatenBlockCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/funktionen/SonderObject.h"
+#include "views/undo/stichdaten/AutoBlockCommand.h"
+#include "views/undo/stichdaten/FilmstreifenCommands.h"
+#include "views/undo/stichdaten/StichdatenBlockCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

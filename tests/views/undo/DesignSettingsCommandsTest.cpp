@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
-#include "document/undo/AnfangszustandCommand.h"
-#include "document/undo/NullpunktCommand.h"
-#include "document/undo/PaillettenGroesseCommand.h"
-#include "document/undo/StartEndPunktCommand.h"
-#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/DarstellungsKontext.h"
 #include "support/StummeAnsicht.h"
+#include "views/schablone/SchabloneView.h"
+#include "views/undo/AnfangszustandCommand.h"
+#include "views/undo/NullpunktCommand.h"
+#include "views/undo/PaillettenGroesseCommand.h"
+#include "views/undo/StartEndPunktCommand.h"
 
 namespace {
 

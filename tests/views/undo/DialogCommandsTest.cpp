@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "UndoRunden.h"
-#include "document/undo/stichdaten/DialogCommands.h"
-#include "document/undo/stichdaten/StichdatenBlockCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
+#include "views/undo/stichdaten/DialogCommands.h"
+#include "views/undo/stichdaten/StichdatenBlockCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

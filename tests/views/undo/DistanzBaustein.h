@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "LayoutDesign.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/edit/EditView.h"
 
 namespace undo_test {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "model/WerkzeugZustand.h"
 

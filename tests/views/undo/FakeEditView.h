@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/edit/EditView.h"
 
 namespace undo_test {
 

@@ -9,12 +9,12 @@
 #include <functional>
 #include <memory>
 
-#include "../DesignBloecke.h"
-#include "../DocumentUmgebung.h"
+#include "../../document/DesignBloecke.h"
+#include "../../document/DocumentUmgebung.h"
 #include "TextEditDesign.h"
-#include "document/undo/HuellformCommands.h"
-#include "document/undo/KivoCommands.h"
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
+#include "views/undo/HuellformCommands.h"
+#include "views/undo/KivoCommands.h"
 
 namespace {
 

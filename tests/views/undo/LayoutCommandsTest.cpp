@@ -4,21 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
-#include "document/undo/BausteinwerteCommand.h"
-#include "document/undo/EinfuegenCommand.h"
-#include "document/undo/GruppierenCommand.h"
-#include "document/undo/InLinieCommand.h"
-#include "document/undo/LinieSaeubernCommand.h"
-#include "document/undo/LoeschenCommand.h"
-#include "document/undo/NormierenCommand.h"
-#include "document/undo/ReihenfolgeCommand.h"
-#include "document/undo/VerschiebenCommand.h"
-#include "document/undo/ZentrierenCommand.h"
-#include "document/undo/ZerrenCommand.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "views/undo/BausteinwerteCommand.h"
+#include "views/undo/EinfuegenCommand.h"
+#include "views/undo/GruppierenCommand.h"
+#include "views/undo/InLinieCommand.h"
+#include "views/undo/LinieSaeubernCommand.h"
+#include "views/undo/LoeschenCommand.h"
+#include "views/undo/NormierenCommand.h"
+#include "views/undo/ReihenfolgeCommand.h"
+#include "views/undo/VerschiebenCommand.h"
+#include "views/undo/ZentrierenCommand.h"
+#include "views/undo/ZerrenCommand.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <set>
 #include <vector>
 
-#include "../DesignBloecke.h"
+#include "../../document/DesignBloecke.h"
 #include "FakeEditView.h"
-#include "document/undo/BausteinTransformRecord.h"
-#include "document/undo/CommandName.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "views/undo/BausteinTransformRecord.h"
+#include "views/undo/CommandName.h"
 
 namespace layout_test {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "document/StartEndDialog.h"
 #include "platform/ui/MessageBox.h"

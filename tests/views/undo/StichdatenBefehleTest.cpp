@@ -7,11 +7,11 @@
 #include <string>
 
 #include "LayoutDesign.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 #include "Angebot.h"
 
 namespace {

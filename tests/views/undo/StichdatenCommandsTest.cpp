@@ -11,18 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "UndoRunden.h"
-#include "document/undo/stichdaten/AutoBlockCommand.h"
-#include "document/undo/stichdaten/StichdatenBlockCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
-#include "document/undo/stichdaten/StichdatenKontextCommands.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/StichdatenCodes.h"
+#include "views/undo/stichdaten/AutoBlockCommand.h"
+#include "views/undo/stichdaten/StichdatenBlockCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
+#include "views/undo/stichdaten/StichdatenKontextCommands.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/stichdaten/DialogCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/segment/SegmentObject.h"
 #include "parameters/ParaSatz.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
+#include "views/undo/stichdaten/DialogCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 #include "Angebot.h"
 #include "DistanzBaustein.h"
 #include "LayoutDesign.h"

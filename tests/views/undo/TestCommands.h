@@ -2,7 +2,7 @@
 // Commands for the tests and benchmarks of the undo machinery.
 
 #include "FakeEditView.h"
-#include "document/undo/BausteinUndoCommand.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 namespace undo_test {
 

@@ -7,11 +7,11 @@
 
 #include <random>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "TextEditDesign.h"
-#include "document/undo/TextAttributCommands.h"
-#include "document/undo/SchabloneTextCommand.h"
-#include "document/undo/TextAufraeumenCommand.h"
+#include "views/undo/SchabloneTextCommand.h"
+#include "views/undo/TextAttributCommands.h"
+#include "views/undo/TextAufraeumenCommand.h"
 
 namespace {
 

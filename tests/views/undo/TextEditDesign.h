@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "FakeEditView.h"
-#include "document/undo/TextUndoCommand.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
@@ -14,6 +13,7 @@
 #include "model/blocks/text/TextController.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "views/undo/TextUndoCommand.h"
 #include "../../support/Blockschrift.h"
 
 namespace text_edit_test {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "document/TexteAufLinien.h"
-#include "document/undo/LoeschenCommand.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "views/undo/LoeschenCommand.h"
 
 namespace {
 

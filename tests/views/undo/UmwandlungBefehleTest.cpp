@@ -10,15 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "../DocumentUmgebung.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/UmwandlungCommand.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "../../document/DocumentUmgebung.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/UmwandlungCommand.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 #include "Angebot.h"
 #include "punch/PunchDesign.h"
 

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../DocumentUmgebung.h"
+#include "../../document/DocumentUmgebung.h"
 #include "FakeEditView.h"
-#include "document/undo/CommandName.h"
 #include "document/undo/UndoManager.h"
-#include "platform/gdi/Resources.h"
 #include "platform/core/Profile.h"
+#include "platform/gdi/Resources.h"
+#include "views/undo/CommandName.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // the settings the vectorise dialog keeps in "AutoTrace", and where the
 // drawing-lines palette opens inside the main window.
 
-#include "../HauptfensterTest.h"
+#include "../../controls/HauptfensterTest.h"
 
-#include "dialogs/werkzeug/LinienVerwendenDlg.h"
-#include "dialogs/werkzeug/PinKnopf.h"
-#include "dialogs/werkzeug/VektorisierenDlg.h"
 #include "platform/ui/controls/RangeControls.h"
+#include "views/werkzeug/LinienVerwendenDlg.h"
+#include "views/werkzeug/PinKnopf.h"
+#include "views/werkzeug/VektorisierenDlg.h"
 
 #include <memory>
 #include <vector>

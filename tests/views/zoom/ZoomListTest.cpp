@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "document/ansicht/basis/ZoomList.h"
+#include "views/basis/ZoomList.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pictures/ui/twain/TwainLink.h"
+#include "controls/bilder/twain/TwainLink.h"
 
 #include "platform/ui/ModuleLoader.h"
 #include "platform/ui/Wnd.h"

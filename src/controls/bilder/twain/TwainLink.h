@@ -8,7 +8,7 @@
 // source's status in the object; nothing here shows a message. Everything
 // runs on the user-interface thread.
 
-#include "pictures/ui/twain/TwainTypes.h"
+#include "controls/bilder/twain/TwainTypes.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/UiTypes.h"
 

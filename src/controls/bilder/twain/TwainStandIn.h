@@ -12,7 +12,7 @@
 // Besides the entry (ordinal 1, "DSM_Entry") it exports, by name, the
 // functions below for whoever drives it (the tests).
 
-#include "pictures/ui/twain/TwainTypes.h"
+#include "controls/bilder/twain/TwainTypes.h"
 
 constexpr const char* kTwainStandInEventName = "QuilletTwainStandInEvent";
 

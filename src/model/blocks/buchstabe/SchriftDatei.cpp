@@ -21,8 +21,8 @@
 #include <string>
 #include <system_error>
 
+#include "common/ProgramFolders.h"
 #include "model/blocks/buchstabe/Schrift.h"
-#include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 
 namespace {

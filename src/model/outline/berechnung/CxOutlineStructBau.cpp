@@ -1,9 +1,9 @@
 #include "model/outline/berechnung/CxOutlineStructBau.h"
 
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
 #include "model/flaechen/FlaechenStructBau.h"
 #include "model/outline/OutlineObject.h"
+#include "plenmora/records/FillStructs.h"
 #include "vaskort/exports/VaskortExports.h"
 
 namespace {

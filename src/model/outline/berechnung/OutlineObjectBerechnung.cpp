@@ -2,13 +2,13 @@
 // through the outline export, or the structured fill with its contour
 // records.
 
-#include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
 #include "model/berechnung/BerechnungsSchritte.h"
-#include "model/outline/berechnung/CxOutlineStructBau.h"
 #include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObject.h"
+#include "model/outline/berechnung/CxOutlineStructBau.h"
 #include "model/outline/berechnung/OutlineStructBau.h"
+#include "plenmora/records/FillStructs.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "fuellen/records/GradientArea.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/TypedArrays.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/farbverlauf/VerzahnungsSchnittpunkt.h"
+#include "plenmora/records/GradientArea.h"
 
 class CSpline;
 

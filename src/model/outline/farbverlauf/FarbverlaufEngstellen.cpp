@@ -6,14 +6,14 @@
 #include <cmath>
 #include <memory>
 
-#include "fuellen/records/FillStructs.h"
-#include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/berechnung/OutlineStructBau.h"
 #include "model/outline/farbverlauf/Farbverlauf.h"
+#include "plenmora/records/FillStructs.h"
+#include "plenmora/records/RasterlinienAbschnitt.h"
 
 namespace farbverlauf {
 

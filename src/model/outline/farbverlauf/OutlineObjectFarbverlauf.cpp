@@ -5,14 +5,14 @@
 #include <cmath>
 #include <memory>
 
-#include "fuellen/exports/FarbVerlaufsGebietExport.h"
-#include "fuellen/records/GradientStructs.h"
-#include "fuellen/records/NumberLists.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/berechnung/OutlineStructBau.h"
 #include "model/outline/farbverlauf/Farbverlauf.h"
+#include "plenmora/exports/FarbVerlaufsGebietExport.h"
+#include "plenmora/records/GradientStructs.h"
+#include "plenmora/records/NumberLists.h"
 
 namespace farbverlauf {
 

@@ -1,10 +1,10 @@
-#include "document/undo/bild/AlphBildLoeschenCommand.h"
+#include "views/undo/bild/AlphBildLoeschenCommand.h"
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/bild/BildCommandHilfe.h"
-#include "document/undo/bild/BildCommandTexte.h"
 #include "model/blocks/Baustein.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/bild/BildCommandHilfe.h"
+#include "views/undo/bild/BildCommandTexte.h"
 
 using namespace bild_befehl;
 

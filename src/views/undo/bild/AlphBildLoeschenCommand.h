@@ -2,8 +2,8 @@
 // "Löschen" of the alphabet editor's template picture in picture mode: the
 // first template picture, restored from a snapshot under its id.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class AlphBildLoeschenCommand : public BausteinUndoCommand {
 public:

@@ -1,9 +1,9 @@
-#include "document/undo/bild/AlphBildVerschiebenCommand.h"
+#include "views/undo/bild/AlphBildVerschiebenCommand.h"
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/bild/BildCommandHilfe.h"
-#include "document/undo/bild/BildCommandTexte.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/bild/BildCommandHilfe.h"
+#include "views/undo/bild/BildCommandTexte.h"
 
 using namespace bild_befehl;
 

@@ -3,8 +3,8 @@
 // tool's drag from one point to another. A drag shorter than the view's
 // minimum makes no history entry.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "geometry/FloatVect.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class AlphBildVerschiebenCommand : public BausteinUndoCommand {
 public:

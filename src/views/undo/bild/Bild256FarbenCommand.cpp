@@ -1,10 +1,10 @@
-#include "document/undo/bild/Bild256FarbenCommand.h"
+#include "views/undo/bild/Bild256FarbenCommand.h"
 
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/bild/BildCommandHilfe.h"
-#include "document/undo/bild/BildCommandTexte.h"
-#include "pictures/baustein/BildBaustein.h"
+#include "document/bild/BildBaustein.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/bild/BildCommandHilfe.h"
+#include "views/undo/bild/BildCommandTexte.h"
 
 using namespace bild_befehl;
 

@@ -4,7 +4,7 @@
 // with a palette is refused. The snapshot is held only while the reduction
 // is done (between Do or Redo and the next Undo).
 
-#include "document/undo/BausteinUndoCommand.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CBildBaustein;
 

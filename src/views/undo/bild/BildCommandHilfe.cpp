@@ -1,9 +1,9 @@
-#include "document/undo/bild/BildCommandHilfe.h"
+#include "views/undo/bild/BildCommandHilfe.h"
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "pictures/baustein/BildBaustein.h"
+#include "document/bild/BildBaustein.h"
 #include "platform/core/WordArrays.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/edit/EditView.h"
 
 namespace bild_befehl {
 

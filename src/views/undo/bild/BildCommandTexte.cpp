@@ -1,4 +1,4 @@
-#include "document/undo/bild/BildCommandTexte.h"
+#include "views/undo/bild/BildCommandTexte.h"
 
 #include <iterator>
 

@@ -1,9 +1,9 @@
-#include "document/undo/bild/BildFarbenAusblendenCommand.h"
+#include "views/undo/bild/BildFarbenAusblendenCommand.h"
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/bild/BildCommandHilfe.h"
-#include "document/undo/bild/BildCommandTexte.h"
+#include "views/edit/EditView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/bild/BildCommandHilfe.h"
+#include "views/undo/bild/BildCommandTexte.h"
 
 using namespace bild_befehl;
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "document/undo/BausteinUndoCommand.h"
-#include "pictures/baustein/BildBaustein.h"
+#include "document/bild/BildBaustein.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class BildFarbenAusblendenCommand : public BausteinUndoCommand {
 public:

@@ -4,7 +4,7 @@
 // editor. A dialog that leaves both values (closer than kMinAenderung)
 // makes no history entry.
 
-#include "document/undo/BausteinUndoCommand.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class BildKontrastCommand : public BausteinUndoCommand {
 public:

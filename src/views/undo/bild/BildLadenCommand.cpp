@@ -1,10 +1,10 @@
-#include "document/undo/bild/BildLadenCommand.h"
+#include "views/undo/bild/BildLadenCommand.h"
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/bild/BildCommandHilfe.h"
-#include "document/undo/bild/BildCommandTexte.h"
-#include "pictures/baustein/BildBaustein.h"
+#include "document/bild/BildBaustein.h"
+#include "views/edit/EditView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/bild/BildCommandHilfe.h"
+#include "views/undo/bild/BildCommandTexte.h"
 
 using namespace bild_befehl;
 

@@ -5,9 +5,9 @@
 // object back on redo; it deletes it only when it is deleted itself while
 // the picture is out of the document.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "pictures/DibImage.h"
 #include "platform/core/String.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CBildBaustein;
 

@@ -1,10 +1,10 @@
-#include "document/undo/bild/BildSkalierenCommand.h"
+#include "views/undo/bild/BildSkalierenCommand.h"
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/bild/BildCommandHilfe.h"
-#include "document/undo/bild/BildCommandTexte.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/edit/EditView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/bild/BildCommandHilfe.h"
+#include "views/undo/bild/BildCommandTexte.h"
 
 using namespace bild_befehl;
 

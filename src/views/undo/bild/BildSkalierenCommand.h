@@ -3,7 +3,7 @@
 // the design view and in the alphabet editor; undone by the reciprocal
 // factors.
 
-#include "document/undo/BausteinUndoCommand.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class BildSkalierenCommand : public BausteinUndoCommand {
 public:

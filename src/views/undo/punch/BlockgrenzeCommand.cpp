@@ -1,16 +1,16 @@
-#include "document/undo/punch/BlockgrenzeCommand.h"
+#include "views/undo/punch/BlockgrenzeCommand.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Rect.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // started at a point. Undone by removing the blocks the change made and
 // putting copies of those it replaced back under their serial ids.
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class BlockgrenzeCommand : public PunchUndoCommand {
 public:

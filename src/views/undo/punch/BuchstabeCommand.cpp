@@ -1,9 +1,9 @@
-#include "document/undo/punch/BuchstabeCommand.h"
+#include "views/undo/punch/BuchstabeCommand.h"
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 BuchstabeBasis::BuchstabeBasis(UINT name) {
     m_Name = LoadCommandName(name);

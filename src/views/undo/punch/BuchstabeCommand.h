@@ -3,7 +3,7 @@
 // moved, its metric lines moved, its content stretched or distorted. Each
 // is undone by the negated amount. Alphabet editor only.
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class AktuellerBuchstabe;
 

@@ -1,13 +1,13 @@
-#include "document/undo/punch/ElementEinstellungCommand.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
 
 #include <cmath>
 
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

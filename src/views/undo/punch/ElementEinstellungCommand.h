@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "document/undo/punch/PunchUndoCommand.h"
 #include "parameters/ParaSatz.h"
 #include "platform/core/String.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 // Corner and closed flags: undone by the flag the point (contour) had, not
 // by the inverse of the new one, which would clear a corner the user set.

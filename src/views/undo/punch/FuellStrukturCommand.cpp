@@ -1,13 +1,13 @@
-#include "document/undo/punch/FuellStrukturCommand.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/punch/PunchCommandName.h"
-#include "platform/ui/CmdTarget.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
+#include "platform/ui/CmdTarget.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 // ---- stitch-direction line
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "document/undo/punch/PunchUndoCommand.h"
 #include "model/EingabeKontext.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class CAlphEditDoc;
 class COutlineObject;

@@ -1,8 +1,5 @@
-#include "document/undo/punch/MakroEinfuegenCommand.h"
+#include "views/undo/punch/MakroEinfuegenCommand.h"
 
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/punch/PunchBlockEinfuegen.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Transform2D.h"
 #include "model/DataList.h"
@@ -15,6 +12,9 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "model/stichdaten/StichdatenCodes.h"
 #include "platform/core/Rect.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/punch/PunchBlockEinfuegen.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // macro's block and putting the unsplit block back; redone by inserting
 // again under the serial ids of the first time.
 
-#include "document/undo/punch/PunchUndoCommand.h"
 #include "platform/core/String.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class CSFloatVectArray;
 

@@ -1,12 +1,12 @@
-#include "document/undo/punch/MaschinenfunktionCommand.h"
+#include "views/undo/punch/MaschinenfunktionCommand.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

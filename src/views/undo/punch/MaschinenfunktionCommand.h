@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class MaschinenfunktionCommand : public PunchUndoCommand {
 public:

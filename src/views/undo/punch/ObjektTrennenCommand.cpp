@@ -1,13 +1,13 @@
-#include "document/undo/punch/ObjektTrennenCommand.h"
+#include "views/undo/punch/ObjektTrennenCommand.h"
 
 #include <cmath>
 
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/running/RunningObject.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Running lines split at the current point ("Objekt auftrennen") and joined
 // with their neighbour ("Objekt verbinden"); both kept as block copies.
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class ObjektAuftrennenCommand : public PunchBausteinCommand {
 public:

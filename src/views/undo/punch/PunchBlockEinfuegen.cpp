@@ -1,12 +1,12 @@
-#include "document/undo/punch/PunchBlockEinfuegen.h"
+#include "views/undo/punch/PunchBlockEinfuegen.h"
 
-#include "document/ansicht/basis/VuqView.h"
 #include "model/DataList.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/basis/VuqView.h"
 
 namespace punch_einfuegen {
 

@@ -1,4 +1,4 @@
-#include "document/undo/punch/PunchCommandName.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 #include <iterator>
 

@@ -1,12 +1,8 @@
-#include "document/undo/punch/PunchEinfuegenCommand.h"
+#include "views/undo/punch/PunchEinfuegenCommand.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/CommandName.h"
-#include "document/undo/punch/PunchBlockEinfuegen.h"
 #include "model/BitteWartenDlg.h"
 #include "model/DataList.h"
 #include "model/DataObject.h"
@@ -15,6 +11,10 @@
 #include "model/StichObject.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/punch/PunchBlockEinfuegen.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "document/undo/punch/PunchUndoCommand.h"
 #include "geometry/Transform2D.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 // The values of the block copy dialog the paste repeats by.
 struct PunchKopierSatz {

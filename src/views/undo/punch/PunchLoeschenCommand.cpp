@@ -1,13 +1,13 @@
-#include "document/undo/punch/PunchLoeschenCommand.h"
+#include "views/undo/punch/PunchLoeschenCommand.h"
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Rect.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 // ---- block copy
 

@@ -4,7 +4,7 @@
 // empty), kept as a block copy or an object copy, and "Objekt löschen",
 // which takes every reference point of an automatic object.
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 // "Löschen" kept as a block copy: also a block the delete emptied comes back.
 class LoeschenBausteinCommand : public PunchBausteinCommand {

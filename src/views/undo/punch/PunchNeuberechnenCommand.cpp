@@ -1,13 +1,13 @@
-#include "document/undo/punch/PunchNeuberechnenCommand.h"
+#include "views/undo/punch/PunchNeuberechnenCommand.h"
 
 #include <cmath>
 
-#include "document/undo/punch/PunchCommandName.h"
 #include "geometry/FloatRect.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Rect.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class PunchNeuberechnenCommand : public PunchBausteinCommand {
 public:

@@ -1,12 +1,9 @@
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "document/ansicht/alphabet/AlphEditView.h"
-#include "document/ansicht/edit/EditView.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "model/DataList.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
@@ -14,6 +11,9 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Rect.h"
+#include "views/alphabet/AlphEditView.h"
+#include "views/basis/VuqView.h"
+#include "views/edit/EditView.h"
 
 namespace {
 

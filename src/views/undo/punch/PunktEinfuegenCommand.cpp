@@ -1,12 +1,12 @@
-#include "document/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 // ---- one point
 

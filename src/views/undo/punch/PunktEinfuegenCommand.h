@@ -5,8 +5,8 @@
 // is copied back whole instead, because deleting the point would leave the
 // curves re-anchored.
 
-#include "document/undo/punch/PunchUndoCommand.h"
 #include "geometry/SFloatVectArray.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class PunktEinfuegenCommand : public PunchUndoCommand {
 public:

@@ -1,11 +1,11 @@
-#include "document/undo/punch/PunktVerschiebenCommand.h"
+#include "views/undo/punch/PunktVerschiebenCommand.h"
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 // ---- block copy
 

@@ -4,7 +4,7 @@
 // (a moved start of the first object re-anchors the block, and functions
 // after the object follow it); the object-copy forms keep the object only.
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 // The block-copy moves. Redo moves again, except after moving a cut line's
 // handle: a cut moved twice is not the cut moved once, so Undo keeps the

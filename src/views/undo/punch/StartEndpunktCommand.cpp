@@ -1,12 +1,12 @@
-#include "document/undo/punch/StartEndpunktCommand.h"
+#include "views/undo/punch/StartEndpunktCommand.h"
 
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

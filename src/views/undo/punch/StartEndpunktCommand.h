@@ -7,7 +7,7 @@
 // coordinates as set by hand, so setting the old point gives neither the
 // old object nor its marks back.
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class EndpunktCommand : public PunchObjektCommand {
 public:

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "document/undo/punch/PunchCommandName.h"
-#include "document/undo/punch/UmwandlungCommand.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SplinePos.h"
@@ -16,6 +14,8 @@
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
+#include "views/undo/punch/PunchCommandName.h"
+#include "views/undo/punch/UmwandlungCommand.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <functional>
 #include <iterator>
 
-#include "document/ansicht/edit/EditView.h"
-#include "document/undo/punch/UmwandlungCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
+#include "views/edit/EditView.h"
+#include "views/undo/punch/UmwandlungCommand.h"
 
 namespace {
 

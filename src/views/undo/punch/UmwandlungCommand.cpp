@@ -1,17 +1,17 @@
 // The object-type conversions: doing them in place or as an inserted block,
 // and their undo and redo.
 
-#include "document/undo/punch/UmwandlungCommand.h"
+#include "views/undo/punch/UmwandlungCommand.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "document/ansicht/basis/VuqView.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ProgrammHilfen.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "views/basis/VuqView.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <memory>
 
-#include "document/undo/punch/PunchUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Types.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class CDataObject;
 class CEingabeKontext;

@@ -1,10 +1,10 @@
-#include "document/undo/punch/VektorisierenCommand.h"
+#include "views/undo/punch/VektorisierenCommand.h"
 
-#include "document/ansicht/basis/VuqView.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/basis/VuqView.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the design view are taken over as points of the current element, kept as
 // an object copy.
 
-#include "document/undo/punch/PunchUndoCommand.h"
+#include "views/undo/punch/PunchUndoCommand.h"
 
 class CBausteinList;
 

@@ -1,18 +1,18 @@
 // The automatic block splitting and its undo.
 
-#include "document/undo/stichdaten/AutoBlockCommand.h"
+#include "views/undo/stichdaten/AutoBlockCommand.h"
 
 #include <memory>
 
 #include "document/EditDoc.h"
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/BitteWartenDlg.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 #include "platform/ui/CmdTarget.h"
+#include "views/undo/LayoutHilfe.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 // gives the blocks it makes the ids the first walk recorded, so that a
 // later undo finds them.
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class AutoBlockCommand : public BausteinUndoCommand {
 public:

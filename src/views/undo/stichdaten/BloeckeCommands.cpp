@@ -1,11 +1,11 @@
 // Sorting and joining the blocks chosen in the film strip.
 
-#include "document/undo/stichdaten/BloeckeCommands.h"
+#include "views/undo/stichdaten/BloeckeCommands.h"
 
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/text/TextController.h"
+#include "views/undo/LayoutHilfe.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 FilmstreifenBloeckeCommand::FilmstreifenBloeckeCommand(const CDWordArray& ids, bool neuZeichnen)
     : m_bNeuZeichnen(neuZeichnen) {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CEdit_View;
 

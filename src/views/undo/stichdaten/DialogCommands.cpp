@@ -1,14 +1,14 @@
 // The needle and stop assignment, the standard colours and the frame
 // commands.
 
-#include "document/undo/stichdaten/DialogCommands.h"
+#include "views/undo/stichdaten/DialogCommands.h"
 
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
+#include "views/undo/LayoutHilfe.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

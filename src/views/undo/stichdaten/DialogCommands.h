@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "document/EditDoc.h"
-#include "document/undo/BausteinUndoCommand.h"
-#include "model/blocks/liste/BausteinList.h"
 #include "model/NeedleSet.h"
+#include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Types.h"
+#include "views/undo/BausteinUndoCommand.h"
 
 class CEdit_View;
 class CMaschinenZustand;

@@ -1,13 +1,13 @@
 // The film strip's trim, stop and needle-change switches.
 
-#include "document/undo/stichdaten/FilmstreifenCommands.h"
+#include "views/undo/stichdaten/FilmstreifenCommands.h"
 
 #include "document/EditDoc.h"
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
+#include "views/undo/LayoutHilfe.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // The block-mode stitch-data commands: one block operation on every target.
 
-#include "document/undo/stichdaten/StichdatenBlockCommands.h"
+#include "views/undo/stichdaten/StichdatenBlockCommands.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "document/undo/CommandName.h"
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/stichdaten/DialogCommands.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/LayoutHilfe.h"
+#include "views/undo/stichdaten/DialogCommands.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

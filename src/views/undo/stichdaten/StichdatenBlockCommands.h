@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "document/undo/SelectionUndoCommand.h"
 #include "parameters/ParaSatz.h"
+#include "views/undo/SelectionUndoCommand.h"
 
 class RueckwaertsStickenCommand : public SelectionUndoCommand {
 public:

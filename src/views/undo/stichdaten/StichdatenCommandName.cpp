@@ -1,4 +1,4 @@
-#include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 #include <iterator>
 

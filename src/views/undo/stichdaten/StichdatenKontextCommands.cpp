@@ -1,14 +1,14 @@
 // The context walks over the stitch order and the joining of all blocks.
 
-#include "document/undo/stichdaten/StichdatenKontextCommands.h"
+#include "views/undo/stichdaten/StichdatenKontextCommands.h"
 
 #include <memory>
 
 #include "document/EditDoc.h"
-#include "document/undo/LayoutHilfe.h"
-#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
+#include "views/undo/LayoutHilfe.h"
+#include "views/undo/stichdaten/StichdatenCommandName.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "document/undo/SelectionUndoCommand.h"
+#include "views/undo/SelectionUndoCommand.h"
 
 class LaserautomatikCommand : public SelectionUndoCommand {
 public:

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "BuchstabeHilfen.h"
+#include "common/ProgramFolders.h"
 #include "model/StichDaten.h"
-#include "parameters/ProgramFolders.h"
 
 namespace buchstabe_test {
 namespace {

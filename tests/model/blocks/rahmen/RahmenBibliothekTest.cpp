@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "RahmenHilfen.h"
-#include "parameters/ProgramFolders.h"
+#include "common/ProgramFolders.h"
 #include "parameters/RahmenLib.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/records/FillStructs.h"
 #include "model/flaechen/FlaechenLaden.h"
 #include "model/outline/LochSchlitze.h"
 #include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObjectTestHilfen.h"
 #include "model/outline/berechnung/CxOutlineStructBau.h"
+#include "plenmora/records/FillStructs.h"
 
 using namespace outline_test;
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FarbverlaufFixtures.h"
-#include "fuellen/records/GradientArea.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "model/outline/farbverlauf/Farbverlauf.h"
+#include "plenmora/records/GradientArea.h"
 
 using namespace farbverlauf_test;
 

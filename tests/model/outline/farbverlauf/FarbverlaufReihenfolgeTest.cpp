@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "../OutlineObjectTestHilfen.h"
-#include "fuellen/records/GradientArea.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/farbverlauf/Farbverlauf.h"
+#include "plenmora/records/GradientArea.h"
 
 using namespace outline_test;
 using namespace farbverlauf;

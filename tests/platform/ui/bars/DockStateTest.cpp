@@ -1,6 +1,6 @@
 #include "BarTestSupport.h"
 
-#include "../../platform_core/ScratchFolder.h"
+#include "../../core/ScratchFolder.h"
 #include "platform/core/Profile.h"
 
 #include <memory>

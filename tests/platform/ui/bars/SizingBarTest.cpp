@@ -1,6 +1,6 @@
 #include "BarTestSupport.h"
 
-#include "../../platform_core/ScratchFolder.h"
+#include "../../core/ScratchFolder.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/bars/DialogBar.h"
 #include "platform/ui/bars/SizingControlBar.h"

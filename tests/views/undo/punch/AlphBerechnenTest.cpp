@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "../LayoutDesign.h"
 #include "AlphView.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/undo/punch/FuellStrukturCommand.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "platform/core/Profile.h"
+#include "views/undo/punch/FuellStrukturCommand.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The alphabet editor's view for the punch commands' tests.
 
-#include "document/ansicht/alphabet/AlphEditView.h"
 #include "model/EingabeKontext.h"
 #include "platform/core/Rect.h"
+#include "views/alphabet/AlphEditView.h"
 
 namespace punch_test {
 

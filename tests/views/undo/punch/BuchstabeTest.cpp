@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "AlphView.h"
 #include "PunchDesign.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/undo/punch/BuchstabeCommand.h"
+#include "views/undo/punch/BuchstabeCommand.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/undo/punch/BlockgrenzeCommand.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
 #include "model/ObjektTyp.h"
+#include "views/undo/punch/BlockgrenzeCommand.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
 
 namespace {
 

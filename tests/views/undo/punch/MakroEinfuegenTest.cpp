@@ -11,15 +11,15 @@
 #include <gtest/gtest.h>
 
 #include "PunchDesign.h"
-#include "document/undo/punch/BlockgrenzeCommand.h"
-#include "document/undo/punch/MakroEinfuegenCommand.h"
+#include "common/ProgramFolders.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DataList.h"
 #include "model/MakroDatei.h"
 #include "model/ObjektTyp.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/StichdatenCodes.h"
-#include "parameters/ProgramFolders.h"
+#include "views/undo/punch/BlockgrenzeCommand.h"
+#include "views/undo/punch/MakroEinfuegenCommand.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "model/ObjektTyp.h"
 #include "model/StichDaten.h"
 #include "model/StichObject.h"
-#include "model/funktionen/SonderObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/funktionen/SonderObject.h"
+#include "views/undo/punch/MaschinenfunktionCommand.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/undo/punch/ObjektTrennenCommand.h"
 #include "model/running/RunningObject.h"
+#include "views/undo/punch/ObjektTrennenCommand.h"
 
 namespace {
 

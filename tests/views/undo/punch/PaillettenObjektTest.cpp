@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "model/DataList.h"
 #include "model/ObjektTyp.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/StichdatenCodes.h"
+#include "views/undo/punch/MaschinenfunktionCommand.h"
 
 namespace {
 

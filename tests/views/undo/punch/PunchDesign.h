@@ -10,18 +10,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "../FakeEditView.h"
 #include "../LayoutDesign.h"
-#include "document/undo/CommandName.h"
 #include "document/undo/UndoManager.h"
-#include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/StichDaten.h"
-#include "model/funktionen/SonderObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/eingabe/EingabePosition.h"
+#include "model/funktionen/SonderObject.h"
 #include "platform/core/Profile.h"
+#include "views/undo/CommandName.h"
+#include "views/undo/punch/PunchCommandName.h"
 
 namespace punch_test {
 

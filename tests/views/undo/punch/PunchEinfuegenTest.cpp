@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "PunchDesign.h"
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/undo/punch/PunchEinfuegenCommand.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DataList.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/undo/punch/PunchEinfuegenCommand.h"
 
 namespace {
 

@@ -15,23 +15,23 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/ansicht/basis/BausteinAblage.h"
-#include "document/undo/punch/BlockgrenzeCommand.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
-#include "document/undo/punch/MakroEinfuegenCommand.h"
-#include "document/undo/punch/MaschinenfunktionCommand.h"
-#include "document/undo/punch/PunchEinfuegenCommand.h"
-#include "document/undo/punch/PunchLoeschenCommand.h"
-#include "document/undo/punch/PunchNeuberechnenCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/punch/PunktVerschiebenCommand.h"
-#include "document/undo/punch/StartEndpunktCommand.h"
+#include "common/ProgramFolders.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "parameters/ProgramFolders.h"
+#include "views/basis/BausteinAblage.h"
+#include "views/undo/punch/BlockgrenzeCommand.h"
+#include "views/undo/punch/ElementEinstellungCommand.h"
+#include "views/undo/punch/MakroEinfuegenCommand.h"
+#include "views/undo/punch/MaschinenfunktionCommand.h"
+#include "views/undo/punch/PunchEinfuegenCommand.h"
+#include "views/undo/punch/PunchLoeschenCommand.h"
+#include "views/undo/punch/PunchNeuberechnenCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/punch/PunktVerschiebenCommand.h"
+#include "views/undo/punch/StartEndpunktCommand.h"
 
 namespace {
 

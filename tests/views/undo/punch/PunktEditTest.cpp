@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/undo/punch/PunchLoeschenCommand.h"
-#include "document/undo/punch/PunchNeuberechnenCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/punch/PunktVerschiebenCommand.h"
-#include "document/undo/punch/StartEndpunktCommand.h"
 #include "model/ObjektTyp.h"
 #include "model/StichDaten.h"
 #include "model/StichObject.h"
 #include "model/funktionen/SonderObject.h"
+#include "views/undo/punch/PunchLoeschenCommand.h"
+#include "views/undo/punch/PunchNeuberechnenCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/punch/PunktVerschiebenCommand.h"
+#include "views/undo/punch/StartEndpunktCommand.h"
 
 namespace {
 

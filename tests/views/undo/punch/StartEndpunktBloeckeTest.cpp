@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/undo/punch/BlockgrenzeCommand.h"
-#include "document/undo/punch/PunktEinfuegenCommand.h"
-#include "document/undo/punch/StartEndpunktCommand.h"
 #include "model/ObjektTyp.h"
 #include "model/StichObject.h"
 #include "model/segment/SegmentObject.h"
+#include "views/undo/punch/BlockgrenzeCommand.h"
+#include "views/undo/punch/PunktEinfuegenCommand.h"
+#include "views/undo/punch/StartEndpunktCommand.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "PunchDesign.h"
-#include "document/undo/punch/UmwandlungCommand.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
+#include "views/undo/punch/UmwandlungCommand.h"
 
 namespace {
 

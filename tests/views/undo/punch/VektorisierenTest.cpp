@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../../DesignBloecke.h"
-#include "../../DocumentUmgebung.h"
+#include "../../../document/DesignBloecke.h"
+#include "../../../document/DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/undo/punch/VektorisierenCommand.h"
 #include "model/ObjektTyp.h"
 #include "model/running/RunningObject.h"
+#include "views/undo/punch/VektorisierenCommand.h"
 
 namespace {
 

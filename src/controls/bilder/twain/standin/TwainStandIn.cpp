@@ -1,6 +1,6 @@
 // The stand-in source manager with its one data source (see TwainStandIn.h).
 
-#include "pictures/ui/twain/TwainStandIn.h"
+#include "controls/bilder/twain/TwainStandIn.h"
 
 #include "platform/ui/Atoms.h"
 #include "platform/ui/ModuleLoader.h"
