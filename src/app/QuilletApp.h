@@ -194,6 +194,7 @@ protected:
     // and "Speichern" of a design that has none yet): FALSE when cancelled.
     BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                           CDocTemplate* pTemplate) override;
+    bool IsDesignScanActive() const override;
 
     // The program folder: the program file's folder.
     CString GetProgrammOrdner() const;

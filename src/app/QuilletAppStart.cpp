@@ -139,6 +139,8 @@ BOOL CQuilletApp::InitInstance() {
     RemoveStaleTempFilesIn(GetPfad(kPfadProgramm));
     LoadSettings();
     LoadDefaultColours();
+    // The model and the shell find the active design view through this.
+    InstallActiveViewLookup();
     CBasisApp::InitInstance();
     GetProgramVersionText();
     SetProgramLanguageOfComponents();
@@ -308,4 +310,8 @@ bool CQuilletApp::CreateMainFrame() {
     frame->LoadWindowState();
     CEdit_View::SetUndoTextMelder(&CMainFrame::MeldeUndoText);
     return true;
+}
+
+bool CQuilletApp::IsDesignScanActive() const {
+    return IsScanActive();
 }

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "common/ProgramFolders.h"
+#include "document/AnsichtZugang.h"
 #include "document/EditDoc.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/dialogs/PrintDialog.h"
-#include "views/basis/VuqView.h"
-#include "views/drucken/MusterDruck.h"
 
 #include <QPrinter>
 
@@ -39,20 +38,22 @@ CString DruckPdfPfad(const CEdit_Doc& doc) {
 
 void CEdit_Doc::OnDrucken() {
     CVuqView* view = GetVuqView();
-    if (view == nullptr || IsLeer(0)) {
+    const AnsichtZugang& zugang = GetAnsichtZugang();
+    if (view == nullptr || IsLeer(0) || zugang.druckeSeite == nullptr) {
         return;
     }
-    CPrintDialog dialog(view);
+    CPrintDialog dialog(zugang.alsFenster != nullptr ? zugang.alsFenster(*view) : nullptr);
     dialog.SetOutputFileName(DruckPdfPfad(*this));
     if (dialog.DoModal() != IDOK) {
         return;
     }
     CWaitCursor warten;
-    if (!drucken::DruckeMusterSeite(*view, dialog.GetPrinter()).gedruckt) {
+    if (!zugang.druckeSeite(*view, dialog.GetPrinter())) {
         AfxMessageBox("Drucken des Musters nicht m\xF6glich!", MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
 void CEdit_Doc::OnUpdateDrucken(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(GetVuqView() != nullptr && !IsLeer(0));
+    pCmdUI->Enable(GetVuqView() != nullptr && GetAnsichtZugang().druckeSeite != nullptr &&
+                   !IsLeer(0));
 }

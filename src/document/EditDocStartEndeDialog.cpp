@@ -1,11 +1,10 @@
 // The start-and-end dialog before a design is written, with its undo path.
 
+#include "document/AnsichtZugang.h"
 #include "document/EditDoc.h"
 #include "document/StartEndDialog.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
-#include "views/basis/VuqView.h"
-#include "views/undo/StartEndPunktCommand.h"
 
 namespace {
 
@@ -47,9 +46,11 @@ BOOL CEdit_Doc::BearbeiteStartEnde() {
     if (neu == alt) {
         return TRUE;
     }
-    if (CVuqView* view = GetVuqView()) {
-        auto* befehl = new StartEndPunktCommand(short(neu.startModus), short(neu.endModus),
-                                                neu.startPunkt, neu.endOffset);
+    const AnsichtZugang& zugang = GetAnsichtZugang();
+    CVuqView* view = GetVuqView();
+    if (view != nullptr && zugang.startEndBefehl != nullptr) {
+        UndoCommand* befehl = zugang.startEndBefehl(short(neu.startModus), short(neu.endModus),
+                                                    neu.startPunkt, neu.endOffset);
         if (GetUndoManager().Add(view, befehl)) {
             SetModifiedFlag(TRUE);
         }

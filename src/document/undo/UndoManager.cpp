@@ -1,8 +1,8 @@
 #include "document/undo/UndoManager.h"
 
+#include "document/AnsichtZugang.h"
 #include "document/undo/UndoCommand.h"
 #include "platform/core/Profile.h"
-#include "views/basis/VuqView.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ bool CUndoManager::Add(CVuqView* view, UndoCommand* command) {
     if (command == nullptr) {
         return false;
     }
-    if (view != nullptr) {
-        const UndoToolState tool = view->GetAnsichtZustand();
+    const AnsichtZugang& zugang = GetAnsichtZugang();
+    if (view != nullptr && zugang.getZustand != nullptr) {
+        const UndoToolState tool = zugang.getZustand(*view);
         command->SetToolState(tool.toolCmd, tool.editLevel);
     }
     if (!command->Do(view)) {
@@ -85,8 +86,8 @@ bool CUndoManager::Undo(CVuqView* view) {
     if (m_pCurrent == nullptr) {
         return false;
     }
-    if (view != nullptr) {
-        view->SetAnsichtZustand(m_pCurrent->GetToolState());
+    if (view != nullptr && GetAnsichtZugang().setZustand != nullptr) {
+        GetAnsichtZugang().setZustand(*view, m_pCurrent->GetToolState());
     }
     m_pCurrent->VorUndo(view);
     if (m_pCurrent->Undo(view)) {
@@ -104,8 +105,8 @@ bool CUndoManager::Redo(CVuqView* view) {
     if (next == nullptr) {
         return false;
     }
-    if (view != nullptr) {
-        view->SetAnsichtZustand(next->GetToolState());
+    if (view != nullptr && GetAnsichtZugang().setZustand != nullptr) {
+        GetAnsichtZugang().setZustand(*view, next->GetToolState());
     }
     if (next->Redo(view)) {
         m_pCurrent = next;

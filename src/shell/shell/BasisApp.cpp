@@ -22,7 +22,6 @@
 #include "shell/handshake/QemHandshake.h"
 #include "shell/welcome/VersionTexts.h"
 #include "shell/welcome/WelcomeWnd.h"
-#include "views/ActiveView.h"
 
 namespace {
 
@@ -106,7 +105,6 @@ bool CBasisApp::IsMachineProgramPresent() const {
 BOOL CBasisApp::InitInstance() {
     LoadStdProfileSettings(kMaxZuletztGeoeffnet);
     RegisterProgramVersionRecord();
-    InstallActiveViewLookup();
     ShowWelcome();
     m_hSavedResource = AfxGetResourceHandle();
     CString module;
@@ -248,7 +246,7 @@ void CBasisApp::ReturnActivation() {
     if (record == nullptr || record->owner != main->m_hWnd || CWnd::GetCapture() != nullptr) {
         return;
     }
-    if (!FokusInEingabefeld() && !IsScanActive()) {
+    if (!FokusInEingabefeld() && !IsDesignScanActive()) {
         main->SetActiveWindow();
     }
 }

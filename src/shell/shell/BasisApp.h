@@ -81,6 +81,10 @@ protected:
     virtual DWORD GetTicks() const;
     // Whether the machine-control program answers; tests replace it.
     virtual bool IsMachineProgramPresent() const;
+    // Whether the active design view's scanner source is enabled, which
+    // keeps the activation with the scanner's window. The base knows no
+    // design views; the program answers.
+    virtual bool IsDesignScanActive() const { return false; }
 
     // The language choice (32842): all designs closed first, then the
     // dialog; a changed choice loads the language's texts and the menus.

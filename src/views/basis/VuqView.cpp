@@ -1,5 +1,6 @@
 #include "views/basis/VuqView.h"
 
+#include "document/AnsichtZugang.h"
 #include "document/EditDoc.h"
 #include "document/undo/UndoManager.h"
 #include "model/WerkzeugZustand.h"
@@ -9,11 +10,37 @@
 #include "platform/core/Profile.h"
 #include "platform/gdi/Region.h"
 #include "views/basis/MausWerkzeug.h"
+#include "views/drucken/MusterDruck.h"
+#include "views/undo/StartEndPunktCommand.h"
 
 IMPLEMENT_DYNAMIC(CVuqView, CDIBSectionView)
 
 namespace {
 constexpr const char* kEinstellungen = "Einstellungen";
+
+// The document reaches its design view, the view's tool state, printing and
+// the start/end command through this access from the moment the views link.
+const bool g_bZugangInstalliert = [] {
+    AnsichtZugang zugang;
+    zugang.alsDesignAnsicht = [](CView* view) -> CVuqView* {
+        return view->IsKindOf(RUNTIME_CLASS(CVuqView)) ? static_cast<CVuqView*>(view) : nullptr;
+    };
+    zugang.alsFenster = [](CVuqView& view) -> CWnd* { return &view; };
+    zugang.getZustand = [](const CVuqView& view) { return view.GetAnsichtZustand(); };
+    zugang.setZustand = [](CVuqView& view, const UndoToolState* state) {
+        view.SetAnsichtZustand(state);
+    };
+    zugang.druckeSeite = [](CVuqView& view, QPaintDevice& seite) {
+        return drucken::DruckeMusterSeite(view, seite).gedruckt;
+    };
+    zugang.startEndBefehl = [](short startModus, short endModus, const CPoint& ersterPunkt,
+                               const CPoint& zweiterPunkt) -> UndoCommand* {
+        return new StartEndPunktCommand(startModus, endModus, ersterPunkt, zweiterPunkt);
+    };
+    SetAnsichtZugang(zugang);
+    return true;
+}();
+
 }  // namespace
 
 CVuqView::CVuqView() {

@@ -107,7 +107,7 @@ TEST_F(LinienVerwendenTest, ThePinTogglesTheStoredFlagAndClosingStoresThePositio
     EXPECT_EQ(Wert("PositionY"), r.top);
 }
 
-class VektorisierenTest : public HauptfensterTest {
+class VektorisierenDlgTest : public HauptfensterTest {
 protected:
     void TearDown() override {
         if (vektor && vektor->m_hWnd != nullptr) {
@@ -125,7 +125,7 @@ protected:
     std::unique_ptr<CVektorisierenDlg> vektor;
 };
 
-TEST_F(VektorisierenTest, TheDefaultsAreShownAndTheSlidersSpanOneTo200) {
+TEST_F(VektorisierenDlgTest, TheDefaultsAreShownAndTheSlidersSpanOneTo200) {
     Oeffne();
     ui::DialogDriver d(vektor->m_hWnd);
     EXPECT_TRUE(Gecheckt(d, IDC_VK_GESCANNT));
@@ -142,7 +142,7 @@ TEST_F(VektorisierenTest, TheDefaultsAreShownAndTheSlidersSpanOneTo200) {
     EXPECT_EQ(Wert("Toleranz"), -99);
 }
 
-TEST_F(VektorisierenTest, DraggingTheToleranceSliderTo200StoresAndShows200AtOnce) {
+TEST_F(VektorisierenDlgTest, DraggingTheToleranceSliderTo200StoresAndShows200AtOnce) {
     Oeffne();
     ui::DialogDriver d(vektor->m_hWnd);
     const HWND regler = d.Item(IDC_VK_TOLERANZ_REGLER);
@@ -159,7 +159,7 @@ TEST_F(VektorisierenTest, DraggingTheToleranceSliderTo200StoresAndShows200AtOnce
     EXPECT_EQ(Wert("Saeubern"), 17);
 }
 
-TEST_F(VektorisierenTest, TheButtonsReadTheDataAndTellTheMainWindow) {
+TEST_F(VektorisierenDlgTest, TheButtonsReadTheDataAndTellTheMainWindow) {
     Oeffne();
     ui::DialogDriver d(vektor->m_hWnd);
     d.Click(IDC_VK_CLIPART);  // a radio click reads and stores the data
@@ -184,7 +184,7 @@ TEST_F(VektorisierenTest, TheButtonsReadTheDataAndTellTheMainWindow) {
     EXPECT_EQ(neu.m_nUeberlappung, -7);
 }
 
-TEST_F(VektorisierenTest, TheSpinStepsTheOverlapByATenthAndStoresIt) {
+TEST_F(VektorisierenDlgTest, TheSpinStepsTheOverlapByATenthAndStoresIt) {
     Oeffne();
     auto* spin = dynamic_cast<CNumSpinCtrl*>(vektor->GetDlgItem(IDC_VK_UEBERLAPPUNG_SPIN));
     ASSERT_NE(spin, nullptr);
@@ -194,7 +194,7 @@ TEST_F(VektorisierenTest, TheSpinStepsTheOverlapByATenthAndStoresIt) {
     EXPECT_EQ(Wert("Ueberlappung"), 3);
 }
 
-TEST_F(VektorisierenTest, ThePinStoresItsFlagAndClosingThePosition) {
+TEST_F(VektorisierenDlgTest, ThePinStoresItsFlagAndClosingThePosition) {
     Oeffne();
     ui::DialogDriver d(vektor->m_hWnd);
     d.Click(IDC_PIN);
