@@ -4,6 +4,9 @@ include(GenerateExportHeader)
 # UnityAlone.txt (paths from the project root) stay outside the batches.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt QUILLET_UNITY_ALONE REGEX "^[^#]")
 list(TRANSFORM QUILLET_UNITY_ALONE PREPEND "${PROJECT_SOURCE_DIR}/")
+# A changed list regroups the batches: the build configures afresh.
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt)
 
 # quillet_keep_unity_alone(TARGET): marks the target's listed sources.
 function(quillet_keep_unity_alone target)
@@ -72,15 +75,17 @@ function(quillet_add_deliverable name)
   set_property(GLOBAL APPEND PROPERTY QUILLET_DELIVERABLES ${name})
 endfunction()
 
-# quillet_add_test_suite(FOLDER SOURCES ... LINKS ... [ENVIRONMENT ...] [SHARDS N])
+# quillet_add_test_suite(FOLDER SOURCES ... LINKS ... [WHOLE ...] [ENVIRONMENT ...] [SHARDS N])
 # One GoogleTest executable per source folder, labelled with the folder.
+# The components named under WHOLE are linked whole, so that every
+# run-time class they define registers itself.
 # Starting a sanitizer executable costs about half a second, so CTest runs
 # each executable in a few gtest shards (a shard runs every N-th case in one
 # process) rather than one process per case; a failing case is named in the
 # shard's output, a sanitizer report by its stack (the test's body).
 # SHARDS defaults to one shard per 12 sources, at most 8.
 function(quillet_add_test_suite folder)
-  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LINKS;WHOLE;ENVIRONMENT" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -88,7 +93,14 @@ function(quillet_add_test_suite folder)
   add_executable(${target} ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES QUILLET_TEST_CODE ON)
   quillet_keep_unity_alone(${target})
-  target_link_libraries(${target} PRIVATE quillet_options ${ARG_LINKS}
+  # Whole archives go in front of the link line: wherever the component
+  # comes in again later, every member is there already, so none is taken
+  # twice.
+  foreach(component IN LISTS ARG_WHOLE)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive"
+      "$<TARGET_FILE:${component}>" "LINKER:--no-whole-archive")
+  endforeach()
+  target_link_libraries(${target} PRIVATE quillet_options ${ARG_WHOLE} ${ARG_LINKS}
     GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE

@@ -5,11 +5,11 @@
 # overwritten, so a user's settings survive running it again.
 #
 # Usage: scripts/prepare-program-folder.sh [program folder]
-#   (default: build/asan/src/app/main, where the asan build puts quillet)
+#   (default: build/asan/src/app, where the asan build puts quillet)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program_folder="${1:-build/asan/src/app/main}"
+program_folder="${1:-build/asan/src/app}"
 mkdir -p "$program_folder"
 program_folder="$(cd "$program_folder" && pwd)"
 data_folder="$program_folder/VUQ_DATA"

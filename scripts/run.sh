@@ -41,7 +41,7 @@ case "$log" in
   *) printf '%s\n' "$log" | tail -n 1 ;;
 esac
 
-program_folder=build/release/src/app/main
+program_folder=build/release/src/app
 if [ ! -f "$program_folder/VezEzerevu8.ini" ] || [ ! -f "$program_folder/vuq_data.ini" ]; then
   bash scripts/prepare-program-folder.sh "$program_folder"
 fi
