@@ -10,7 +10,7 @@ set -euo pipefail
 # sanitizer runtimes (clang brings it only as a recommendation, and
 # recommendations are not installed here); twm (with the core fonts of
 # xfonts-75dpi it needs) is the window manager around the windows of the
-# placement test under Xvfb.
+# placement test under Xvfb; python3 runs the layering check.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,6 +18,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev lld
   xvfb xauth libxcb1-dev twm xfonts-75dpi
+  python3
 )
 
 missing=()

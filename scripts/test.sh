@@ -20,6 +20,8 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 bash scripts/install-deps.sh
+# Includes run only downward (docs/architecture.md); checked before building.
+python3 scripts/check-layers.py
 cmake --preset asan
 cmake --build --preset asan
 
@@ -54,9 +56,9 @@ unter_xvfb() {
   LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
-unter_xvfb app/main/test_app_main 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*'
-unter_xvfb platform_ui/test_platform_ui 'ScreenTest.UnderX*'
-unter_xvfb parameters/sheet/test_parasheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
+unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*'
+unter_xvfb platform/ui/test_platform_ui 'ScreenTest.UnderX*'
+unter_xvfb bars/sheet/test_bars_sheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'
 unter_xvfb dialogs/test_dialogs 'ProgressTest.TheStatusBarProgressFillsTheRightHalfOfPaneZeroWithItsButton:ProgressTest.OneWorkerRunsBehindTheDialogAndThePictureShowsItsParts'
 for b in "${bilder[@]}"; do
