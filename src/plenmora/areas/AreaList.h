@@ -7,7 +7,7 @@
 // The member operations are spread by topic: lookups and corner operations
 // (AreaList.cpp), the row hand-over, direction presets and ring checks
 // (AreaDirections.cpp); the area walk that orders the areas into visits
-// lives one layer up, in fuellen/areawalk, because it reports its dead end
+// lives one layer up, in plenmora/areawalk, because it reports its dead end
 // through the fill parameter.
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The help-line editor's fields that the help line itself reads and writes
 // while it is picked, input and dragged: the view it works in, the line
 // being edited and the line being input, and the state of the mouse input.
-// The editor with its operations (document/hilfslinie/HelplineEditor.h)
+// The editor with its operations (views/hilfslinie/HelplineEditor.h)
 // derives from it, so the model does not reach into the design view.
 
 #include "geometry/FloatVect.h"
