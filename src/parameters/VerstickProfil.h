@@ -7,6 +7,7 @@
 // a tie-off mirrored along the line).
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Array.h"
 #include "platform/core/Rect.h"
@@ -59,4 +60,7 @@ private:
     static constexpr int kNormTeiler = 10;
 
     CRect Lies(CVerstickPunktArray& points, bool normiert) const;
+    // The points of the two stored lists into `gelesen`; their bounding box.
+    CRect LiesPunkte(const CString& xWerte, const CString& yWerte, bool normiert,
+                     std::vector<CPoint>& gelesen) const;
 };

@@ -129,8 +129,15 @@ DWORD CDibImage::LoadMetafile(const char* path) {
     double massstab = 1.0;
     if (width > 0 && height > 0 && double(width) * double(height) > kMetafileHoechstePixel) {
         massstab = std::sqrt(kMetafileHoechstePixel / (double(width) * double(height)));
-        width = std::max<int64_t>(1, int64_t(double(width) * massstab));
-        height = std::max<int64_t>(1, int64_t(double(height) * massstab));
+        width = int64_t(double(width) * massstab);
+        height = int64_t(double(height) * massstab);
+        // Rounded down, both sides stay within the cap. A side that shrank
+        // below one pixel belongs to a drawing too thin to draw: lifting it
+        // to one would stretch the drawing over the other side's full length.
+        if (width < 1 || height < 1) {
+            m_nStatus = int(ERROR_INVALID_DATA | kPictureOpenErrorFlag);
+            return 0;
+        }
     }
     if (!PictureFitsLimit(width, height, 24)) {
         m_nStatus = int(ERROR_NOT_ENOUGH_MEMORY | kPictureOpenErrorFlag);

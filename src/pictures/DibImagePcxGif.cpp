@@ -50,9 +50,15 @@ DWORD CDibImage::ReadPcx(CFile& file) {
     if (head[0] != 10 && head[0] != kPcxPlainRows) {
         return fail(kPcxBadSignature);
     }
+    // An inverted box is a damaged picture, whatever else the file holds.
+    const int width = int(Le16(head + 8)) - int(Le16(head + 4)) + 1;
+    const int height = int(Le16(head + 10)) - int(Le16(head + 6)) + 1;
+    if (width <= 0 || height <= 0) {
+        return fail(kPcxBadSize);
+    }
     std::vector<uint8_t> data;
     if (!pictures::ReadRestOfFile(file, data, kMaxReaderInput)) {
-        return fail(kPcxShortData);
+        return fail(kPcxBadSize);
     }
     const int bitsPerPlane = head[3];
     const int planes = head[65];
@@ -65,11 +71,6 @@ DWORD CDibImage::ReadPcx(CFile& file) {
         dataLength -= kPcxPaletteBlock;
     } else if (depth != 1 && depth != 4 && depth != 24) {
         return fail(kPcxBadDepth);
-    }
-    const int width = int(Le16(head + 8)) - int(Le16(head + 4)) + 1;
-    const int height = int(Le16(head + 10)) - int(Le16(head + 6)) + 1;
-    if (width <= 0 || height <= 0) {
-        return fail(kPcxDecodeError);
     }
     if (!NewPicture(width, height, depth)) {
         return fail(kPcxNoMemory);

@@ -14,7 +14,7 @@ enum PictureStatus : int {
     kPcxBadSignature = 17,
     kPcxBadDepth = 18,
     kPcxNoMemory = 19,
-    kPcxShortData = 20,
+    kPcxBadSize = 20,  // the picture box, or data too big to read
     kPcxNoPalette = 21,
     kPcxDecodeError = 22,
     kTiffUnreadable = 32,

@@ -40,21 +40,33 @@ void ZeigeVektorMeldung(UINT id) {
 }
 
 bool LeseVektorDatei(const CString& path, std::string& inhalt) {
+    inhalt.clear();
+    // Opened for reading alone, so only a regular file: a pipe or device of
+    // the name is refused at once.
     CFile file;
     if (!file.Open(path, CFile::modeRead)) {
         return false;
     }
     try {
-        inhalt.clear();
+        if (file.GetLength() > kGroessteVektorDatei) {
+            return false;
+        }
+        inhalt.reserve(size_t(file.GetLength()));
         char puffer[65536];
         for (;;) {
             const UINT n = file.Read(puffer, sizeof(puffer));
             inhalt.append(puffer, n);
+            // A file still growing while it is read stops at the cap too.
+            if (inhalt.size() > kGroessteVektorDatei) {
+                inhalt.clear();
+                return false;
+            }
             if (n < sizeof(puffer)) {
                 break;
             }
         }
     } catch (const CException&) {
+        inhalt.clear();
         return false;
     }
     return true;

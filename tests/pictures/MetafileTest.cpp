@@ -102,3 +102,35 @@ TEST_F(Metafiles, HugeBoundsAreDrawnOnAtMostSixteenMillionPixels) {
     EXPECT_NEAR(picture.GetHeight(), 2048, 2);
     EXPECT_LE(int64_t(picture.GetWidth()) * picture.GetHeight(), int64_t(4096) * 4096);
 }
+
+// Two 640-byte metafiles whose frame is 1 by 2^31 units: scaled to the
+// cap, the thin side fell below one pixel and was lifted back to one, and
+// the other side kept some 130 million pixels. Each is now refused or drawn
+// within the cap on both sides.
+TEST_F(Metafiles, AnExtremelyThinFrameStaysWithinTheCapAfterRounding) {
+    for (const char* name : {"duenn_hoch.emf", "duenn_breit.emf"}) {
+        const std::string path = std::string(QUILLET_TEST_DATA_DIR) + "/metafile/" + name;
+        CDibImage picture;
+        const int status = LoadPictureFile(path.c_str(), picture);
+        if (picture.IsValid()) {
+            EXPECT_EQ(status, 0) << name;
+            EXPECT_LE(int64_t(picture.GetWidth()) * picture.GetHeight(), int64_t(4096) * 4096) << name;
+        } else {
+            EXPECT_NE(status & 0x1000, 0) << name << ": refused as a file that cannot be opened";
+        }
+    }
+}
+
+// A thin drawing that still has a pixel on its short side after scaling is
+// drawn in its proportions, within the cap.
+TEST_F(Metafiles, AThinDrawingIsDrawnInItsProportionsWithinTheCap) {
+    EmfWriter w(SIZE{2000, 2000000});
+    w.MoveTo(0, 0);
+    w.LineTo(1999, 1999999);
+    const std::string path = WriteTestFile("strip.emf", w.Finish());
+    CDibImage picture;
+    EXPECT_EQ(LoadPictureFile(path.c_str(), picture), 0);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_LE(int64_t(picture.GetWidth()) * picture.GetHeight(), int64_t(4096) * 4096);
+    EXPECT_NEAR(double(picture.GetHeight()) / picture.GetWidth(), 1000.0, 10.0);
+}

@@ -243,6 +243,34 @@ TEST(PcxReader, Failures) {
     EXPECT_EQ(picture.GetStatus(), 16);
 }
 
+// An inverted box used to be refused as a missing colour table (and with
+// a table as a decoding fault): it is a picture of a wrong size.
+TEST(PcxReader, InvertedBoxIsAWrongPictureSize) {
+    struct Fall {
+        const char* name;
+        bool withPalette;
+        int xmin;
+        int ymin;
+    };
+    const Fall faelle[] = {{"left beyond right", false, 9, 0},
+                           {"top below bottom", false, 0, 9},
+                           {"left beyond right, with a colour table", true, 9, 0}};
+    PcxSpec s;
+    s.width = 4;
+    s.height = 4;
+    s.bytesPerLine = 4;
+    for (const Fall& f : faelle) {
+        Bytes file = PcxFile(s, Bytes(16, 1), f.withPalette);
+        file[4] = uint8_t(f.xmin);
+        file[6] = uint8_t(f.ymin);
+        CDibImage picture;
+        EXPECT_EQ(LoadBytes(picture, file), 0u) << f.name;
+        EXPECT_FALSE(picture.IsValid()) << f.name;
+        EXPECT_EQ(picture.GetStatus(), kPcxBadSize) << f.name;
+        EXPECT_EQ(GetPictureErrorId(picture.GetStatus()), 33226u) << f.name << ": \"Falsche Bildgr\xF6sse in PCX\"";
+    }
+}
+
 // ---- GIF ----
 
 TEST(GifReader, DepthFollowsTheGlobalTable) {

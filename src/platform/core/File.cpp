@@ -220,6 +220,36 @@ std::string ResolveWindowsPath(const std::string& path) {
     return result;
 }
 
+int OpenRegularFile(const std::string& path, int flags) {
+    // Opening a FIFO waits for its other end; without blocking it returns at
+    // once, and what was opened is checked on the descriptor, so that nothing
+    // swapped in after a check of the name gets through.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info;
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (S_ISDIR(info.st_mode)) {
+        error = EISDIR;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = EINVAL;
+    } else if (!(flags & O_NONBLOCK) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 // ---------------------------------------------------------------------------
 // CFile
 
@@ -256,31 +286,25 @@ bool CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
             flags |= O_TRUNC;
         }
     }
-    // Opening a FIFO for reading waits for a writer; without blocking it
-    // returns at once, and what was opened is checked on the descriptor.
-    const bool nurRegulaer = (openFlags & modeRegularFile) != 0;
-    if (nurRegulaer) {
-        flags |= O_NONBLOCK;
-    }
+    // Whatever is only read comes from outside: a FIFO or device under its
+    // name would block or never end.
+    const bool nurLesen = (openFlags & (modeWrite | modeReadWrite | modeCreate)) == 0;
+    const bool nurRegulaer = nurLesen || (openFlags & modeRegularFile) != 0;
 
     const std::string path = ResolveWindowsPath(m_strFileName);
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    int osError = fd < 0 ? errno : 0;
-    if (fd >= 0) {
+    int fd = -1;
+    int osError = 0;
+    if (nurRegulaer) {
+        fd = OpenRegularFile(path, flags);
+        osError = fd < 0 ? errno : 0;
+    } else {
+        do {
+            fd = ::open(path.c_str(), flags, 0666);
+        } while (fd < 0 && errno == EINTR);
+        osError = fd < 0 ? errno : 0;
         struct stat info;
-        if (::fstat(fd, &info) != 0) {
-            osError = nurRegulaer ? errno : 0;
-        } else if (S_ISDIR(info.st_mode)) {
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
             osError = EISDIR;
-        } else if (nurRegulaer && !S_ISREG(info.st_mode)) {
-            osError = EINVAL;
-        } else if (nurRegulaer && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-            osError = errno;
-        }
-        if (osError != 0) {
             ::close(fd);
             fd = -1;
         }

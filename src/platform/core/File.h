@@ -17,6 +17,15 @@ class CFileException;
 // entries match, the first in byte order wins, so the result is stable.
 std::string ResolveWindowsPath(const std::string& path);
 
+// Opens `path` (a name for this machine, as ResolveWindowsPath gives it) with
+// the open(2) `flags` when it names a regular file once links are followed.
+// Anything else is refused at once, without waiting for a FIFO's writer or
+// reading a device: a folder with EISDIR, a FIFO, device or socket with
+// EINVAL, a dangling link with ENOENT. Returns the descriptor (in blocking
+// mode), or -1 with errno set. Every reader of outside files opens through
+// it: CFile::Open for reading and the profile functions.
+int OpenRegularFile(const std::string& path, int flags);
+
 // An unbuffered file over a POSIX descriptor (the archives do the buffering).
 // Every failure raises CFileException with the cause of the C library's errno.
 class CFile {
@@ -35,9 +44,10 @@ public:
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
         typeBinary = 0x8000,
-        // Opens only a regular file: a FIFO, device or folder of the name is
-        // refused (EINVAL, EISDIR) at once, also when it replaced the file
-        // after a check of the name, since the opening itself never blocks.
+        // Opens only a regular file (see OpenRegularFile): a FIFO, device or
+        // folder of the name is refused at once, also when it replaced the
+        // file after a check of the name. Implied by every open for reading
+        // alone (neither modeWrite, modeReadWrite nor modeCreate).
         modeRegularFile = 0x10000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
@@ -54,7 +64,8 @@ public:
     // modeNoTruncate is given; without modeCreate the file must exist. The share
     // and type flags have no meaning here and are ignored. A file already open
     // is closed first. Returns false (and fills `error` when given) when the
-    // file cannot be opened; a folder cannot be opened as a file.
+    // file cannot be opened; a folder cannot be opened as a file, and an open
+    // for reading alone opens only a regular file (modeRegularFile).
     virtual bool Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
     // Returns the bytes read, fewer than `count` only at the end of the file.
     virtual UINT Read(void* buffer, UINT count);

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -356,20 +356,42 @@ private:
 
 enum class LoadResult { Loaded, Missing, Failed };
 
+// A settings file is text the program or a person wrote: the biggest, the
+// stitch-type library or a tie-in profile of a million points, stay far below
+// this. A file beyond it (or one still growing past it) is not read at all,
+// as one that cannot be opened, and not rewritten either.
+constexpr size_t kMaxProfileBytes = size_t(64) << 20;
+
 LoadResult ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0) {
         return errno == ENOENT ? LoadResult::Missing : LoadResult::Failed;
     }
-    char chunk[65536];
-    size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.append(chunk, count);
+    struct stat info {};
+    bool failed = ::fstat(fd, &info) != 0 || uint64_t(info.st_size) > kMaxProfileBytes;
+    if (!failed) {
+        bytes.reserve(size_t(info.st_size));
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? LoadResult::Failed : LoadResult::Loaded;
+    char chunk[65536];
+    while (!failed) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            failed = count < 0;
+            break;
+        }
+        bytes.append(chunk, size_t(count));
+        failed = bytes.size() > kMaxProfileBytes;
+    }
+    ::close(fd);
+    if (failed) {
+        bytes.clear();
+        return LoadResult::Failed;
+    }
+    return LoadResult::Loaded;
 }
 
 // One profile operation at a time, so that two read-modify-write cycles of

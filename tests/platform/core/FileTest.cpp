@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -161,9 +163,53 @@ TEST(File, RegularFileOnlyRefusesAFifoADeviceAndAFolderAtOnce) {
         EXPECT_FALSE(file.IsOpen()) << c.name;
         EXPECT_NE(error.m_cause, CFileException::none) << c.name;
     }
-    // Without the flag a device still opens, as before.
+    // Reading alone implies the flag; a device still opens for writing.
+    for (const auto& c : cases) {
+        CFile file;
+        EXPECT_FALSE(file.Open(c.path.c_str(), CFile::modeRead)) << c.name;
+    }
     CFile device;
-    EXPECT_TRUE(device.Open("/dev/null", CFile::modeRead));
+    EXPECT_TRUE(device.Open("/dev/null", CFile::modeWrite));
+}
+
+// The one check behind every reader: what lies under the name, links
+// followed, and how it is refused.
+TEST(File, OpenRegularFileTakesOnlyRegularFilesAfterLinks) {
+    ScratchFolder folder;
+    WriteText(folder / "datei.ini", "[a]\n");
+    ASSERT_EQ(::mkfifo((folder / "rohr.ini").c_str(), 0600), 0);
+    fs::create_symlink(folder / "datei.ini", folder / "verweis.ini");
+    fs::create_symlink(folder / "fehlt.ini", folder / "lose.ini");
+    fs::create_symlink("/dev/zero", folder / "null.dxf");
+    fs::create_directory(folder / "ordner.ini");
+    const struct {
+        const char* name;
+        std::string path;
+        int error;  // 0: opened
+    } cases[] = {
+        {"regular file", folder / "datei.ini", 0},
+        {"link to a regular file", folder / "verweis.ini", 0},
+        {"FIFO", folder / "rohr.ini", EINVAL},
+        {"character device", "/dev/null", EINVAL},
+        {"link to a device", folder / "null.dxf", EINVAL},
+        {"folder", folder / "ordner.ini", EISDIR},
+        {"dangling link", folder / "lose.ini", ENOENT},
+    };
+    for (const auto& c : cases) {
+        errno = 0;
+        const int fd = OpenRegularFile(c.path, O_RDONLY);
+        if (c.error == 0) {
+            ASSERT_GE(fd, 0) << c.name;
+            // Handed back in blocking mode, ready to read.
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << c.name;
+            char buffer[8] = {};
+            EXPECT_EQ(::read(fd, buffer, sizeof buffer), 4) << c.name;
+            ::close(fd);
+        } else {
+            EXPECT_EQ(fd, -1) << c.name;
+            EXPECT_EQ(errno, c.error) << c.name;
+        }
+    }
 }
 
 TEST(File, WindowsNamesOpenExistingFiles) {

@@ -23,6 +23,7 @@
 
 #include "common/ProgramFolders.h"
 #include "model/blocks/buchstabe/Schrift.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 
 namespace {
@@ -216,16 +217,26 @@ bool CSchrift::FromFontFileBytes(const BYTE* data, size_t size) {
 bool CSchrift::ReadFontFile(const CString& path) {
     Clear();
     const std::string lokal = ResolveWindowsPath(std::string(path));
-    std::error_code error;
-    const uintmax_t groesse = std::filesystem::file_size(lokal, error);
-    if (error || !std::filesystem::is_regular_file(lokal, error) ||
-        groesse > kSchriftDateiMaxGroesse) {
+    // Opened for reading alone, so only a regular file: what lies under the
+    // name is checked on the opened file itself, not on the name before.
+    CFile datei;
+    if (!datei.Open(lokal.c_str(), CFile::modeRead | CFile::typeBinary)) {
         return false;
     }
-    std::ifstream in(lokal, std::ios::binary);
-    std::vector<BYTE> bytes(static_cast<size_t>(groesse));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())) ||
-        !FromFontFileBytes(bytes.data(), bytes.size())) {
+    std::vector<BYTE> bytes;
+    try {
+        const ULONGLONG groesse = datei.GetLength();
+        if (groesse > kSchriftDateiMaxGroesse) {
+            return false;
+        }
+        bytes.resize(size_t(groesse));
+        if (datei.Read(bytes.data(), UINT(bytes.size())) != bytes.size()) {
+            return false;
+        }
+    } catch (const CException&) {
+        return false;
+    }
+    if (!FromFontFileBytes(bytes.data(), bytes.size())) {
         Clear();
         return false;
     }
