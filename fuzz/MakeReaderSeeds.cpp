@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,12 +34,14 @@
 #include "document/EditDoc.h"
 #include "document/StencilDatei.h"
 #include "document/bild/BildBaustein.h"
+#include "document/maschine/RingbufVerwaltung.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DataList.h"
 #include "model/MakroDatei.h"
 #include "model/SuchKriterienSatz.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextVorlage.h"
@@ -48,6 +51,7 @@
 #include "model/outline/lagen/LagenListenListe.h"
 #include "parameters/ParaSatz.h"
 #include "parameters/RahmenLib.h"
+#include "parameters/StichartBibliothek.h"
 #include "pictures/DibImage.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
@@ -393,6 +397,90 @@ void SeedsWeitererBloecke(SeedOrdner& seeds) {
 
 }  // namespace
 
+// The readers that had no seeds of their own: the glyph font file, the
+// stitch-type library, the ring-buffer slot and the running line's table of
+// swing and shift, each as the system's writer makes it.
+void SeedsEigenerLeser(SeedOrdner& seeds) {
+    const fs::path ordner = seeds.Wurzel() / "ordner";
+    fs::create_directories(ordner);
+
+    // A font of three glyphs, two of them with stitches, and one without any.
+    CSchrift schrift;
+    schrift.m_nArt = kSchriftVFont;
+    schrift.m_nGroesse = 300;
+    schrift.m_nLeerzeichenWert = 180;
+    schrift.m_Kopf = {'B', 'l', 'o', 'c', 'k', 0};
+    std::vector<StichDaten> stiche;
+    for (WORD i = 0; i < 12; ++i) {
+        StichDaten d;
+        d.w0 = WORD(i * 50);
+        d.w1 = WORD(1000 - i * 80);
+        stiche.push_back(d);
+    }
+    schrift.m_GlyphDaten.SetData(stiche.data(), int(stiche.size()));
+    for (WORD code : {WORD('A'), WORD('B'), WORD('-')}) {
+        SchriftGlyph glyph;
+        glyph.code = code;
+        glyph.offset = code == 'B' ? 5 : 0;
+        glyph.count = code == '-' ? 0 : (code == 'A' ? 5 : 7);
+        glyph.maxX = 600;
+        glyph.maxY = 1000;
+        glyph.top = 1000;
+        glyph.bearingRight = 40;
+        schrift.m_Glyphen.push_back(glyph);
+    }
+    seeds.Schreibe("schrift_datei", "drei_glyphen", schrift.ToFontFileBytes());
+    CSchrift leer;
+    seeds.Schreibe("schrift_datei", "leer", leer.ToFontFileBytes());
+
+    // A library of a line group and an area group, two types each.
+    const std::string bibliothek = (ordner / "stichart.ini").string();
+    CStringList linien;
+    linien.AddTail(CString("Standard"));
+    SaveStichartGruppen(linien, false, bibliothek.c_str());
+    CStringList flaechen;
+    flaechen.AddTail(CString("Muster"));
+    SaveStichartGruppen(flaechen, true, bibliothek.c_str());
+    for (int kind : {0, 1}) {
+        CParaSatz satz;
+        satz.SetDefaults(kind == 0 ? kElementRunning : kElementFlaeche);
+        const CParaSatz::StichartStrings texte = satz.BuildStichartStrings(kind);
+        CString parameter;
+        for (const CString& feld : texte) {
+            parameter += (parameter.IsEmpty() ? "" : "\t") + feld;
+        }
+        CStringList namen;
+        CStringList werte;
+        namen.AddTail(CString("Eins"));
+        namen.AddTail(CString("Zwei"));
+        werte.AddTail(parameter);
+        werte.AddTail(parameter);
+        SaveStichartListe(namen, CString(kind == 0 ? "Standard" : "Muster"), kind, werte, bibliothek.c_str());
+    }
+    seeds.Schreibe("stichart_datei", "zwei_gruppen", LiesDatei(bibliothek));
+
+    // A slot file's head alone, and behind a few short records.
+    std::tm zeit{};
+    zeit.tm_mday = 30;
+    zeit.tm_mon = 11;
+    zeit.tm_year = 126;
+    zeit.tm_hour = 2;
+    const std::vector<BYTE> kopf = CRingbufVerwaltung::SlotBytes(CString("Rose"), 300, 1, 7, false, zeit);
+    seeds.Schreibe("ringbuf_slot", "kopf", kopf);
+    seeds.Schreibe("ringbuf_slot", "nach_saetzen", Verbinde({0x10, 0, 0, 1, 2, 0x00, 0, 0, 0x30, 0, 0, 1, 2, 3, 4}, kopf));
+
+    // A running line's parameter file with every swing and shift set.
+    const std::string para = (ordner / "run.ini").string();
+    CParaSatz satz;
+    satz.SetDefaults(kElementRunning);
+    const int swing[5] = {10, 20, 30, 40, 50};
+    const int shift[5] = {5, 0, 15, 65535, 1};
+    satz.SetSwingShift(swing, shift);
+    satz.WriteIni("Punchpara", para.c_str(), CParaSatz::kIniAlles);
+    seeds.Schreibe("run_para_tabelle", "fuenf_zeilen", LiesDatei(para));
+    fs::remove_all(ordner);
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <seed folder> <folder of stored designs>\n", argv[0]);
@@ -406,6 +494,7 @@ int main(int argc, char** argv) {
         SeedsAusDesigns(seeds, argv[2]);
         SeedsDerSchreiber(seeds);
         SeedsWeitererBloecke(seeds);
+        SeedsEigenerLeser(seeds);
         ui::SetModalHook(nullptr);
     } catch (const std::exception& fehler) {
         std::fprintf(stderr, "%s: %s\n", argv[0], fehler.what());

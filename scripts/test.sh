@@ -27,8 +27,8 @@ cmake --build --preset asan
 
 # The seed inputs of every fuzz target: written at build time
 # (build/asan/fuzz/seeds/<target>) or committed (fuzz/seeds/<target>); the
-# metafile import and the running page's table also read the metafile and
-# parameter-file seeds. The readers that draw need no display.
+# metafile import also reads the metafile seeds, the running page's table the
+# parameter-set seeds besides its own. The readers that draw need no display.
 export QT_QPA_PLATFORM=offscreen
 for seeds in build/asan/fuzz/seeds/*/ fuzz/seeds/*/; do
   "build/asan/fuzz/fuzz_$(basename "$seeds")" "$seeds"*

@@ -10,8 +10,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
@@ -154,6 +161,70 @@ TEST_F(ZeichnungImportTest, ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesA
     frame->SendMessage(WM_COMMAND, kZeichnungCmdUndo, 0);
     EXPECT_TRUE(view->GetZeichnung()->IsEmpty()) << "the import is one undoable step";
     SchliesseOhneSpeichern();
+}
+
+// A pipe or a device under a drawing's name used to block the import for
+// ever or fill the memory: the command answers at once with the file kind's
+// "cannot open" message, and the drawing stays empty.
+TEST_F(ZeichnungImportTest, APipeOrADeviceUnderADrawingsNameIsRefusedAtOnce) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    CEdit_View* view = OeffneMuster(frame);
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* name;
+        const char* meldung;
+        bool rohr;  // a FIFO; else a link to /dev/zero
+    } faelle[] = {
+        {"rohr.dxf", "DXF-Datei kann nicht ge\xF6""ffnet werden", true},
+        {"null.dxf", "DXF-Datei kann nicht ge\xF6""ffnet werden", false},
+        {"rohr.ai", "", true},
+        {"rohr.emf", "Meta-Datei kann nicht ge\xF6""ffnet werden", true},
+        {"null.wmf", "Meta-Datei kann nicht ge\xF6""ffnet werden", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string pfad = Pfad(fall.name);
+        if (fall.rohr) {
+            ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", pfad);
+        }
+        // Should the import wait on the pipe, a writer that comes and goes
+        // after five seconds ends the wait, so that the test fails instead.
+        std::atomic<bool> fertig{false};
+        std::thread waechter([&] {
+            for (int i = 0; i < 500 && !fertig; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (!fertig && fall.rohr) {
+                const int fd = ::open(pfad.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        {
+            ui::ModalScript script;
+            script.Then(ZeichnungWaehleDatei(pfad));
+            if (*fall.meldung != '\0') {
+                script.AnswerMessageBox(IDOK, fall.meldung);
+            }
+            frame->SendMessage(WM_COMMAND, kZeichnungCmdImport, 0);
+            EXPECT_EQ(script.Remaining(), 0u);
+        }
+        const auto dauer = std::chrono::steady_clock::now() - start;
+        fertig = true;
+        waechter.join();
+        EXPECT_LT(dauer, std::chrono::seconds(1));
+        EXPECT_TRUE(view->GetZeichnung()->IsEmpty());
+        for (const std::string& fehler : ui::TakeModalFailures()) {
+            ADD_FAILURE() << fehler;
+        }
+    }
+    Beende();  // nothing changed: no question
 }
 
 TEST_F(ZeichnungImportTest, TheExportAddsTheDxfExtensionAndKeepsAnUpperCaseOne) {
