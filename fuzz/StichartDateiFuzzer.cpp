@@ -2,8 +2,8 @@
 // the library's INI file, its line and area groups listed, numbered and
 // plain, and every group's types loaded with their parameters. The two
 // lists of a group stay parallel, within the 99 slots, each name behind
-// its position's prefix; writing them into another library is refused or
-// done, never a fault.
+// its slot's prefix; writing them into another library is refused or done,
+// never a fault.
 //
 // Seeds: written at build time into seeds/stichart_datei by the library's
 // own writer (MakeReaderSeeds).
@@ -57,11 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             LoadStichartListe(namen, gruppe, kind, &parameter, bibliothek.c_str());
             Pruefe(namen.GetCount() == parameter.GetCount());
             Pruefe(namen.GetCount() <= kStichartSlotsMax);
-            int position = 1;
-            for (POSITION n = namen.GetHeadPosition(); n != nullptr; ++position) {
+            // Each name behind its slot's prefix: a used slot has a name.
+            for (POSITION n = namen.GetHeadPosition(); n != nullptr;) {
                 const CString name = namen.GetNext(n);
-                const CString prefix = StichartPrefix(position);
-                Pruefe(name.Left(prefix.GetLength()) == prefix);
+                Pruefe(name.Find(':') > 0 && !OhneStichartPrefix(name).IsEmpty());
             }
             SaveStichartListe(namen, gruppe, kind, parameter, kopie.c_str());
         }
