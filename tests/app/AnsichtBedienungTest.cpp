@@ -126,7 +126,7 @@ TEST_F(AnsichtBedienungTest, TheWheelScrollsShiftScrollsSidewaysAndCtrlZoomsAbou
     EXPECT_EQ(view->CScrollView::GetScrollPosition(), vorher);
 
     // Ctrl+wheel at points away from the centre: the design point under the
-    // pointer stays under it, to less than a pixel.
+    // pointer stays under it.
     const CPoint orte[] = {CPoint(client.Width() / 5, client.Height() / 4),
                            CPoint(client.Width() * 4 / 5, client.Height() * 3 / 4)};
     for (const CPoint& ort : orte) {
@@ -136,10 +136,11 @@ TEST_F(AnsichtBedienungTest, TheWheelScrollsShiftScrollsSidewaysAndCtrlZoomsAbou
             const CFloatVect unter = view->ClientToDesign(CFloatVect(float(ort.x), float(ort.y)));
             Rad(view, ort, delta, Qt::ControlModifier);
             EXPECT_NEAR(view->GetZoomFactor(), z + delta / 600.0, 1e-6);
-            const CPoint jetzt = view->CDIBSectionView::LogicalToClient(
-                CPoint(int(std::lround(unter.x)), int(std::lround(unter.y))));
-            EXPECT_LE(std::abs(jetzt.x - ort.x), 1);
-            EXPECT_LE(std::abs(jetzt.y - ort.y), 1);
+            // The top-left point is kept in whole design units and the scroll
+            // position in pixels: to a unit and a half (0.15 mm).
+            const CFloatVect jetzt = view->ClientToDesign(CFloatVect(float(ort.x), float(ort.y)));
+            EXPECT_NEAR(jetzt.x, unter.x, 1.5);
+            EXPECT_NEAR(jetzt.y, unter.y, 1.5);
         }
     }
     // The block tool steps through the blocks with the plain wheel and
