@@ -34,6 +34,8 @@ constexpr UINT kCmdSticheAus = 32822;
 constexpr UINT kCmdSticheSchwarz = 32854;
 constexpr UINT kCmdSticheNadelfarben = 32824;
 constexpr UINT kCmdMusterPruefen = 33042;
+constexpr UINT kCmdAnfangszustand = 32966;
+constexpr int kIdGrossstick = 1327;
 constexpr UINT kCmdMonitorSkalierung = 32843;
 
 QString AnsichtOrdner() {
@@ -277,12 +279,27 @@ TEST_F(AnsichtBedienungTest, TheDesignCheckIsOfferedWithAnInitialMachineState) {
     auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
     ASSERT_NE(doc, nullptr);
     ASSERT_FALSE(doc->GetStichfolgeListe().IsEmpty());
-    // A new design carries none until "Anfangszustand" gives it one.
+    // A new design carries none until "Anfangszustand" gives it one: the
+    // operating mode "Gro\xDFstick" chosen there.
     ASSERT_TRUE(doc->IsOhneAnfangszustand());
     EXPECT_FALSE(Aktiv(kCmdMusterPruefen));
-    doc->GetAnfangszustand().m_Art = 1;
+    ui::ModalScript script;
+    ui::ModalScript::Step schritt;
+    schritt.kind = ui::ModalKind::Dialog;
+    schritt.act = [](HWND dialog) {
+        ui::DialogDriver d(dialog);
+        d.Check(kIdGrossstick, BST_CHECKED);
+        d.Click(IDOK);
+    };
+    script.Then(schritt);
+    // The changed design is not kept when the program ends.
+    script.AnswerMessageBox(IDNO, "speichern");
+    Befehl(kCmdAnfangszustand);
+    EXPECT_EQ(script.Remaining(), 1u);
+    EXPECT_FALSE(doc->IsOhneAnfangszustand());
     EXPECT_TRUE(Aktiv(kCmdMusterPruefen));
     Beende();
+    EXPECT_EQ(script.Remaining(), 0u);
 }
 
 // "Monitor Skalierung" through the frame: the mouse on "Abbrechen" with the
