@@ -4,6 +4,16 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 
+namespace {
+
+// Posted to the button itself on the release: the focus goes back once the
+// click has reached the button. Given back at once, it would leave the
+// pressed button before the release does, and a button that loses the focus
+// while pressed forgets the press, so the click would never come.
+constexpr UINT kFokusZurueck = WM_APP + 0x1C2;
+
+}  // namespace
+
 LRESULT CParaCancelButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:
@@ -22,12 +32,15 @@ LRESULT CParaCancelButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         case WM_LBUTTONUP: {
             const LRESULT result = CButton::WindowProc(message, wParam, lParam);
             m_bMouseHeld = FALSE;
+            PostMessage(kFokusZurueck);
+            return result;
+        }
+        case kFokusZurueck:
             if (paraedit::g_hCancelPrevFocus != nullptr &&
                 ::IsWindow(paraedit::g_hCancelPrevFocus)) {
                 ::SetFocus(paraedit::g_hCancelPrevFocus);
             }
-            return result;
-        }
+            return 0;
         case WM_KEYDOWN: {
             if (m_bMouseHeld) {
                 if (CWnd* parent = GetParent(); parent != nullptr) {

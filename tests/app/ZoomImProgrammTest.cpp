@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AlphabetFixture.h"
+#include "MusterFenster.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "document/DesignBloecke.h"
@@ -38,39 +39,8 @@ constexpr UINT kCmdBausteinModus = 32835;
 constexpr UINT kCmdStichModus = 32836;
 constexpr UINT kCmdZeichnungModus = 32989;
 
-// What the frame's update routing offers for a command.
-struct Angebot : CCmdUI {
-    void Enable(BOOL on) override { an = on != FALSE; }
-    bool an = false;
-};
-
-class ZoomImProgrammTest : public ProgrammUmgebung {
+class ZoomImProgrammTest : public MusterFensterUmgebung {
 protected:
-    void TearDown() override {
-        zoomwerte::Reset();
-        ProgrammUmgebung::TearDown();
-    }
-    // The program with the test design open in a maximised window.
-    CEdit_View* OeffneMuster(const std::string& profil) {
-        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n" + profil);
-        frame = Starte();
-        if (frame == nullptr) {
-            return nullptr;
-        }
-        const std::string pfad = Pfad("Probe.NC");
-        SchreibeMuster(pfad);
-        return OeffneImFenster(*m_app, frame, pfad);
-    }
-    void Befehl(UINT id) {
-        frame->SendMessage(WM_COMMAND, id, 0);
-        QCoreApplication::processEvents();
-    }
-    bool Aktiv(UINT id) {
-        Angebot angebot;
-        angebot.m_nID = id;
-        angebot.DoUpdate(frame, TRUE);
-        return angebot.an;
-    }
     // Pixels between two design points 100 units (1 cm) apart.
     static CSize PixelProZentimeter(CEdit_View* view) {
         const CPoint a = view->LogicalToClient(CPoint(0, 0));
@@ -87,7 +57,6 @@ protected:
         const CFloatVect m = view->ClientToDesign(CFloatVect(client.Width() / 2.0f, client.Height() / 2.0f));
         return CPoint(int(std::lround(m.x)), int(std::lround(m.y)));
     }
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(ZoomImProgrammTest, TheProfilesCalibrationAndMaximumZoomMapTheDesignWindow) {

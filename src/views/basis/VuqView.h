@@ -180,8 +180,9 @@ public:
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     double GetZoomFactor() const { return m_fZoom; }
     // The factor plus step, clamped to 0.1 and the maximum, keeping the
-    // visible centre (Ctrl+wheel: step = zDelta / 600).
-    void ZoomBy(double step);
+    // design point under the pointer where it is, or the visible centre
+    // without one (Ctrl+wheel: step = zDelta / 600).
+    void ZoomBy(double step, const CFloatVect* unterZeiger = nullptr);
     // One step larger (smaller) around the point, or around the centre of
     // the visible rectangle without one: the next recorded level, else the
     // factor times (divided by) the square root of 2, recorded.
@@ -439,6 +440,9 @@ protected:
     // The anchor of a zoom step: the point with its distance to the left
     // and top edges, or the visible centre with half the client.
     void SchrittAnker(const CFloatVect* point, CFloatVect& anker, CFloatVect& halb);
+    // Ctrl+wheel at the screen point: about the design point there while
+    // it lies in the client, else about the visible centre.
+    void ZoomAmZeiger(double step, CPoint bildschirm);
     void OnLinieDick();
     void OnUpdateLinieDick(CCmdUI* pCmdUI);
     // The stitch display settings (VuqViewStichAnzeige.cpp): 33067 dashed

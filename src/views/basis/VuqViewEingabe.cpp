@@ -195,12 +195,17 @@ void CVuqView::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 BOOL CVuqView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    // The wheel's point is a screen point taken as it is.
+    // The tools get the wheel's screen point converted as it is.
     const CFloatVect design = ClientToDesign(AlsFloat(pt));
     if (nFlags & MK_CONTROL) {
         if (std::abs(int(zDelta)) >= kWheelNotch) {
-            ZoomBy(zDelta / kWheelZoomDivisor);
+            ZoomAmZeiger(zDelta / kWheelZoomDivisor, pt);
         }
+        return TRUE;
+    }
+    // Shift turns the wheel sideways: no tool steps with it.
+    if (nFlags & MK_SHIFT) {
+        CDIBSectionView::OnMouseWheel(nFlags, zDelta, pt);
         return TRUE;
     }
     CMausWerkzeug* tool = GetCurrentTool();
@@ -208,6 +213,19 @@ BOOL CVuqView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
         return TRUE;
     }
     return CDIBSectionView::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CVuqView::ZoomAmZeiger(double step, CPoint bildschirm) {
+    CPoint zeiger = bildschirm;
+    ScreenToClient(&zeiger);
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(zeiger)) {
+        ZoomBy(step);
+        return;
+    }
+    const CFloatVect unter = ClientToDesign(AlsFloat(zeiger));
+    ZoomBy(step, &unter);
 }
 
 void CVuqView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

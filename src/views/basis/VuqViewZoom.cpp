@@ -95,17 +95,28 @@ void CVuqView::ZoomOut(const CFloatVect* point) {
     ZoomUm(anker, halb, m_ZoomList.GetFactor());
 }
 
-void CVuqView::ZoomBy(double step) {
+void CVuqView::ZoomBy(double step, const CFloatVect* unterZeiger) {
     const double z = m_fZoom;
     const double n = std::clamp(z + step, kMinZoom, std::max(kMinZoom, GetMaxZoom()));
     if (n == z) {
         return;
     }
-    CRect sichtbar;
-    GetVisibleRect(&sichtbar);
+    CFloatVect anker;
+    CFloatVect halb = HalbeClientGroesse();
+    if (unterZeiger != nullptr) {
+        // Measured from the client's own left and top edges, so the point
+        // stays under the pointer whatever the view calls visible.
+        CRect client;
+        CVuqView::GetVisibleRect(&client);
+        anker = *unterZeiger;
+        halb = CFloatVect(unterZeiger->x - client.left, client.bottom - unterZeiger->y);
+    } else {
+        CRect sichtbar;
+        GetVisibleRect(&sichtbar);
+        anker = CFloatVect(sichtbar.CenterPoint().x, sichtbar.CenterPoint().y);
+    }
     m_ZoomList.Record(n);
-    ZoomUm(CFloatVect(sichtbar.CenterPoint().x, sichtbar.CenterPoint().y), HalbeClientGroesse(),
-           m_ZoomList.GetFactor());
+    ZoomUm(anker, halb, m_ZoomList.GetFactor());
 }
 
 void CVuqView::Zoom1zu1() {

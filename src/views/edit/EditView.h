@@ -1475,6 +1475,9 @@ private:
     std::unique_ptr<CWnd> m_pRapportFenster;
     std::unique_ptr<CWnd> m_pVerimoFenster;
     std::unique_ptr<StickAblaufFenster> m_pStickAblauf;
+    // The top-left point before the stitch-out followed the needle: a
+    // cancelled stitch-out puts the view back there.
+    CPoint m_ptVorStickAblauf{0, 0};
 };
 
 // The centring's rank of a block: 4 frame block, 3 data block, 2 a group

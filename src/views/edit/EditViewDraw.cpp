@@ -148,6 +148,13 @@ CObject* CEdit_View::GetPendingHelplineChange() {
 
 DWORD CEdit_View::GetDisplayFlags() const {
     DWORD flags = m_dwAnzeige;
+    // The stitch display word ("Anzeigen > Stiche") has the drawing
+    // context's own bits: stitches drawn, pale (the second colour set) and
+    // black instead of the needle colours.
+    if ((DWORD(m_nStichAnzeige) & DarstellungsFlag::Zeichnen) == 0) {
+        flags &= ~DarstellungsFlag::Zeichnen;
+    }
+    flags |= DWORD(m_nStichAnzeige) & (DarstellungsFlag::ZweiteFarben | DarstellungsFlag::OhneNadelfarben);
     const int werkzeug = GetAnsichtZustand().toolCmd;
     if (werkzeug == kWerkzeugKoordinaten) {
         flags |= m_nKoordAnzeige;

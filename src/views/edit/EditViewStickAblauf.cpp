@@ -49,6 +49,8 @@ void CEdit_View::OnStickAblauf() {
         folge->ClearCalcErrors();
         return;
     }
+    RecordTopLeft();
+    m_ptVorStickAblauf = GetOrigin();
     m_pStickAblauf = g_Erzeuger(this);
     MeldeFadenkreuzWerkzeug();
 }
@@ -70,8 +72,12 @@ void CEdit_View::SchliesseStickAblauf() {
     MeldeFadenkreuzWerkzeug();
     if (uebernommen) {
         UebernimmStickBereich(erster, letzter);
+    } else {
+        SetOrigin(m_ptVorStickAblauf);
     }
-    InvalidateDIB(nullptr);
+    // The needle's path was drawn over the picture and the view may have
+    // followed it: the whole design is drawn afresh where the view stands.
+    OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
 }
 
 void CEdit_View::UebernimmStickBereich(int erster, int letzter) {

@@ -23,6 +23,8 @@ constexpr const char* kEinstellungen = "Einstellungen";
 constexpr const char* kChildWindowSize = "ChildWindowSize";
 constexpr const char* kChildWindowMaximized = "ChildWindowMaximized";
 constexpr const char* kVorgabeGroesse = "0 0 300 300";
+// A client area smaller than this is not filled: the default square comes.
+constexpr int kKleinsteFuellung = 300;
 
 CEditFrame::Fensterbau g_pFensterbau = nullptr;
 
@@ -41,11 +43,14 @@ bool CEditFrame::IsSichtbar(CWnd* wnd) {
 }
 
 BOOL CEditFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    const std::string wert = GetProfileString(kEinstellungen, kChildWindowSize, kVorgabeGroesse);
+    const std::string wert = GetProfileString(kEinstellungen, kChildWindowSize, "");
+    if (wert.empty() && FuelleClient(cs)) {
+        return CMDIChildWnd::PreCreateWindow(cs);
+    }
     // Each number is read where the previous one stopped, and kept to what
     // a screen can hold: the profile may say anything.
     int zahlen[4] = {0, 0, 0, 0};
-    const char* lesen = wert.c_str();
+    const char* lesen = wert.empty() ? kVorgabeGroesse : wert.c_str();
     for (int& zahl : zahlen) {
         char* ende = nullptr;
         zahl = BegrenzteKoordinate(std::strtoll(lesen, &ende, 10));
@@ -56,6 +61,26 @@ BOOL CEditFrame::PreCreateWindow(CREATESTRUCT& cs) {
     cs.cx = zahlen[2] - zahlen[0];
     cs.cy = zahlen[3] - zahlen[1];
     return CMDIChildWnd::PreCreateWindow(cs);
+}
+
+// Before any design window was closed there is no size to come back to: the
+// first one fills the main window's client area instead of a small square
+// in its corner.
+bool CEditFrame::FuelleClient(CREATESTRUCT& cs) {
+    CWnd* client = cs.hwndParent != nullptr ? CWnd::FromHandle(cs.hwndParent) : nullptr;
+    if (client == nullptr || client->GetSafeHwnd() == nullptr) {
+        return false;
+    }
+    CRect r;
+    client->GetClientRect(&r);
+    if (r.Width() < kKleinsteFuellung || r.Height() < kKleinsteFuellung) {
+        return false;
+    }
+    cs.x = 0;
+    cs.y = 0;
+    cs.cx = r.Width();
+    cs.cy = r.Height();
+    return true;
 }
 
 BOOL CEditFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {

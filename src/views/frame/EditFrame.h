@@ -77,6 +77,9 @@ protected:
 
 private:
     static bool IsSichtbar(CWnd* wnd);
+    // The creation place of a first design window: the whole MDI client
+    // area; false when the client is not there or too small.
+    static bool FuelleClient(CREATESTRUCT& cs);
 
     CView* m_pView = nullptr;
     CWnd* m_pHLineal = nullptr;

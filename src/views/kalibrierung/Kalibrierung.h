@@ -11,8 +11,13 @@ struct KalibrierungsProfil {
     double maxZoom = 10.0;  // "MaxZoom" x 0.1, at most the absolute maximum
 };
 
-// The values as the profile holds them.
+// The values as the profile holds them. A side the profile does not hold
+// yet keeps the screen's pixels square: its millimetres follow from the
+// other side's (the width's 260 when neither is there).
 KalibrierungsProfil LadeKalibrierung();
+// The missing side's millimetres for a screen of that many pixels: the
+// height from the width when breiteGilt, else the width from the height.
+void QuadratischeVorgabe(KalibrierungsProfil& werte, bool breiteGilt, int pixelX, int pixelY);
 // Writes the three keys ("MaxZoom" as maximum x 10, truncated).
 void SpeichereKalibrierung(const KalibrierungsProfil& werte);
 

@@ -169,8 +169,9 @@ BOOL BSModus::OnMouseMove(CView* view, UINT flags, const CFloatVect* pt) {
     return SetCursor(view);
 }
 
+// A tool without a use for the wheel leaves it to the view, which scrolls.
 BOOL BSModus::OnMouseWheel(CView*, UINT, short, const CFloatVect*) {
-    return TRUE;
+    return FALSE;
 }
 
 // ---- keys and commands

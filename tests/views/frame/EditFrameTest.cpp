@@ -110,6 +110,24 @@ TEST_F(EditFrameTest, TheStoredSizeGivesPositionAndSize) {
     }
 }
 
+// Before any design window stored its size, the first one fills the main
+// window's client area; a stored size still comes back as it was.
+TEST_F(EditFrameTest, WithoutAStoredSizeTheWindowFillsTheClientArea) {
+    CRect client;
+    ::GetClientRect(main->m_hWndMDIClient, &client);
+    ASSERT_GT(client.Width(), 300);
+    for (const char* wert : {static_cast<const char*>(nullptr), "10 20 410 320"}) {
+        SCOPED_TRACE(wert != nullptr ? wert : "nothing stored");
+        WriteProfileString("Einstellungen", "ChildWindowSize", wert);
+        CEditFrame frame;
+        CREATESTRUCT cs{};
+        cs.hwndParent = main->m_hWndMDIClient;
+        frame.PreCreateWindow(cs);
+        const CRect ort(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
+        EXPECT_EQ(ort, wert == nullptr ? client : CRect(10, 20, 410, 320));
+    }
+}
+
 TEST_F(EditFrameTest, RulersAroundTheViewAndTheToggleGivesTheViewEverything) {
     CEditFrame* frame = NeuerRahmen();
     ASSERT_NE(frame->GetView(), nullptr);

@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
+#include <QCoreApplication>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
 
 #include "../../platform/ui/dialogs/DialogTestSupport.h"
+#include "../../support/KnopfKlick.h"
 #include "controls/ControlNotices.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
@@ -205,6 +209,62 @@ TEST_F(MonitorSkalierungDlgTest, MillimetreMarksOnlyAtTwoPixelsPerMillimetreAndM
                 .save(QString(QUILLET_TEST_OUTPUT_DIR) + "/views/abmessungen_einstellen.png"));
         d.Click(IDCANCEL);
     });
+}
+
+// The mouse on "Abbrechen" while a box has the focus in the active dialog:
+// the button takes the focus with the press, and the release still closes
+// the dialog as Cancel, leaving the profile as it was.
+TEST_F(MonitorSkalierungDlgTest, AMouseClickOnAbbrechenClosesTheDialog) {
+    CMonitorSkalierungDlg dlg;
+    EXPECT_EQ(Run(dlg,
+                  [&](ui::DialogDriver& d) {
+                      d.SetText(IDC_MS_MAXZOOM, "12");
+                      KlickeKnopfAusBox(d.Window(), IDC_MS_BREITE, IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(GetProfileInt("Calibration", "MaxZoom", 0), 100u);
+}
+
+// A profile without the screen's size keeps square pixels square on any
+// screen: the side it lacks follows from the other one.
+TEST_F(MonitorSkalierungDlgTest, AMissingSideFollowsTheOtherSoThatPixelsStaySquare) {
+    struct Fall {
+        int pixelX, pixelY;
+        int breite, hoehe;  // 0: not in the profile
+    };
+    const Fall faelle[] = {
+        {1600, 1000, 0, 0}, {1920, 1080, 0, 0}, {1024, 768, 0, 0}, {1366, 768, 0, 0},
+        {1280, 1024, 0, 0}, {1600, 1000, 400, 0}, {1600, 1000, 0, 250}, {3840, 2160, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.pixelX << " x " << f.pixelY << " with " << f.breite
+                                        << " x " << f.hoehe);
+        KalibrierungsProfil werte;
+        werte.breite = f.breite != 0 ? f.breite : 260;
+        werte.hoehe = f.hoehe;
+        QuadratischeVorgabe(werte, f.hoehe == 0, f.pixelX, f.pixelY);
+        EXPECT_EQ(PixelProZentimeter(f.pixelX, werte.breite),
+                  PixelProZentimeter(f.pixelY, werte.hoehe));
+        if (f.breite != 0) {
+            EXPECT_EQ(werte.breite, f.breite);
+        }
+        if (f.hoehe != 0) {
+            EXPECT_EQ(werte.hoehe, f.hoehe);
+        }
+    }
+    // Through the profile: no keys at all, then only the width.
+    std::ofstream(m_profil).close();
+    const int x = GetSystemMetrics(SM_CXSCREEN);
+    const int y = GetSystemMetrics(SM_CYSCREEN);
+    for (const char* profil : {"", "[Calibration]\nWidth=300\n"}) {
+        SCOPED_TRACE(profil);
+        std::ofstream(m_profil) << profil;
+        const KalibrierungsProfil werte = LadeKalibrierung();
+        EXPECT_EQ(PixelProZentimeter(x, werte.breite), PixelProZentimeter(y, werte.hoehe));
+    }
+    // What the user set stays: 260 x 200 on a screen of other proportions.
+    std::ofstream(m_profil) << "[Calibration]\nWidth=260\nHeight=200\n";
+    EXPECT_EQ(LadeKalibrierung().hoehe, 200);
 }
 
 }  // namespace

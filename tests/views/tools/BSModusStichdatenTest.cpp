@@ -152,7 +152,7 @@ TEST_F(BSModusStichdatenTest, TheWheelStepsOneStitchPerNotchAndTheArrowsTen) {
     ASSERT_GE(int(AlleStiche().size()), 20);
     const int ende = K().GetStichNummer();
     const CFloatVect p(0, 0);
-    EXPECT_TRUE(stich.OnMouseWheel(view, 0, -119, &p));
+    EXPECT_FALSE(stich.OnMouseWheel(view, 0, -119, &p)) << "less than a notch is left to the view";
     EXPECT_EQ(K().GetStichNummer(), ende) << "119 is no notch";
     EXPECT_TRUE(stich.OnMouseWheel(view, 0, -120, &p));
     EXPECT_EQ(K().GetStichNummer(), ende - 1);

@@ -171,7 +171,7 @@ TEST_F(WerkzeugTest, BaseOperationsReleaseTheCaptureAndAnswerTheirDefaults) {
     EXPECT_FALSE(tool.CanPaste(view));
     EXPECT_FALSE(tool.OnChar(view, 'a'));
     const CFloatVect pt;
-    EXPECT_TRUE(tool.OnMouseWheel(view, 0, 120, &pt));
+    EXPECT_FALSE(tool.OnMouseWheel(view, 0, 120, &pt)) << "the view scrolls";
     UINT id = 77;
     LPCSTR text = "davor";
     tool.GetIdleMessage(view, &id, &text);
