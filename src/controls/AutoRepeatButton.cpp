@@ -237,8 +237,8 @@ void CAutoRepeatButton::OnRelease(WPARAM wParam, LPARAM lParam) {
     if (m_hWnd != nullptr) {
         KillTimer(kRepeatTimer);
     }
-    // Only a button that took the focus with the click gives it back.
-    if (m_bFocusBackAfterClick && CWnd::GetFocus() == this) {
+    // Wherever the press left the focus, it goes back to where it was.
+    if (m_bFocusBackAfterClick) {
         CWnd* previous = CWnd::FromHandle(m_hPrevFocus);
         if (previous != nullptr) {
             previous->SetFocus();
