@@ -10,8 +10,8 @@ namespace {
 
 using namespace gradient_fixtures;
 
+// A second hole that reaches across the outer contour.
 void LochUeberDemRand(Outlinestruct& record) {
-    record.m_Loecher.RemoveAll();
     record.m_Loecher.AddTail(Rechteck(900, 200, 1100, 400));
 }
 
