@@ -126,9 +126,7 @@ TEST_F(RahmenDlgTest, ApplyingScalesTheBlockToTheSizeRelativeToItsFrameRectangle
         EXPECT_FLOAT_EQ(frame.GetScaledSize().x, float(400.0 * fall.scaleX / 100.0));
         CRahmenDlg danach(&frame);
         EXPECT_FALSE(danach.DiffersFromBlock(frame));
-        if (fall.breite > 0.0f) {
-            EXPECT_FALSE(dlg.DiffersFromBlock(frame));
-        }
+        EXPECT_FALSE(dlg.DiffersFromBlock(frame));
     }
 }
 

@@ -40,8 +40,10 @@ double SkalaFuer(float mm, float rahmen, double bisher) {
     return kVoll * double(mm) * kEinheitenJeMm / double(rahmen);
 }
 
-bool Abweichend(float a, float b) {
-    return std::fabs(a - b) > kGroesseToleranzMm;
+// Whether the dialog's side differs from the block's; a side of 0 keeps
+// the block's.
+bool Abweichend(float block, float dialog) {
+    return dialog > 0.0f && std::fabs(block - dialog) > kGroesseToleranzMm;
 }
 
 }  // namespace
