@@ -159,6 +159,9 @@ LRESULT CAutoRepeatButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
             if (parent != nullptr && losing != nullptr && parent->IsChild(losing)) {
                 m_hPrevFocus = losing->m_hWnd;
             }
+            if (m_bHeld) {
+                m_bFocusThisPress = TRUE;
+            }
             OnEntered();
             break;
         }
@@ -197,6 +200,7 @@ void CAutoRepeatButton::OnEntered() {
 void CAutoRepeatButton::OnPress(WPARAM wParam, LPARAM lParam) {
     CBitmapButton::WindowProc(WM_LBUTTONDOWN, wParam, lParam);
     m_bHeld = TRUE;
+    m_bFocusThisPress = CWnd::GetFocus() == this ? TRUE : FALSE;
     Notify(UM_CTRL_PRESS);
     if (m_nRepeatRate == 0 || m_hWnd == nullptr || !m_bHeld) {
         return;
@@ -237,8 +241,12 @@ void CAutoRepeatButton::OnRelease(WPARAM wParam, LPARAM lParam) {
     if (m_hWnd != nullptr) {
         KillTimer(kRepeatTimer);
     }
-    // Only a button that took the focus with the click gives it back.
-    if (m_bFocusBackAfterClick && CWnd::GetFocus() == this) {
+    // Wherever the press left the focus, it goes back to where it was. A
+    // click that never gave the button the focus (a window that is not
+    // active) took none away: the focus stays where the user has it.
+    const BOOL zurueck = m_bFocusBackAfterClick && m_bFocusThisPress;
+    m_bFocusThisPress = FALSE;
+    if (zurueck) {
         CWnd* previous = CWnd::FromHandle(m_hPrevFocus);
         if (previous != nullptr) {
             previous->SetFocus();

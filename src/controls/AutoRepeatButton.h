@@ -64,6 +64,9 @@ private:
     BOOL m_bFocusBackAfterAccel = TRUE;
     CWnd* m_pTarget;
     BOOL m_bFocusBackAfterClick = FALSE;
+    // The button held the focus during the press: only then was there a
+    // focus it took away.
+    BOOL m_bFocusThisPress = FALSE;
     CWnd* m_pRecordParent;
     // The repetition: phase 1 waits for the first repeat, phase 2 repeats.
     int m_nPhase = 0;

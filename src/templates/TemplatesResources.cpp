@@ -155,12 +155,13 @@ void AddTemplatesResources() {
                              "", 10, 20, 90, 80},
                             {IDC_RAHMEN_LISTE, "LISTBOX",
                              LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, "", 10, 38, 90, 70},
+                            {-1, "STATIC", SS_LEFT, "Breite (mm):", 110, 10, 45, 10},
+                            {IDC_RAHMEN_BREITE, "EDIT", kZahl, "", 155, 8, 40, 12},
                             {-1, "STATIC", SS_LEFT,
-                             "Gr\xF6\xDF"
-                             "e:",
-                             110, 20, 80, 10},
-                            {IDC_RAHMEN_GROESSE, "STATIC", SS_LEFT, "", 110, 32, 80, 10},
-                            {IDC_RAHMEN_BILD, "STATIC", SS_LEFT, "", 110, 48, 80, 60}}});
+                             "H\xF6he (mm):",
+                             110, 26, 45, 10},
+                            {IDC_RAHMEN_HOEHE, "EDIT", kZahl, "", 155, 24, 40, 12},
+                            {IDC_RAHMEN_BILD, "STATIC", SS_LEFT, "", 110, 44, 80, 64}}});
     ui::AddDialogResource(
         program, IDD_RAHMEN_FUELLUNG,
         ElementSeite(IDC_RAHMEN_FUELLUNG, "F\xFCllung", "Mit F\xFCllung", true, false));

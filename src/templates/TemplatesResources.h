@@ -23,7 +23,9 @@ constexpr UINT kStickereiIcons[] = {190, 320, 321, 322};
 constexpr int IDC_RAHMEN_LIB = 1001;
 constexpr int IDC_RAHMEN_LISTE = 1002;
 constexpr int IDC_RAHMEN_BILD = 1003;
-constexpr int IDC_RAHMEN_GROESSE = 1004;
+// The frame's width and height in millimetres.
+constexpr int IDC_RAHMEN_BREITE = 1004;
+constexpr int IDC_RAHMEN_HOEHE = 1005;
 // The element pages' controls: the page's first id, then + the offset.
 constexpr int IDC_RAHMEN_FUELLUNG = 1010;
 constexpr int IDC_RAHMEN_RAND = 1020;

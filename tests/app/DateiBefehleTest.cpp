@@ -28,6 +28,7 @@
 #include "parameters/RahmenLib.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/dialogs/PrintDialog.h"
+#include "controls/ParaEditBox.h"
 #include "templates/TemplatesResources.h"
 #include "views/drucken/MusterDruck.h"
 
@@ -290,6 +291,74 @@ TEST_F(DateiBefehleTest, AFrameIsImportedFromTheFrameLibraryAndUndone) {
 
     m_frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
     EXPECT_FALSE(Freigegeben(kCmdRahmenImportieren));
+}
+
+// The frame's size typed into the dialog scales the frame block, on import
+// and again when the marked frame is changed; undo gives the size back.
+TEST_F(DateiBefehleTest, TheFrameDialogsSizeScalesTheFrameBlock) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    const std::filesystem::path rahmen = m_folder / "Rahmendaten";
+    std::filesystem::create_directories(rahmen / "Standardrahmen");
+    SetPfad(kPfadRahmen, rahmen.string().c_str());
+    CRahmenLib lib;
+    ASSERT_TRUE(lib.SetRahmenLib("Standardrahmen", ""));
+    CSFloatVectArray umriss;
+    constexpr uint16_t ecke = PointKind::Straight | PointKind::Closed | PointKind::Corner;
+    for (const auto& [x, y] : {std::pair{0, 0}, {300, 0}, {300, 200}, {0, 200}, {0, 0}}) {
+        umriss.Add(CSFloatVect(float(x), float(y), ecke));
+    }
+    ASSERT_TRUE(lib.SaveRahmen("Eckig", umriss, CRect(0, 0, 300, 200)));
+    // The frame rectangle under the block's scale, 0.1 mm.
+    const auto groesse = [](const CRahmenBaustein& block) {
+        double sx, sy, winkel, schraeg;
+        block.GetTransformValues(sx, sy, winkel, schraeg);
+        return std::pair{std::lround(block.GetSize().x * sx / 100.0),
+                         std::lround(block.GetSize().y * sy / 100.0)};
+    };
+    struct Schritt {
+        const char* name;
+        const char* breite;
+        const char* hoehe;
+        std::pair<long, long> erwartet;
+        double gezeigtMm;  // the width the dialog opened with
+    } const schritte[] = {
+        {"import", "60", "25", {600, 250}, 30.0},
+        {"change", "45", "", {450, 250}, 60.0},
+    };
+    CRahmenBaustein* block = nullptr;
+    for (const Schritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.name);
+        CString gezeigt;
+        ui::ModalScript script;
+        script.Then(DialogStep(
+            "Rahmen",
+            [&](ui::DialogDriver& d) {
+                if (block == nullptr) {
+                    d.Select(IDC_RAHMEN_LISTE, 0);
+                }
+                CWnd::FromHandle(d.Item(IDC_RAHMEN_BREITE))->GetWindowText(gezeigt);
+                d.SetText(IDC_RAHMEN_BREITE, schritt.breite);
+                if (*schritt.hoehe != 0) {
+                    d.SetText(IDC_RAHMEN_HOEHE, schritt.hoehe);
+                }
+                d.Click(IDOK);
+            },
+            ui::ModalKind::PropertySheet));
+        if (block != nullptr) {
+            view->SelectBaustein(block, false);
+        }
+        m_frame->SendMessage(WM_COMMAND, kCmdRahmenImportieren, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+        block = dynamic_cast<CRahmenBaustein*>(static_cast<CObject*>(m_doc->GetBausteine().GetTail()));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(groesse(*block), schritt.erwartet);
+        EXPECT_DOUBLE_EQ(ParaEditAtof(gezeigt), schritt.gezeigtMm);
+    }
+    m_frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    block = dynamic_cast<CRahmenBaustein*>(static_cast<CObject*>(m_doc->GetBausteine().GetTail()));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(groesse(*block), (std::pair{600L, 250L}));
 }
 
 // The quick-start tile "Druck & Statistik" prints the open design; "Exit"

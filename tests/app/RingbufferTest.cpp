@@ -221,6 +221,23 @@ TEST_F(RingbufferProgrammTest, WithoutAMachineTheWindowSaysSoAndOffersTheSetting
     EXPECT_NE(Profilwert("Ringbuffer", "Position"), "<fehlt>");
 }
 
+// The caption is the target's display name, empty when there is none: a
+// folder without a parent cannot hold the machine's file.
+TEST_F(RingbufferProgrammTest, WithoutADisplayNameTheCaptionIsEmpty) {
+    SchreibeProfil("[Pelmark]\nKestoRingbufferAktiv=1\nKestoRingbufferPath=MUSTER\n");
+    ui::ModalScript script;
+    script.AnswerMessageBox(IDOK, "Keine Verbindung zur Kesto Maschine!");
+    script.Then(DialogStep("einstellen", [](ui::DialogDriver& d) { d.Click(IDCANCEL); }));
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    CRingbufferWnd* fenster = frame->GetRingbufferWnd();
+    ASSERT_NE(fenster, nullptr);
+    CString titel;
+    fenster->GetWindowText(titel);
+    EXPECT_EQ(std::string(titel), "");
+    EXPECT_TRUE(WaitUntil([&] { return script.Remaining() == 0u; }, 4000));
+}
+
 TEST_F(RingbufferProgrammTest, SettingsRowsAreRenumberedAndRewrittenByPosition) {
     SchreibeProfil("[Pelmark]\nKestoRingbufferPath1=" + m_ring + "|A\nKestoRingbufferDrehen1=1\n"
                    "KestoRingbufferPath2=" + m_ring2 + "|B\nKestoRingbufferDrehen2=2\n"

@@ -13,6 +13,7 @@
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "app/MainFrame.h"
+#include "bars/BarPlacement.h"
 #include "bars/FlyoutToolBar.h"
 #include "bars/textbar/SchriftComboBox.h"
 #include "bars/textbar/TextParaBar.h"
@@ -167,6 +168,43 @@ TEST_F(TextParaBarTest, TextmodusMakesTheTextBarAndTheDesignsStateChoosesNeedleO
     }
     EXPECT_EQ(Bar()->GetCount(), CTextParaBar::kSlotAnzahl);
     EXPECT_EQ(Bar()->GetItemID(2), 0u) << "without FormatvorlageVerwenden no template combo";
+}
+
+// Made on its own the bar waits floating out of sight, laid out in a row,
+// and gives the keyboard back to the main frame.
+TEST_F(TextParaBarTest, TheNewBarWaitsParkedOutOfSightAndTheFrameKeepsTheFocus) {
+    CTextParaBar parked;
+    ASSERT_TRUE(parked.CreateControls(m_frame));
+    EXPECT_TRUE(parked.IsFloating());
+    CRect ort;
+    if (CFrameWnd* mini = GetFloatingFrameOf(parked)) {
+        mini->GetWindowRect(&ort);
+    }
+    EXPECT_EQ(ort.TopLeft(), CPoint(15000, 15000));
+    EXPECT_NE(parked.GetBarStyle() & CBRS_ALIGN_TOP, 0u);
+    EXPECT_EQ(CWnd::GetFocus(), m_frame);
+    parked.DestroyWindow();
+}
+
+// Under X, where windows take the focus as on a desktop: the text tool's
+// bar is docked and the keys still reach the design window.
+TEST_F(TextParaBarTest, UnderXTheTextToolDocksTheBarAndLeavesTheKeyboardToTheFrame) {
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    if (plattform == nullptr || std::string(plattform) != "xcb") {
+        GTEST_SKIP() << "window focus under Xvfb: run with QT_QPA_PLATFORM=xcb, as scripts/test.sh does";
+    }
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    view->SetFocus();
+    FensterBefehl(kTextModus);
+    Idle();
+    CTextParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsFloating()) << "docked where the user can reach it";
+    EXPECT_TRUE(bar->IsWindowVisible());
+    CWnd* fokus = CWnd::GetFocus();
+    EXPECT_TRUE(fokus == m_frame || (fokus != nullptr && m_frame->IsChild(fokus) &&
+                                     !bar->IsChild(fokus) && !Bar()->GetDialog().IsChild(fokus)));
 }
 
 TEST_F(TextParaBarTest, TypingASizeSetsBothLettersInOneUndoStep) {
@@ -465,6 +503,37 @@ TEST_F(TextParaBarTest, TheBorderCheckButtonMakesAPartnerBesideEachLetter) {
     EXPECT_EQ(PartnerFolge(*c), (std::vector<bool>{false, false})) << "undo takes the partners away";
     Befehl(ID_EDIT_REDO);
     EXPECT_EQ(PartnerFolge(*c), (std::vector<bool>{false, true, false, true})) << "redo makes them again";
+}
+
+// "Füllung" applies the three check buttons as they stand, like the two
+// border buttons; while one of those shows the letters' mixed state it
+// changes nothing.
+TEST_F(TextParaBarTest, TheFillCheckButtonAppliesTheBorderButtonsAsShown) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    FensterBefehl(kTextModus);
+    CSchrift::RegisterFont(kFixtureTitel, &BaueFixture);
+    CTextController* c = Buchstaben(view, kFixtureTitel, false);
+    Idle();
+    Befehl(32910);
+    CTextParaDialog& dlg = Bar()->GetDialog();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    Idle();
+    struct Fall {
+        const char* name;
+        UINT rand;
+        std::vector<bool> partner;
+    } const faelle[] = {
+        {"mixed border", BST_INDETERMINATE, {false, false}},
+        {"border shown", BST_CHECKED, {false, true, false, true}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dlg.CheckDlgButton(IDC_TP_RAND, fall.rand);
+        dlg.GetDlgItem(IDC_TP_FUELLUNG)->SendMessage(BM_CLICK, 0, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PartnerFolge(*c), fall.partner);
+    }
 }
 
 TEST_F(TextParaBarTest, WithoutALengthTheFieldLeavesTheBarWithoutLayingItOutAgain) {

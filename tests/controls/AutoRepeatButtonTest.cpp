@@ -173,6 +173,20 @@ TEST_F(AutoRepeatButtonTest, WithFocusBackAClickLeavesTheFocusWhereItWas) {
     EXPECT_EQ(Presses(), 1);
 }
 
+// The focus goes back even when something else took it during the press.
+TEST_F(AutoRepeatButtonTest, WithFocusBackTheReleaseRestoresTheFocusWhoeverHoldsIt) {
+    auto button = Make(kUpId, 19);
+    button->SetFocusBackAfterClick(TRUE);
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 40, 100, 60), &parent, 51));
+    edit.SetFocus();
+    button->SetFocus();  // the edit is the focus it came from
+    QTest::mousePress(button->GetWidget(), Qt::LeftButton);
+    other.SetFocus();
+    QTest::mouseRelease(button->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
+}
+
 TEST_F(AutoRepeatButtonTest, SpaceHeldOnARateZeroButtonPressesOnceUntilReleased) {
     auto button = Make(kUpId, 0);
     button->SetFocus();

@@ -56,6 +56,11 @@ TEST_F(RahmenDlgTest, AppliedSettingsMatchTheBlockAndEachChangeDiffers) {
         {"frame name", [](RahmenEinstellungen& w) { w.name = "Eckig"; }},
         {"border parameters", [](RahmenEinstellungen& w) { w.randPara = CParaSatz(FALSE); }},
         {"fill parameters", [](RahmenEinstellungen& w) { w.fuellPara = CParaSatz(FALSE); }},
+        {"library name", [](RahmenEinstellungen& w) { w.lib = "Herzen"; }},
+        {"width", [](RahmenEinstellungen& w) { w.groesse.x += 0.1f; }},
+        {"height", [](RahmenEinstellungen& w) { w.groesse.y -= 0.1f; }},
+        {"first corner", [](RahmenEinstellungen& w) { w.ecke0 = CPoint(5, 0); }},
+        {"second corner", [](RahmenEinstellungen& w) { w.ecke1 = CPoint(300, 150); }},
     };
     CRahmenBaustein frame;
     Rahmen(frame);
@@ -87,6 +92,42 @@ TEST_F(RahmenDlgTest, ApplyingWritesNeedlesFlagsAndWidthAndRebuilds) {
     EXPECT_EQ(frame.GetScaledSize().x, 360.0f);
     // Applying what the block already holds does nothing.
     EXPECT_FALSE(lib.ApplyToBlock(frame, dlg));
+}
+
+// Width and height in millimetres scale the block through its transform,
+// relative to the 30 x 20 mm frame rectangle; rotation and slant stay.
+TEST_F(RahmenDlgTest, ApplyingScalesTheBlockToTheSizeRelativeToItsFrameRectangle) {
+    struct Fall {
+        float breite;
+        float hoehe;
+        double scaleX;
+        double scaleY;
+    } const faelle[] = {
+        {30.0f, 20.0f, 100.0, 100.0}, {60.0f, 20.0f, 200.0, 100.0},
+        {15.0f, 50.0f, 50.0, 250.0},  {0.0f, 10.0f, 100.0, 50.0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.breite);
+        CRahmenBaustein frame;
+        Rahmen(frame);
+        frame.SetTransform(100.0, 100.0, 30.0, 10.0);
+        CRahmenDlg dlg(&frame);
+        EXPECT_FLOAT_EQ(dlg.Einstellungen().groesse.x, 30.0f);
+        EXPECT_FLOAT_EQ(dlg.Einstellungen().groesse.y, 20.0f);
+        dlg.Einstellungen().groesse = CFloatVect(fall.breite, fall.hoehe);
+        dlg.ApplyToBlock(frame);
+        double sx, sy, winkel, schraeg;
+        frame.GetTransformValues(sx, sy, winkel, schraeg);
+        EXPECT_DOUBLE_EQ(sx, fall.scaleX);
+        EXPECT_DOUBLE_EQ(sy, fall.scaleY);
+        EXPECT_DOUBLE_EQ(winkel, 30.0);
+        EXPECT_DOUBLE_EQ(schraeg, 10.0);
+        // The outer size is the scaled rectangle with the 10 mm border.
+        EXPECT_FLOAT_EQ(frame.GetScaledSize().x, float(400.0 * fall.scaleX / 100.0));
+        CRahmenDlg danach(&frame);
+        EXPECT_FALSE(danach.DiffersFromBlock(frame));
+        EXPECT_FALSE(dlg.DiffersFromBlock(frame));
+    }
 }
 
 TEST_F(RahmenDlgTest, WidthOfAFrameWithoutSatinBorderDoesNotCount) {

@@ -158,6 +158,8 @@ constexpr TextPlatz kTextPlaetze[] = {
 constexpr int kTextDropTiefe = 350;
 constexpr int kTextVorlagenListe = 250;
 constexpr int kTextZeilenBreite = 15000;
+// Where the bar waits for its place, off every screen.
+constexpr int kTextGeparkt = 15000;
 
 }  // namespace
 
@@ -211,9 +213,10 @@ BOOL CTextParaBar::CreateControls(CFrameWnd* pParent) {
     }
     SetBarStyle(GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_FLOATING);
     SetExtendedStyle(GetExtendedStyle() | TBSTYLE_EX_DRAWDDARROWS);
-    // Docking or floating is the main frame's: it places the bar where the
-    // stored layout has it.
+    // Parked out of sight until the main frame docks or floats it where the
+    // stored layout has it: a bar without a place would push the dock rows.
     EnableDocking(CBRS_ALIGN_ANY);
+    pParent->FloatControlBar(this, CPoint(kTextGeparkt, kTextGeparkt), CBRS_ALIGN_TOP);
     for (int i = 0; i < kSlotAnzahl; ++i) {
         SetButtonInfo(i, kTextSlots[i].id, kTextSlots[i].style, kTextSlots[i].image);
     }
@@ -226,6 +229,11 @@ BOOL CTextParaBar::CreateControls(CFrameWnd* pParent) {
         return FALSE;
     }
     UpdateFromSelection();
+    // The new controls and the dialog must not keep the keyboard from the
+    // design window.
+    pParent->ShowWindow(SW_SHOW);
+    pParent->SetForegroundWindow();
+    pParent->SetFocus();
     return TRUE;
 }
 

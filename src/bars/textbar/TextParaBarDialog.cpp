@@ -174,18 +174,22 @@ void CTextParaBar::OnDialogFeld(UINT nID) {
 }
 
 void CTextParaBar::OnDialogKnopf(UINT nID) {
-    // "Rand" and "Running" choose the letters' pair mode: a satin border
-    // letter or an outline letter made beside each alphabet letter.
-    if (nID != IDC_TP_RAND && nID != IDC_TP_RUNNING) {
+    // The three check buttons apply together: "Rand" and "Running" choose
+    // the letters' pair mode, a satin border letter or an outline letter
+    // made beside each alphabet letter; "Füllung" applies what they show.
+    if (nID != IDC_TP_FUELLUNG && nID != IDC_TP_RAND && nID != IDC_TP_RUNNING) {
         return;
     }
     const TextBarZiel ziel = Ziel();
     if (!ziel.textModus || m_Dialog.m_hWnd == nullptr) {
         return;
     }
-    const UINT geklickt = m_Dialog.IsDlgButtonChecked(int(nID));
-    if (geklickt == BST_INDETERMINATE) {
-        // The mixed state the letters showed: nothing chosen yet.
+    const auto gemischt = [&](int id) { return m_Dialog.IsDlgButtonChecked(id) == BST_INDETERMINATE; };
+    // The mixed state the letters showed is no choice: a click on it, or on
+    // "Füllung" while either border button shows it, keeps the letters'
+    // different kinds.
+    if (gemischt(int(nID)) ||
+        (nID == IDC_TP_FUELLUNG && (gemischt(IDC_TP_RAND) || gemischt(IDC_TP_RUNNING)))) {
         return;
     }
     const auto an = [&](int id) { return m_Dialog.IsDlgButtonChecked(id) == BST_CHECKED; };

@@ -46,8 +46,9 @@ BOOL CRingbufferWnd::OnInitDialog() {
 }
 
 void CRingbufferWnd::ZeigeTitel() {
-    const CString name = m_Manager.GetDisplayName();
-    SetWindowText(name.IsEmpty() ? CString("Ringbuffer") : name);
+    // Without a reachable target the caption stays empty: the window's
+    // button still leads to the choice of one.
+    SetWindowText(m_Manager.GetDisplayName());
 }
 
 void CRingbufferWnd::Refresh() {

@@ -1,8 +1,6 @@
 // The entry points the colour-gradient fill calls for one band: preparing the
 // band's contours, and the travels along and between them.
 
-#include <new>
-
 #include "geometry/Spline.h"
 #include "platform/core/Array.h"
 #include "plenmora/curves/CurveElement.h"
@@ -34,14 +32,11 @@ CSplinePos COutlineParameter::InKurvenSinn(const CCurveElement& curve, const CSp
 
 bool COutlineParameter::BereiteVerlaufsBandVor(Outlinestruct& record,
                                                CSFloatVectArray& /*output*/) {
+    // Whatever ends the loading, the band reports it instead of passing it
+    // on to the gradient fill.
     try {
         LoadOutline(record);
-    } catch (const std::bad_alloc&) {
-        record.m_FehlerKontur = 0;
-        record.m_FehlerPunkt = 0;
-        record.m_Status = kLadenFehlgeschlagen;
-        return false;
-    } catch (const CMemoryException&) {
+    } catch (...) {
         record.m_FehlerKontur = 0;
         record.m_FehlerPunkt = 0;
         record.m_Status = kLadenFehlgeschlagen;

@@ -22,7 +22,12 @@ struct RahmenEinstellungen {
     WORD randBreite = 100;
     CParaSatz randPara;
     CParaSatz fuellPara;
-    CFloatVect groesse;  // the block's outer size, shown only
+    // The frame rectangle's width and height under the block's scale, mm;
+    // 0 keeps the block's scale along that side.
+    CFloatVect groesse;
+    // The frame rectangle's corners as the library gave them to the block.
+    CPoint ecke0;
+    CPoint ecke1;
 };
 
 class CRahmenDlg : public CPropertySheet, public IRahmenParameter {
@@ -49,7 +54,8 @@ public:
     // True when a setting differs from the block's; a block that is no frame
     // block differs whenever its frame name does.
     bool DiffersFromBlock(IRahmenBlock& block) const override;
-    // Writes the settings into the frame block and rebuilds its objects.
+    // Writes the settings into the frame block, scales it to the size
+    // through its transform and rebuilds its objects.
     void ApplyToBlock(IRahmenBlock& block) const override;
 
 private:

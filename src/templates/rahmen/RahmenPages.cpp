@@ -16,6 +16,8 @@ constexpr double kNadelMax = 99.0;
 constexpr double kBreiteMinMm = 0.1;
 constexpr double kBreiteMaxMm = 99.9;
 constexpr double kZehntelProMm = 10.0;
+// The frame's sides, mm.
+constexpr double kGroesseMaxMm = 3000.0;
 
 // Adds the names that are plain: a name that is not could reach outside the
 // frame data folder once it is joined to it.
@@ -49,10 +51,10 @@ BOOL CRahmenPageAuswahl::OnInitDialog() {
         m_Libs.SetCurSel(0);
     }
     FuelleRahmenListe();
-    CString groesse;
-    groesse.Format("%.1f x %.1f mm", double(m_Werte.groesse.x) / kZehntelProMm,
-                   double(m_Werte.groesse.y) / kZehntelProMm);
-    SetDlgItemText(IDC_RAHMEN_GROESSE, groesse);
+    m_Boxen.Add(this, IDC_RAHMEN_BREITE, 4, 1, 0.0, kGroesseMaxMm, TRUE, FALSE)
+        ->SetValue(double(m_Werte.groesse.x));
+    m_Boxen.Add(this, IDC_RAHMEN_HOEHE, 4, 1, 0.0, kGroesseMaxMm, TRUE, FALSE)
+        ->SetValue(double(m_Werte.groesse.y));
     return TRUE;
 }
 
@@ -76,8 +78,9 @@ void CRahmenPageAuswahl::FuelleRahmenListe() {
     ZeigeRahmen();
 }
 
-void CRahmenPageAuswahl::ZeigeRahmen() {
+CRect CRahmenPageAuswahl::ZeigeRahmen() {
     CSFloatVectArray kontur;
+    CRect rect;
     const int lib = m_Libs.GetCurSel();
     const int frame = m_Rahmen.GetCurSel();
     if (lib >= 0 && frame >= 0) {
@@ -86,13 +89,25 @@ void CRahmenPageAuswahl::ZeigeRahmen() {
         m_Libs.GetLBText(lib, libName);
         m_Rahmen.GetText(frame, frameName);
         CRahmenLib rahmenLib;
-        CRect rect;
         if (!rahmenLib.SetRahmenLib(libName, "") ||
             !rahmenLib.LoadRahmen(frameName, kontur, rect)) {
             kontur.RemoveAll();
+            rect.SetRectEmpty();
         }
     }
     m_Bild.SetKontur(kontur);
+    return rect;
+}
+
+void CRahmenPageAuswahl::RahmenGewaehlt() {
+    const CRect rect = ZeigeRahmen();
+    if (rect.IsRectNull()) {
+        return;
+    }
+    m_Werte.ecke0 = rect.TopLeft();
+    m_Werte.ecke1 = rect.BottomRight();
+    m_Boxen.FindById(IDC_RAHMEN_BREITE)->SetValue(rect.Width() / kZehntelProMm);
+    m_Boxen.FindById(IDC_RAHMEN_HOEHE)->SetValue(rect.Height() / kZehntelProMm);
 }
 
 BOOL CRahmenPageAuswahl::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -101,13 +116,16 @@ BOOL CRahmenPageAuswahl::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (LOWORD(wParam) == IDC_RAHMEN_LISTE && HIWORD(wParam) == LBN_SELCHANGE) {
-        ZeigeRahmen();
+        RahmenGewaehlt();
         return TRUE;
     }
     return CPropertyPage::OnCommand(wParam, lParam);
 }
 
 void CRahmenPageAuswahl::Uebernehmen() {
+    m_Boxen.ValidateAll();
+    m_Werte.groesse = CFloatVect(float(m_Boxen.FindById(IDC_RAHMEN_BREITE)->GetDouble()),
+                                 float(m_Boxen.FindById(IDC_RAHMEN_HOEHE)->GetDouble()));
     const int lib = m_Libs.GetCurSel();
     const int frame = m_Rahmen.GetCurSel();
     if (lib < 0 || frame < 0) {

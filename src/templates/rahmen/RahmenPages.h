@@ -11,7 +11,7 @@
 struct RahmenEinstellungen;
 
 // The frame choice: the library combo and the frame list of the frame
-// library, the outer size of the frame.
+// library, the frame's width and height.
 class CRahmenPageAuswahl : public CPropertyPage {
 public:
     explicit CRahmenPageAuswahl(RahmenEinstellungen& werte);
@@ -24,14 +24,18 @@ protected:
 
 private:
     void FuelleRahmenListe();
-    // Draws the outline of the frame selected in the list.
-    void ZeigeRahmen();
+    // Draws the outline of the frame selected in the list; the rectangle it
+    // was drawn in, empty without one.
+    CRect ZeigeRahmen();
+    // Another frame chosen: the size fields show it as the library has it.
+    void RahmenGewaehlt();
     void Uebernehmen();
 
     RahmenEinstellungen& m_Werte;
     CComboBox m_Libs;
     CListBox m_Rahmen;
     CKonturBild m_Bild;
+    CParaEditBoxList m_Boxen;
 
 public:
     // The outline drawn now (tests).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EingabeUmgebung.h"
+#include "model/blocks/gruppe/Gruppe.h"
 #include "model/eingabe/EingabePosition.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
@@ -380,6 +381,40 @@ TEST_F(EingabeElementTest, StichNummerOfRawStitchesCountsUpToThePoint) {
     // Beyond the last stitch the count stops at the object's end.
     m_kontext.m_EditAuswahl.m_PunktIndex = 40;
     EXPECT_EQ(m_kontext.GetStichNummer(), davor + 1 + 5);
+}
+
+// The number counts what is stitched before the element, in stitching
+// order: a block inside a group is never met at the block list's top level,
+// where its group stands for it and for the blocks after it.
+TEST_F(EingabeElementTest, StichNummerInAGroupCountsTheStitchOrderUpToTheBlock) {
+    CDatenBaustein* a = m_design.NeuerBlock();
+    RoheStiche(a, 10);
+    CDatenBaustein* b = m_design.NeuerBlock();
+    RoheStiche(b, 4);
+    CDatenBaustein* c = m_design.NeuerBlock();
+    CStichObject* roh = RoheStiche(c, 6, CFloatVect(50, 0));
+    CDatenBaustein* d = m_design.NeuerBlock();
+    RoheStiche(d, 7);
+    CGruppe gruppe;
+    for (CDatenBaustein* kind : {b, c, d}) {
+        gruppe.GetChildren().AddTail(kind);
+    }
+    CBausteinList bloecke;
+    bloecke.AddTail(a);
+    bloecke.AddTail(&gruppe);
+    m_design.m_blockListe = &bloecke;
+    Waehle(c, roh);
+    m_kontext.m_EditAuswahl.m_PunktIndex = 2;
+    CEingabeKontext lokal(&m_design.m_zustand);
+    const int davor = a->CountStichdaten(&lokal, nullptr) + b->CountStichdaten(&lokal, nullptr) +
+                      c->CountStichdaten(&lokal, roh);
+    const int nummer = m_kontext.GetStichNummer();
+    EXPECT_EQ(nummer, davor + 1 + 2);
+    // Within the design's total, which the stitch order gives.
+    EXPECT_LT(nummer, m_design.m_bausteine.WalkToBlock(nullptr, nullptr, true));
+    gruppe.GetChildren().RemoveAll();
+    bloecke.RemoveAll();
+    m_design.m_blockListe = nullptr;
 }
 
 TEST_F(EingabeElementTest, StichNummerCountsACalculatedObjectWhole) {

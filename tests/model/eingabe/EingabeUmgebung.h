@@ -18,7 +18,8 @@
 #include "platform/core/ObList.h"
 #include "platform/ui/ModalHook.h"
 
-// A design whose block list is also its stitch order (data blocks only).
+// A design whose block list is also its stitch order (data blocks only),
+// unless a test gives it a block list of its own.
 class ListenDesign : public CDesignInfo {
 public:
     ~ListenDesign() override {
@@ -29,7 +30,9 @@ public:
     WORD GetFileVersion() const override { return 1; }
     BOOL IsSticheGespeichert() const override { return TRUE; }
     const CMaschinenZustand& GetAnfangszustand() const override { return m_zustand; }
-    const CObList* GetBausteinListe() const override { return &m_bausteine; }
+    const CObList* GetBausteinListe() const override {
+        return m_blockListe != nullptr ? m_blockListe : &m_bausteine;
+    }
     const CObList* GetStichfolge() const override { return &m_bausteine; }
     int GetMaschinenArt() const override { return m_maschinenArt; }
     const CKopfSelektionArray* GetKopfSelektionen() const override { return m_koepfe; }
@@ -60,6 +63,7 @@ public:
     }
 
     CBausteinList m_bausteine;
+    const CObList* m_blockListe = nullptr;  // not owned
     CMaschinenZustand m_zustand;
     CKopfSelektionArray m_kopfTabelle;
     int m_kopfTabellenGeschrieben = 0;
