@@ -106,7 +106,7 @@ std::string LeseDateiname(int client) {
         const size_t ende = name.find('\0');
         if (ende != std::string::npos) {
             name.resize(ende);
-            return name;
+            return name.size() <= kMaxOpenFileName ? name : std::string();
         }
         if (name.size() > kMaxOpenFileName) {
             break;
