@@ -109,6 +109,13 @@ function(quillet_add_test_suite folder)
   quillet_register_test_shards(${target} ${folder} "${ARG_SHARDS}" "${ARG_SOURCES}" "${ARG_ENVIRONMENT}")
 endfunction()
 
+# The temporary folder of this tree's test runs (tests/CMakeLists.txt makes
+# and removes it around each run): short, for the tests' socket addresses.
+string(MD5 QUILLET_TREE_HASH "${PROJECT_BINARY_DIR}")
+string(SUBSTRING "${QUILLET_TREE_HASH}" 0 10 QUILLET_TREE_HASH)
+set(QUILLET_TEST_TMPDIR "/tmp/quillet-tests-${QUILLET_TREE_HASH}")
+set(QUILLET_TEST_ENVIRONMENT "TMPDIR=${QUILLET_TEST_TMPDIR}")
+
 # quillet_register_test_shards(TARGET FOLDER SHARDS SOURCES ENVIRONMENT)
 # The CTest entries of one test executable: FOLDER:I/N for each shard I of N.
 function(quillet_register_test_shards target folder shards sources environment)
@@ -125,8 +132,9 @@ function(quillet_register_test_shards target folder shards sources environment)
     set(name "${folder}:${number}/${shards}")
     add_test(NAME ${name} COMMAND ${target} --gtest_brief=1
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # The temporary folder is the run's own, which the fixture makes and removes.
     set_tests_properties(${name} PROPERTIES
-      LABELS "${folder}"
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};UBSAN_OPTIONS=print_stacktrace=1;${environment}")
+      LABELS "${folder}" FIXTURES_REQUIRED quillet_tmp
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};UBSAN_OPTIONS=print_stacktrace=1;${QUILLET_TEST_ENVIRONMENT};${environment}")
   endforeach()
 endfunction()

@@ -10,7 +10,11 @@ set -euo pipefail
 # sanitizer runtimes (clang brings it only as a recommendation, and
 # recommendations are not installed here); twm (with the core fonts of
 # xfonts-75dpi it needs) is the window manager around the windows of the
-# placement test under Xvfb; python3 runs the layering check.
+# placement test under Xvfb; python3 runs the layering check. The install
+# test validates the desktop entry (desktop-file-utils), loads the MIME
+# package (shared-mime-info) and looks a design up as the desktop does (gio
+# of libglib2.0-bin); cpack's Debian package finds its dependencies with
+# dpkg-shlibdeps (dpkg-dev), and its files' kinds with file.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,6 +23,7 @@ packages=(
   clang libclang-rt-14-dev lld
   xvfb xauth libxcb1-dev twm xfonts-75dpi
   python3
+  desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev file
 )
 
 missing=()

@@ -52,8 +52,14 @@ bilder=(app/main parameters/sheet views/schablone_seite.png views/ansicht/zeichn
         views/alphabet/alphabet_editor.png views/ansicht/nadeln_ausgeblendet.png)
 rm -rf "$out/xvfb"
 for b in "${bilder[@]}"; do rm -rf "${out:?}/$b"; done
+# A run leaves nothing in the temporary folder: the tests write under a
+# folder of the run's own (CTest's for its run; this one for the runs under
+# Xvfb), removed at the end; any "quillet_*" left there since the start fails.
+start_marker="$(mktemp "${TMPDIR:-/tmp}/quillet-start.XXXXXX")"
+xvfb_tmp="$(mktemp -d /tmp/quillet-xvfb.XXXXXX)"
+trap 'rm -rf "$xvfb_tmp" "$start_marker"' EXIT
 unter_xvfb() {
-  LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" \
+  LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" TMPDIR="$xvfb_tmp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
 unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*:TextParaBarTest.UnderX*'
@@ -67,3 +73,10 @@ for b in "${bilder[@]}"; do
 done
 
 ctest --preset asan -j "$(nproc)"
+
+left="$(find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'quillet_*' -newer "$start_marker" 2>/dev/null || true)"
+if [ -n "$left" ]; then
+  echo "The tests left these in the temporary folder:" >&2
+  printf '%s\n' "$left" >&2
+  exit 1
+fi

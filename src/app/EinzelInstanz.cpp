@@ -15,6 +15,7 @@
 
 #include <QSocketNotifier>
 
+#include "app/QuilletApp.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 #include "shell/handshake/QemHandshake.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr char kFrage = 'Q';
 constexpr char kAktiviere = 'A';
+constexpr char kOeffne = 'O';
 
 std::string SocketPraefix() {
     return std::string(kRahmenKlasse) + "-";
@@ -58,7 +60,8 @@ bool WarteAuf(int fd, short events, int ms) {
 
 enum class Antwort { Sichtbar, Verborgen, Weg };
 
-Antwort Frage(const std::string& path, char request) {
+// The request byte, and for kOeffne the name with its NUL.
+Antwort Frage(const std::string& path, char request, const std::string& datei = std::string()) {
     sockaddr_un address{};
     if (!SetzeAdresse(address, path)) {
         return Antwort::Weg;
@@ -72,8 +75,14 @@ Antwort Frage(const std::string& path, char request) {
     if (r < 0 && errno == EINPROGRESS) {
         r = WarteAuf(fd, POLLOUT, kInstanzZeitlimitMs) ? 0 : -1;
     }
+    std::string nachricht(1, request);
+    if (request == kOeffne) {
+        nachricht += datei;
+        nachricht += '\0';
+    }
     char reply = 0;
-    if (r == 0 && IstEigenerPeer(fd) && ::send(fd, &request, 1, MSG_NOSIGNAL) == 1 &&
+    if (r == 0 && IstEigenerPeer(fd) &&
+        ::send(fd, nachricht.data(), nachricht.size(), MSG_NOSIGNAL) == ssize_t(nachricht.size()) &&
         WarteAuf(fd, POLLIN, kInstanzZeitlimitMs) && ::recv(fd, &reply, 1, 0) == 1) {
         antwort = reply == '1' ? Antwort::Sichtbar : Antwort::Verborgen;
     } else if (r < 0 && (errno == ECONNREFUSED || errno == ENOENT)) {
@@ -81,6 +90,29 @@ Antwort Frage(const std::string& path, char request) {
     }
     ::close(fd);
     return antwort;
+}
+
+// The file name after an open request, up to its NUL; empty when it is
+// longer than a name the open-file message takes or does not arrive in time.
+std::string LeseDateiname(int client) {
+    std::string name;
+    char puffer[kMaxOpenFileName + 2];
+    while (WarteAuf(client, POLLIN, kInstanzZeitlimitMs)) {
+        const ssize_t n = ::recv(client, puffer, sizeof(puffer), 0);
+        if (n <= 0) {
+            break;
+        }
+        name.append(puffer, size_t(n));
+        const size_t ende = name.find('\0');
+        if (ende != std::string::npos) {
+            name.resize(ende);
+            return name.size() <= kMaxOpenFileName ? name : std::string();
+        }
+        if (name.size() > kMaxOpenFileName) {
+            break;
+        }
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -163,10 +195,17 @@ void CInstanzServer::Bediene() {
     }
     char request = 0;
     if (IstEigenerPeer(client) && WarteAuf(client, POLLIN, kInstanzZeitlimitMs) &&
-        ::recv(client, &request, 1, 0) == 1 && (request == kFrage || request == kAktiviere)) {
-        const bool visible = m_pFrame != nullptr && m_pFrame->IsWindowVisible();
-        if (visible && request == kAktiviere) {
+        ::recv(client, &request, 1, 0) == 1 &&
+        (request == kFrage || request == kAktiviere || request == kOeffne)) {
+        const std::string datei = request == kOeffne ? LeseDateiname(client) : std::string();
+        const bool visible = m_pFrame != nullptr && m_pFrame->IsWindowVisible() &&
+                             (request != kOeffne || !datei.empty());
+        if (visible && request != kFrage) {
             HoleRahmenNachVorn(*m_pFrame);
+        }
+        // Opened from the frame's message loop, after this answer.
+        if (visible && request == kOeffne) {
+            PostOpenFileMessage(m_pFrame, datei.c_str());
         }
         const char reply = visible ? '1' : '0';
         ::send(client, &reply, 1, MSG_NOSIGNAL);
@@ -174,7 +213,7 @@ void CInstanzServer::Bediene() {
     ::close(client);
 }
 
-bool FindeLaufendeInstanz(bool activate) {
+bool FindeLaufendeInstanz(bool activate, const std::vector<std::string>& dateien) {
     const std::string folder = QemSocketFolder();
     if (folder.empty()) {
         return false;
@@ -189,7 +228,17 @@ bool FindeLaufendeInstanz(bool activate) {
         }
     }
     for (const std::string& path : sockets) {
-        if (Frage(path, activate ? kAktiviere : kFrage) == Antwort::Sichtbar) {
+        if (!activate || dateien.empty()) {
+            if (Frage(path, activate ? kAktiviere : kFrage) == Antwort::Sichtbar) {
+                return true;
+            }
+            continue;
+        }
+        bool sichtbar = false;
+        for (const std::string& datei : dateien) {
+            sichtbar = Frage(path, kOeffne, datei) == Antwort::Sichtbar || sichtbar;
+        }
+        if (sichtbar) {
             return true;
         }
     }

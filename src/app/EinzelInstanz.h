@@ -9,10 +9,14 @@
 // Requests and answers are one byte: 'Q' asks whether the frame is visible,
 // 'A' asks the same and, when it is, brings it forward (its last active
 // popup activated; maximised stays maximised, minimised is restored, else
-// shown). The answer is '1' (visible) or '0'.
+// shown). The answer is '1' (visible) or '0'. 'O' with a file name after
+// it (code page 1252, NUL-terminated, at most 259 bytes) does what 'A' does
+// and, when the frame is visible, posts the open-file message for the name
+// to it, so that a second start's file opens in the running copy.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CWnd;
 class QSocketNotifier;
@@ -64,8 +68,9 @@ private:
 };
 
 // Whether another copy's frame is visible; with activate it is brought
-// forward. Sockets of copies that have gone are removed.
-bool FindeLaufendeInstanz(bool activate);
+// forward, and the files named (if any) are handed to it to open. Sockets of
+// copies that have gone are removed.
+bool FindeLaufendeInstanz(bool activate, const std::vector<std::string>& dateien = {});
 
 // Brings a visible frame forward as the running copy does for 'A'.
 void HoleRahmenNachVorn(CWnd& frame);

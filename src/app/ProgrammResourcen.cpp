@@ -6,7 +6,10 @@
 #include <iterator>
 #include <vector>
 
+#include <QImage>
+
 #include "app/KnopfBilder.h"
+#include "app/ProgrammSymbol.h"
 #include "bars/BausteinParaBar.h"
 #include "bars/HelplineParaBar.h"
 #include "bars/ProgParaBarResources.h"
@@ -546,22 +549,15 @@ void AddBitmap(HINSTANCE module, UINT id, int width, int height, COLORREF (*pixe
     gdi::AddBitmapResource(module, id, dib.data(), dib.size());
 }
 
-// Icon 2: a needle (dark diagonal) through a coloured hoop on white.
+// Icon 2: the program's icon as the desktop shows it (a needle through a
+// hoop), drawn from its SVG like the button pictures, on white.
 std::vector<uint32_t> ProgrammIcon() {
     constexpr int kSize = 32;
-    std::vector<uint32_t> pixels(size_t(kSize * kSize), 0xFFFFFFFFu);
+    const QImage bild = SvgBild(kProgrammSymbol, kSize, kSize, RGB(255, 255, 255));
+    std::vector<uint32_t> pixels(size_t(kSize * kSize));
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            const int r2 = dx * dx + dy * dy;
-            uint32_t& p = pixels[size_t(y * kSize + x)];
-            if (r2 >= 110 && r2 <= 150) {
-                p = 0xFF1060B0u;
-            }
-            if (std::abs(x - y) <= 1 && x >= 4 && x <= 27) {
-                p = 0xFF303030u;
-            }
+            pixels[size_t(y * kSize + x)] = 0xFF000000u | (bild.pixel(x, y) & 0xFFFFFFu);
         }
     }
     return pixels;

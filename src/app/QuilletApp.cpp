@@ -120,7 +120,34 @@ void CQuilletApp::PostPendingOpenFile() {
     m_pMainWnd->PostMessage(GetOpenFileMessage(), 0, LPARAM(atom));
 }
 
-void CQuilletApp::OpenFileByName(LPCTSTR) {}
+bool CQuilletApp::QueueOpenFile(LPCTSTR name) {
+    if (name == nullptr || *name == '\0' || std::strlen(name) > kMaxOpenFileName) {
+        return false;
+    }
+    const ATOM atom = GlobalAddAtom(name);
+    if (atom == 0) {
+        return false;
+    }
+    m_openFileQueue.push_back(atom);
+    return true;
+}
+
+std::vector<std::string> CQuilletApp::GetQueuedOpenFiles() const {
+    std::vector<std::string> names;
+    for (const ATOM atom : m_openFileQueue) {
+        char name[kMaxOpenFileName + 1] = {};
+        if (GlobalGetAtomName(atom, name, int(sizeof(name))) > 0) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+void CQuilletApp::OpenFileByName(LPCTSTR name) {
+    if (name != nullptr && *name != '\0') {
+        OpenDocumentFile(name);
+    }
+}
 
 COLORREF CQuilletApp::GetDefaultColour(int n) const {
     return n >= 0 && n < kDefaultColourCount ? m_farben[size_t(n)] : 0;

@@ -9,6 +9,8 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AnzeigeEinstellungen.h"
 #include "dialogs/farben/StandardFarbenLeser.h"
@@ -85,7 +87,12 @@ public:
     // Called by the main frame's timer: the first queued file name goes to
     // the main window as an open-file message.
     void PostPendingOpenFile();
-    // Does nothing: no starting point fills the queue.
+    // The files named on the command line join the queue (full paths, at
+    // most kMaxOpenFileName bytes; false for a longer or empty name). A
+    // start that finds a running copy hands them to it instead.
+    bool QueueOpenFile(LPCTSTR name);
+    std::vector<std::string> GetQueuedOpenFiles() const;
+    // Opens the file of an open-file message in a design window.
     void OpenFileByName(LPCTSTR name);
 
     // ---- the default colours
@@ -269,6 +276,8 @@ private:
 
 CQuilletApp* GetQuilletApp();
 
+// The longest name the open-file message carries.
+constexpr size_t kMaxOpenFileName = 259;
 // The registered message that names a file to open, registered on first use.
 UINT GetOpenFileMessage();
 // A global atom of the name, posted to the window with the open-file

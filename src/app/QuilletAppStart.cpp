@@ -22,6 +22,7 @@
 #include "views/lineal/LinealFensterbau.h"
 #include "views/tools/BSModusZoomBox.h"
 
+#include "common/BenutzerOrdner.h"
 #include "common/ProgramFolders.h"
 #include "controls/BitteWartenFenster.h"
 #include "controls/ParaEditCheck.h"
@@ -207,10 +208,11 @@ void CQuilletApp::LoadDataFolders() {
     }
 }
 
-// The profile lives beside the program file; an installation that still
-// has the old name gets a copy under the new one.
+// The profile lives beside the program file (an installed program's in
+// the user's program folder, made on first start); an installation that
+// still has the old name gets a copy under the new one.
 void CQuilletApp::FindProfile() {
-    const CString folder = GetProgrammOrdner();
+    const CString folder(BereiteProgrammOrdner(std::string(GetProgrammOrdner())).c_str());
     SetPfad(kPfadProgramm, folder);
     const std::string profil = Unter(folder, kProfilName);
     const std::string alt = Unter(folder, kAlterProfilName);
@@ -221,9 +223,10 @@ void CQuilletApp::FindProfile() {
     SetProfileName(profil.c_str());
 }
 
-// A visible frame of another copy is brought forward, and this copy ends.
+// A visible frame of another copy is brought forward and opens the files
+// of this start's command line; this copy ends.
 bool CQuilletApp::ActivateRunningCopy() {
-    return FindeLaufendeInstanz(true);
+    return FindeLaufendeInstanz(true, GetQueuedOpenFiles());
 }
 
 bool CQuilletApp::CheckFolders() {

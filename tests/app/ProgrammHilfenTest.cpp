@@ -111,14 +111,20 @@ TEST_F(ProgrammHilfenTest, ProfileSectionsAreListedWholeOrCutBeforeTheMarker) {
     EXPECT_EQ(names, (std::vector<std::string>{"Film", "Film"}));
 }
 
+// The frame deletes the atom and opens the file it names.
 TEST_F(ProgrammHilfenTest, TheOpenFileMessageCarriesAnAtomThatTheFrameDeletes) {
     SchreibeProfil();
+    const std::string rose = (m_root / "Rose.NC").string();
+    std::filesystem::copy_file(QUILLET_TEST_DATA_DIR "/muster/kleines_muster.NC", rose);
     CMainFrame* frame = Starte();
     ASSERT_NE(frame, nullptr);
     EXPECT_NE(GetOpenFileMessage(), 0u);
-    EXPECT_TRUE(PostOpenFileMessage(frame, "C:\\Muster\\Rose.NC"));
-    EXPECT_NE(GlobalFindAtom("C:\\Muster\\Rose.NC"), 0);
-    EXPECT_TRUE(WaitUntil([] { return GlobalFindAtom("C:\\Muster\\Rose.NC") == 0; }, 2000));
+    EXPECT_TRUE(PostOpenFileMessage(frame, rose.c_str()));
+    EXPECT_NE(GlobalFindAtom(rose.c_str()), 0);
+    EXPECT_TRUE(WaitUntil([&] { return GlobalFindAtom(rose.c_str()) == 0; }, 2000));
+    CEdit_View* view = GetActiveEditView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(std::string(view->GetDocument()->GetPathName()), rose);
     Beende();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/BenutzerOrdner.h"
 #include "common/language/SprachenGruppe.h"
 #include "platform/core/Profile.h"
 
@@ -39,7 +40,10 @@ CString EigenerOrdner() {
 CKalvoApp::CKalvoApp(const char* appName) : m_strAppName(appName) {}
 
 BOOL CKalvoApp::InitInstance() {
-    SetOrdner(EigenerOrdner());
+    // Installed, the library's own folder is read-only and shared: its
+    // files go where the program keeps the user's.
+    const std::string ordner = ProgrammOrdnerFuer(std::string(EigenerOrdner()));
+    SetOrdner(ordner.c_str());
     return TRUE;
 }
 
