@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <cctype>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,19 @@ QMessageBox::Icon IconOf(UINT type) {
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// The button whose label underlines the letter (its "&" mnemonic), 0 when none.
+int ButtonOfMnemonic(const std::vector<Button>& buttons, char letter) {
+    const char wanted = char(std::tolower(static_cast<unsigned char>(letter)));
+    for (const Button& b : buttons) {
+        const char* amp = std::strchr(b.label, '&');
+        if (amp != nullptr && amp[1] != '\0' &&
+            char(std::tolower(static_cast<unsigned char>(amp[1]))) == wanted) {
+            return b.id;
+        }
+    }
+    return 0;
 }
 
 bool HasButton(const std::vector<Button>& buttons, int id) {
@@ -132,6 +147,8 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
     if (hwnd == nullptr) {
         return int(gate.Finish(request.cancelAnswer));
     }
+    // The window's creation gave it no name: the box keeps its caption.
+    ::SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(request.caption)));
     const int cancel = int(request.cancelAnswer);
     // A button's command and closing the box end it as the user would.
     Lookup(hwnd)->extraDefault = [finish, buttons, cancel](UINT message, WPARAM wParam, LPARAM,
@@ -139,6 +156,14 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
         result = 0;
         if (message == WM_COMMAND && HasButton(buttons, LOWORD(DWORD(wParam)))) {
             finish(LOWORD(DWORD(wParam)));
+            return true;
+        }
+        // Alt and a button's underlined letter answers as the letter alone
+        // does; other Alt keys open no menu of the owner behind the box.
+        if (message == WM_SYSCHAR) {
+            if (const int id = ButtonOfMnemonic(buttons, char(wParam)); id != 0) {
+                finish(id);
+            }
             return true;
         }
         if (message == WM_CLOSE) {
