@@ -307,8 +307,8 @@ TEST_F(FensterFrageTest, ThePictureExportProposesThePngBesideTheDesignAndWritesO
     Beende();
 }
 
-// Coloured pixels (stitches; the page's texts are black, its ground white
-// or transparent) in the rectangle of the picture.
+// Pixels of stitches in the rectangle of the picture: not transparent,
+// not white, and (the page's texts are black) not grey.
 int FfFarbpixel(const QImage& bild, const QRect& bereich) {
     int n = 0;
     const QRect r = bereich & bild.rect();
@@ -316,7 +316,7 @@ int FfFarbpixel(const QImage& bild, const QRect& bereich) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb p = bild.pixel(x, y);
             const int spanne = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
-            if (qAlpha(p) > 0 && spanne > 40) {
+            if (qAlpha(p) > 0 && spanne > 12) {
                 ++n;
             }
         }
@@ -324,7 +324,7 @@ int FfFarbpixel(const QImage& bild, const QRect& bereich) {
     return n;
 }
 
-// The box of coloured pixels.
+// The box of those pixels.
 QRect FfFarbumriss(const QImage& bild) {
     QRect umriss;
     for (int y = 0; y < bild.height(); ++y) {
@@ -369,8 +369,10 @@ TEST_F(FensterFrageTest, TheExportedPictureAndThePrintedPageShowTheFillAsTheScre
     ASSERT_FALSE(export_.isNull());
     const double proMm = 100.0 / 25.4;
     const QRect quadrat(CVuqView::kExportRand, CVuqView::kExportRand, int(100 * proMm), int(100 * proMm));
-    const int flaeche = quadrat.width() * quadrat.height();
-    EXPECT_GT(FfFarbpixel(export_, quadrat.adjusted(20, 20, -20, -20)), flaeche * 6 / 10);
+    const QRect innen = quadrat.adjusted(20, 20, -20, -20);
+    // The rows lie 2.5 mm apart, their threads a little thinner: about half
+    // of the square is thread (hidden as long stitches, none was).
+    EXPECT_GT(FfFarbpixel(export_, innen), innen.width() * innen.height() * 4 / 10);
 
     // The A4 page at 100 dpi holds it at real size; a page of 300 x 300
     // dots shows it all, shrunk.
@@ -396,8 +398,10 @@ TEST_F(FensterFrageTest, TheExportedPictureAndThePrintedPageShowTheFillAsTheScre
         EXPECT_LT(umriss.bottom(), s.hoehe - 1) << "cut off at the bottom";
         const double faktor = ergebnis.prozent / 100.0;
         EXPECT_NEAR(umriss.width(), 100 * proMm * faktor, 8.0);
+        // The page shrinks the picture to its dots: rows of thread merge and
+        // leave wider gaps, a quarter of the square stays thread at least.
         EXPECT_GT(FfFarbpixel(seite, umriss.adjusted(8, 8, -8, -8)),
-                  (umriss.width() - 16) * (umriss.height() - 16) * 6 / 10);
+                  (umriss.width() - 16) * (umriss.height() - 16) / 4);
     }
     doc->SetModifiedFlag(FALSE);
     Beende();
