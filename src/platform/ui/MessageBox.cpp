@@ -4,6 +4,7 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/app/WinApp.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -101,7 +102,7 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
         return int(gate.Answer());
     }
 
-    WindowRecord* ownerRecord = Lookup(owner != nullptr ? owner : g_mainWindow);
+    WindowRecord* ownerRecord = Lookup(owner != nullptr ? owner : MainWindow());
     auto* box = new QMessageBox(ownerRecord != nullptr ? ownerRecord->widget->window() : nullptr);
     box->setWindowTitle(gdi::FromAnsi(request.caption));
     box->setText(gdi::FromAnsi(text));
@@ -197,7 +198,13 @@ void SetMainWindow(HWND hWnd) {
 }
 
 HWND MainWindow() {
-    return Lookup(g_mainWindow) != nullptr ? g_mainWindow : nullptr;
+    if (Lookup(g_mainWindow) != nullptr) {
+        return g_mainWindow;
+    }
+    // Else the application's main window: a dialog or box without a parent
+    // belongs to it, stays above it and keeps it disabled while it runs.
+    CWnd* main = AfxGetMainWnd();
+    return main != nullptr && Lookup(main->GetSafeHwnd()) != nullptr ? main->GetSafeHwnd() : nullptr;
 }
 
 int CancelAnswer(UINT type) {
