@@ -648,7 +648,8 @@ public:
     static CString DateiTitel(const char* pfad);
     // The design's name as the user knows it: its file's title, a new
     // design's document title.
-    CString GetAnzeigeName() const { return DateiTitel(GetPathName().IsEmpty() ? GetTitle() : GetPathName()); }
+    // A new design's title ("0.00") is no file name: its dot begins no extension.
+    CString GetAnzeigeName() const { return GetPathName().IsEmpty() ? GetTitle() : DateiTitel(GetPathName()); }
 private:
     void LoescheSchablonenRahmen();
 
