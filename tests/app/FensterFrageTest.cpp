@@ -185,9 +185,15 @@ TEST_F(FensterFrageTest, UnderXQuittingWithTwoNewDesignsAnswersAltJAndAltN) {
     XBedienung x;
     ASSERT_TRUE(x.IsVerbunden()) << x.GetFehler();
     ASSERT_EQ(x.GetFehler(), "");
-    BeendeMitZweiNeuen([&x](QMessageBox* box, char buchstabe) {
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
+    QDir().mkpath(ordner);
+    int frage = 0;
+    BeendeMitZweiNeuen([&](QMessageBox* box, char buchstabe) {
         x.Fokussiere(xcb_window_t(box->winId()));
         x.Gleiche();
+        QCoreApplication::processEvents();
+        // The question over the design window it asks about.
+        EXPECT_TRUE(x.Bild(x.Wurzel()).save(ordner + QString("/frage_beim_beenden_%1.png").arg(++frage)));
         EXPECT_TRUE(x.Taste(uint32_t(buchstabe), {kFfAltL}));
         x.Gleiche();
     });
