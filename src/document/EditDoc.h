@@ -246,6 +246,9 @@ private:
     bool m_bNadelCacheGueltig = false;
     uint64_t m_nAenderungsStand = NeuerAenderungsStand();
     std::array<BYTE, kNadelnMax + 1> m_NadelBenutzt{};
+    // The order the designs were opened in, which numbers windows of equal titles.
+    uint64_t m_nOeffnungsFolge = NeuerAenderungsStand();
+    static void NummeriereGleicheTitel(const CEdit_Doc* ohne);
     // --- end of header section, template descriptor and colours --------------------------
 
 public:
@@ -522,9 +525,21 @@ public:
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     // The archive section (storing and, into a fresh document, loading).
     void Serialize(CArchive& ar) override;
-    // A modified design asks whether to save it: Yes saves (FALSE when that
+    // A modified design asks whether to save it, its window brought to the
+    // front first and named in the question: Yes saves (FALSE when that
     // fails), No drops the changes, Cancel answers FALSE.
     BOOL SaveModified() override;
+    // While another open design has the same title (two new designs are
+    // both "0.00"), the design's window is numbered as a further window of
+    // one design is ("0.00:2"), so that captions and questions tell them
+    // apart; the title itself stays.
+    void UpdateFrameCounts() override;
+    void OnCloseDocument() override;
+    // The name the design's window shows: the title, with the window's
+    // number when it has one.
+    CString GetFensterName();
+    // Makes the design's first window the active one, on top of the others.
+    void ZeigeFenster();
     // Saves under the document's path, else the last save target, and
     // remembers it as the last target with slot n; FALSE without either.
     virtual BOOL SpeichereMuster(int n);
@@ -633,7 +648,8 @@ public:
     static CString DateiTitel(const char* pfad);
     // The design's name as the user knows it: its file's title, a new
     // design's document title.
-    CString GetAnzeigeName() const { return DateiTitel(GetPathName().IsEmpty() ? GetTitle() : GetPathName()); }
+    // A new design's title ("0.00") is no file name: its dot begins no extension.
+    CString GetAnzeigeName() const { return GetPathName().IsEmpty() ? GetTitle() : DateiTitel(GetPathName()); }
 private:
     void LoescheSchablonenRahmen();
 

@@ -457,8 +457,10 @@ BOOL CEdit_Doc::SaveModified() {
     if (!IsModified()) {
         return TRUE;
     }
+    // The question is about the window the person sees.
+    ZeigeFenster();
     CString frage;
-    frage.Format("\xC4nderungen an \"%s\" speichern?", static_cast<const char*>(GetTitle()));
+    frage.Format("\xC4nderungen an \"%s\" speichern?", static_cast<const char*>(GetFensterName()));
     switch (AfxMessageBox(frage, MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES:
             return SpeichereDatei();

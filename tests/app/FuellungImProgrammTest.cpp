@@ -8,13 +8,12 @@
 #include <cmath>
 #include <vector>
 
+#include "FuellProbe.h"
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
 #include "geometry/FloatLine.h"
-#include "geometry/Spline.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
-#include "model/outline/lagen/LageOutl.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "views/edit/EditView.h"
 
@@ -22,29 +21,6 @@ namespace progtest {
 namespace {
 
 constexpr UINT kCmdNeuesDesign = 32768;
-constexpr float kFuellSeite = 1000.0F;
-constexpr int16_t kFuellDichte = 500;
-
-// A square of side kFuellSeite, counter-clockwise from (0, 0), closed, with
-// level stitch-direction curves at the heights (the right side is segment
-// 1, the left side segment 3, run downwards).
-COutlineObject* FuellObjekt(std::initializer_list<float> hoehen) {
-    auto* o = new COutlineObject();
-    CSFloatVectArray& kontur = o->GetAussenkurve();
-    for (const CFloatVect& p : {CFloatVect(0, 0), CFloatVect(kFuellSeite, 0),
-                                CFloatVect(kFuellSeite, kFuellSeite), CFloatVect(0, kFuellSeite),
-                                CFloatVect(0, 0)}) {
-        kontur.Add(CSFloatVect(p, 0x0001));
-    }
-    o->SwitchToLagenListen();
-    const CSpline spline(kontur, true);
-    for (const float y : hoehen) {
-        auto* lage = new CLageOutl(kFuellDichte, SonderlageKeine);
-        lage->SetPositionen(spline, CSplinePos(y, 1), CSplinePos(kFuellSeite - y, 3));
-        o->GetLagenListen().GetAt(0)->AddTail(lage);
-    }
-    return o;
-}
 
 // The largest distance, in row steps, from a point of a grid over the
 // square (at least two row steps inside it) to the nearest sewn line (a line

@@ -221,6 +221,31 @@ void XBedienung::Fokussiere(xcb_window_t window) {
     xcb_flush(m_connection);
 }
 
+void XBedienung::Hebe(xcb_window_t window) {
+    const uint32_t oben[] = {XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_STACK_MODE, oben);
+    xcb_flush(m_connection);
+}
+
+std::vector<xcb_window_t> XBedienung::Stapel() {
+    std::vector<xcb_window_t> fenster;
+    xcb_query_tree_reply_t* baum = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, Wurzel()), nullptr);
+    if (baum != nullptr) {
+        const xcb_window_t* kinder = xcb_query_tree_children(baum);
+        fenster.assign(kinder, kinder + xcb_query_tree_children_length(baum));
+        std::free(baum);
+    }
+    return fenster;
+}
+
+xcb_window_t XBedienung::Fokus() {
+    xcb_get_input_focus_reply_t* antwort =
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    const xcb_window_t fenster = antwort != nullptr ? antwort->focus : xcb_window_t(XCB_NONE);
+    std::free(antwort);
+    return fenster;
+}
+
 std::optional<XBedienung::Tastenort> XBedienung::FindeTaste(uint32_t keysym) const {
     if (m_symboleProCode <= 0) {
         return std::nullopt;

@@ -50,6 +50,12 @@ public:
     void Platziere(xcb_window_t window, int x, int y, int breite, int hoehe);
     // Gives the window the input focus, as a window manager does on a click.
     void Fokussiere(xcb_window_t window);
+    // Puts the window above its siblings, as a window manager raises it.
+    void Hebe(xcb_window_t window);
+    // The screen's top-level windows from the bottom to the top.
+    std::vector<xcb_window_t> Stapel();
+    // The window that has the input focus.
+    xcb_window_t Fokus();
     // Presses and releases the key of the key symbol, holding the modifier
     // key symbols meanwhile; false when the keyboard has no such key.
     bool Taste(uint32_t keysym, std::initializer_list<uint32_t> modifikatoren = {});

@@ -46,6 +46,54 @@ void RememberPassed(QObject* receiver, const QInputEvent* event) {
     g_passed = PassedEvent{event, receiver, event->type(), event->timestamp()};
 }
 
+// The top-level window a window sits in.
+HWND RootOf(HWND hwnd) {
+    HWND root = hwnd;
+    for (WindowRecord* w = Lookup(hwnd); w != nullptr && w->parent != nullptr; w = Lookup(w->parent)) {
+        root = w->parent;
+    }
+    return root;
+}
+
+// A disabled top-level window (the owner of a modal dialog) and all it
+// holds take no input.
+bool InDisabledWindow(HWND hwnd) {
+    const WindowRecord* root = Lookup(RootOf(hwnd));
+    return root != nullptr && (root->style & WS_DISABLED) != 0;
+}
+
+// The window a disabled owner waits for: its enabled, visible owned
+// window, and that one's in turn (a message box over a dialog).
+HWND WaitedForPopup(HWND owner) {
+    HWND found = nullptr;
+    for (HWND current = owner; current != nullptr;) {
+        HWND next = nullptr;
+        for (HWND other : AllWindows()) {
+            const WindowRecord* o = Lookup(other);
+            if (o != nullptr && o->owner == current && o->parent == nullptr && !o->destroying &&
+                (o->style & WS_DISABLED) == 0 && !o->widget.isNull() && o->widget->isVisible()) {
+                next = other;
+            }
+        }
+        if (next == nullptr || next == owner) {
+            break;
+        }
+        found = next;
+        current = next;
+    }
+    return found;
+}
+
+// A disabled window asked for (clicked, activated): the window it waits for
+// comes to the front with the activation, as the owner cannot have it.
+void ActivateWaitedForPopup(HWND disabled) {
+    const HWND popup = WaitedForPopup(RootOf(disabled));
+    if (WindowRecord* p = Lookup(popup); p != nullptr && !p->widget.isNull()) {
+        p->widget->window()->raise();
+        p->widget->window()->activateWindow();
+    }
+}
+
 bool IsPropagated(QObject* receiver, const QInputEvent* event) {
     if (event != g_passed.event || event->type() != g_passed.type ||
         event->timestamp() != g_passed.time || g_passed.receiver.isNull()) {
@@ -231,6 +279,12 @@ bool HandleMouse(QObject* receiver, QMouseEvent* event) {
     if (t == nullptr) {
         return true;
     }
+    if (!captured && InDisabledWindow(target)) {
+        if (action == MouseAction::Down || action == MouseAction::Double) {
+            ActivateWaitedForPopup(target);
+        }
+        return true;
+    }
     if (action == MouseAction::Down) {
         const bool second = IsSecondClick(button, target, event->timestamp(), global) &&
                             (t->classStyle & CS_DBLCLKS) != 0;
@@ -307,6 +361,9 @@ bool HandleWheel(QObject* receiver, QWheelEvent* event) {
     const int delta = angle.y() != 0 ? angle.y() : angle.x();
     const HWND target = r->hwnd;
     const bool wrapsControl = r->wrapsControl;
+    if (InDisabledWindow(target)) {
+        return true;
+    }
     MOUSEHOOKSTRUCT hookRecord{screen, target, HTCLIENT, 0};
     if (RunMouseHooks(WM_MOUSEWHEEL, hookRecord)) {
         return true;
@@ -329,6 +386,9 @@ bool HandleKey(QObject* receiver, QKeyEvent* event) {
     }
     const HWND target = r->hwnd;
     const bool wrapsControl = r->wrapsControl;
+    if (InDisabledWindow(target)) {
+        return true;
+    }
     const UINT vk = VirtualKeyOf(*event);
     const bool press = event->type() == QEvent::KeyPress;
     const bool wasDown = vk != 0 && (g_keys[vk] & 0x80) != 0;
@@ -500,7 +560,13 @@ public:
         case QEvent::WindowDeactivate:
             if (WindowRecord* r = LookupWidget(watched)) {
                 const bool active = event->type() == QEvent::WindowActivate;
-                ::SendMessage(r->hwnd, WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+                const HWND hwnd = r->hwnd;
+                ::SendMessage(hwnd, WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+                // Activated while it waits for a modal window (a click on
+                // it, Alt+Tab): that window comes back on top.
+                if (active && InDisabledWindow(hwnd)) {
+                    ActivateWaitedForPopup(hwnd);
+                }
             }
             return false;
         case QEvent::Close:

@@ -4,11 +4,14 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/app/WinApp.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <cctype>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -64,6 +67,19 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
+// The button whose label underlines the letter (its "&" mnemonic), 0 when none.
+int ButtonOfMnemonic(const std::vector<Button>& buttons, char letter) {
+    const char wanted = char(std::tolower(static_cast<unsigned char>(letter)));
+    for (const Button& b : buttons) {
+        const char* amp = std::strchr(b.label, '&');
+        if (amp != nullptr && amp[1] != '\0' &&
+            char(std::tolower(static_cast<unsigned char>(amp[1]))) == wanted) {
+            return b.id;
+        }
+    }
+    return 0;
+}
+
 bool HasButton(const std::vector<Button>& buttons, int id) {
     for (const Button& b : buttons) {
         if (b.id == id) {
@@ -86,7 +102,7 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
         return int(gate.Answer());
     }
 
-    WindowRecord* ownerRecord = Lookup(owner != nullptr ? owner : g_mainWindow);
+    WindowRecord* ownerRecord = Lookup(owner != nullptr ? owner : MainWindow());
     auto* box = new QMessageBox(ownerRecord != nullptr ? ownerRecord->widget->window() : nullptr);
     box->setWindowTitle(gdi::FromAnsi(request.caption));
     box->setText(gdi::FromAnsi(text));
@@ -132,6 +148,8 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
     if (hwnd == nullptr) {
         return int(gate.Finish(request.cancelAnswer));
     }
+    // The window's creation gave it no name: the box keeps its caption.
+    ::SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(request.caption)));
     const int cancel = int(request.cancelAnswer);
     // A button's command and closing the box end it as the user would.
     Lookup(hwnd)->extraDefault = [finish, buttons, cancel](UINT message, WPARAM wParam, LPARAM,
@@ -139,6 +157,14 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
         result = 0;
         if (message == WM_COMMAND && HasButton(buttons, LOWORD(DWORD(wParam)))) {
             finish(LOWORD(DWORD(wParam)));
+            return true;
+        }
+        // Alt and a button's underlined letter answers as the letter alone
+        // does; other Alt keys open no menu of the owner behind the box.
+        if (message == WM_SYSCHAR) {
+            if (const int id = ButtonOfMnemonic(buttons, char(wParam)); id != 0) {
+                finish(id);
+            }
             return true;
         }
         if (message == WM_CLOSE) {
@@ -172,7 +198,13 @@ void SetMainWindow(HWND hWnd) {
 }
 
 HWND MainWindow() {
-    return Lookup(g_mainWindow) != nullptr ? g_mainWindow : nullptr;
+    if (Lookup(g_mainWindow) != nullptr) {
+        return g_mainWindow;
+    }
+    // Else the application's main window: a dialog or box without a parent
+    // belongs to it, stays above it and keeps it disabled while it runs.
+    CWnd* main = AfxGetMainWnd();
+    return main != nullptr && Lookup(main->GetSafeHwnd()) != nullptr ? main->GetSafeHwnd() : nullptr;
 }
 
 int CancelAnswer(UINT type) {

@@ -58,7 +58,8 @@ namespace ui {
 // The caption of message boxes; "Quillet" until the application sets its own.
 void SetApplicationTitle(const char* title);
 CString ApplicationTitle();
-// The window that owns boxes without an owner (the main window), or nullptr.
+// The window that owns boxes and dialogs without an owner: the one set,
+// else the application's main window; nullptr without either.
 void SetMainWindow(HWND hWnd);
 HWND MainWindow();
 // What a box of this type answers when cancelled (Escape, closing, the

@@ -12,9 +12,11 @@ namespace ui {
 
 namespace {
 
-// Qt flags of a top-level window of these styles.
-Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle) {
-    Qt::WindowFlags flags = Qt::Window;
+// Qt flags of a top-level window of these styles. An owned window stays
+// above its owner: it is the owner's transient window (a dialog to the
+// window manager).
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned) {
+    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
     if ((style & WS_POPUP) != 0 || (style & WS_CAPTION) != WS_CAPTION) {
         // The layer draws what frame a popup has itself.
         flags |= Qt::FramelessWindowHint;
@@ -120,7 +122,7 @@ HWND CreateRecordWindow(QWidget* widget, CREATESTRUCT& cs, CWnd* permanent, bool
     if (!child) {
         WindowRecord* owner = Lookup(cs.hwndParent);
         widget->setParent(owner != nullptr ? owner->widget.data() : nullptr,
-                          TopLevelFlags(style, cs.dwExStyle));
+                          TopLevelFlags(style, cs.dwExStyle, owner != nullptr));
         widget->setWindowTitle(QString::fromLatin1(cs.lpszName != nullptr ? cs.lpszName : ""));
     }
     widget->setMouseTracking(true);

@@ -381,6 +381,14 @@ BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint);
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT uFlags);
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 BOOL UpdateWindow(HWND hWnd);
+namespace ui {
+// UpdateWindow, then the window's picture on the screen at once: a window
+// shown while the program is still busy (no event loop runs) waits at most
+// waitMs for the display to map it and is painted there, where it would
+// otherwise stay empty until the loop runs. Only the display's own events
+// are handled meanwhile, no input. False when it is not on the screen.
+bool PresentNow(HWND hWnd, int waitMs);
+}  // namespace ui
 LONG GetWindowLong(HWND hWnd, int nIndex);
 // GWLP_WNDPROC: a procedure put in front of the window's own handling
 // (subclassing by procedure). Without one the window answers the layer's

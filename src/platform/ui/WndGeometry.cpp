@@ -398,7 +398,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
             const bool ohneAktivierung = nCmdShow == SW_SHOWNOACTIVATE || nCmdShow == SW_SHOWNA;
             widget->setAttribute(Qt::WA_ShowWithoutActivating, ohneAktivierung);
             if (ohneAktivierung && !widget->isVisible() && QApplication::activePopupWidget() != nullptr &&
-                widget->windowType() == Qt::Window && (r->style & WS_CAPTION) != WS_CAPTION) {
+                (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog) &&
+                (r->style & WS_CAPTION) != WS_CAPTION) {
                 widget->setWindowFlags((widget->windowFlags() & ~Qt::WindowType_Mask) | Qt::ToolTip);
             }
         }

@@ -6,6 +6,13 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowTable.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
 #include <cstring>
 #include <map>
 
@@ -236,6 +243,37 @@ BOOL UpdateWindow(HWND hWnd) {
     }
     return TRUE;
 }
+
+namespace ui {
+
+bool PresentNow(HWND hWnd, int waitMs) {
+    ::UpdateWindow(hWnd);
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr || r->widget.isNull() || !r->widget->isVisible()) {
+        return false;
+    }
+    const QPointer<QWidget> window = r->widget->window();
+    auto exposed = [&window] {
+        return !window.isNull() && window->windowHandle() != nullptr && window->windowHandle()->isExposed();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.isNull() && !exposed() && clock.elapsed() < waitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!exposed()) {
+            QThread::msleep(5);
+        }
+    }
+    if (!exposed()) {
+        return false;
+    }
+    window->repaint();
+    // The painted picture goes out to the display now.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return exposed();
+}
+
+}  // namespace ui
 
 BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags) {
     WindowRecord* r = Lookup(m_hWnd);

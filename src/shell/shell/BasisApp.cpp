@@ -121,10 +121,7 @@ void CBasisApp::ShowWelcome() {
         m_pWelcomeWnd.reset();
         return;
     }
-    m_pWelcomeWnd->CenterWindow();
-    m_pWelcomeWnd->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    m_pWelcomeWnd->ShowWindow(SW_SHOW);
-    m_pWelcomeWnd->UpdateWindow();
+    m_pWelcomeWnd->Zeige();
 }
 
 void CBasisApp::LoadLanguageModule(int code, const CString& module) {

@@ -6,6 +6,13 @@
 #include "platform/ui/WindowStyles.h"
 #include "shell/welcome/VersionTexts.h"
 
+namespace {
+
+// How long the start waits at most for the display to show the window.
+constexpr int kZeigenWarteMs = 1000;
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CWelcomeWnd, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
@@ -37,6 +44,13 @@ BOOL CWelcomeWnd::Create() {
                  window.Height() + m_bm.bmHeight - client.Height(),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
+}
+
+void CWelcomeWnd::Zeige() {
+    CenterWindow();
+    SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(SW_SHOW);
+    ui::PresentNow(m_hWnd, kZeigenWarteMs);
 }
 
 void CWelcomeWnd::OnPaint() {

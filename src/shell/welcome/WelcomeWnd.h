@@ -34,6 +34,10 @@ public:
     // whose client area is the bitmap's size. FALSE without a bitmap.
     virtual BOOL Create();
 
+    // Centred, above every window, shown and on the screen with its
+    // picture at once: the start goes on without an event loop for a while.
+    void Zeige();
+
     // The bitmap, and "Version <program version>" in the colour of the
     // bitmap's bottom-right pixel, its lower right corner 5 pixels inside.
     void Zeichne(CDC* dc);

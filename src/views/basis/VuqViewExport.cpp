@@ -2,6 +2,7 @@
 // the chosen resolution, white made transparent, written through a
 // temporary file beside the target.
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "document/EditDoc.h"
 #include "pictures/DibImage.h"
 #include "platform/core/File.h"
+#include "platform/core/FileAttributes.h"
 #include "platform/core/LastError.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/GdiObject.h"
@@ -138,20 +140,62 @@ int CVuqView::ExportPicture(const char* path, int dpi, BOOL wholeField) {
     return 0;
 }
 
+namespace {
+
+// The picture is proposed beside the design under the design's name with
+// the picture's extension; a new design's title ("0.00") is no file name
+// with an extension of its own and keeps it whole.
+CString ExportVorschlag(const CEdit_Doc& doc) {
+    const std::string& pfad = doc.GetPathName().str();
+    if (pfad.empty()) {
+        const std::string& titel = doc.GetTitle().str();
+        const size_t trenner = titel.find_last_of("\\/");
+        return CString(((trenner == std::string::npos ? titel : titel.substr(trenner + 1)) + ".png").c_str());
+    }
+    const size_t trenner = pfad.find_last_of("\\/");
+    const size_t punkt = pfad.find_last_of('.');
+    const bool mitEndung = punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner + 1);
+    return CString(((mitEndung ? pfad.substr(0, punkt) : pfad) + ".png").c_str());
+}
+
+// A name typed with another extension (the design's own ".NC") gets the
+// picture's: the export never writes a PNG over a design file.
+CString MitBildEndung(const CString& gewaehlt) {
+    const std::string& pfad = gewaehlt.str();
+    const size_t trenner = pfad.find_last_of("\\/");
+    const size_t punkt = pfad.find_last_of('.');
+    if (punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner)) {
+        std::string endung = pfad.substr(punkt + 1);
+        for (char& c : endung) {
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (endung == "png") {
+            return gewaehlt;
+        }
+    }
+    return CString((pfad + ".png").c_str());
+}
+
+}  // namespace
+
 void CVuqView::OnExportPicture() {
     CEdit_Doc* doc = GetEditDoc();
     if (doc == nullptr || doc->IsLeer(0)) {
         return;
     }
-    const std::string& titel = doc->GetTitle().str();
-    const size_t trenner = titel.find_last_of('\\');
-    const CString name((trenner == std::string::npos ? titel : titel.substr(trenner + 1)).c_str());
-    CFileDPIDialog dialog(FALSE, "PNG", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+    // Replacing a file is asked below, about the file really written.
+    CFileDPIDialog dialog(FALSE, "PNG", ExportVorschlag(*doc), OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                           kExportFilter, this);
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    const int fehler = ExportPicture(dialog.GetPathName(), dialog.m_nDPI, FALSE);
+    const CString ziel = MitBildEndung(dialog.GetPathName());
+    if (::GetFileAttributes(ziel) != INVALID_FILE_ATTRIBUTES &&
+        AfxMessageBox(ziel + " ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?",
+                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        return;
+    }
+    const int fehler = ExportPicture(ziel, dialog.m_nDPI, FALSE);
     if (fehler != 0) {
         char text[512] = {};
         if (::FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 
 #include "document/EditDoc.h"
 #include "model/EingabeKontext.h"
@@ -28,11 +29,16 @@ QImage DruckBildAusDib(const CDibImage& dib) {
     return zeilen.mirrored(false, true);
 }
 
-// The area of the page that may be painted, in device pixels: the printable
-// area of a paged device, else the whole device.
+// The area of the page that may be painted, in the painter's pixels: the
+// printable area of a paged device, else the whole device. A printer's
+// painter starts at the printable area's corner already (unless it paints
+// the full page): the margins are not added a second time, which pushed
+// the design past the right edge.
 QRect DruckFlaeche(QPaintDevice& seite) {
     if (auto* paged = dynamic_cast<QPagedPaintDevice*>(&seite)) {
-        return paged->pageLayout().paintRectPixels(seite.logicalDpiX());
+        const QRect druckbar = paged->pageLayout().paintRectPixels(seite.logicalDpiX());
+        auto* drucker = dynamic_cast<QPrinter*>(&seite);
+        return drucker != nullptr && drucker->fullPage() ? druckbar : QRect(QPoint(0, 0), druckbar.size());
     }
     return QRect(0, 0, seite.width(), seite.height());
 }
@@ -70,7 +76,7 @@ MusterSeite DruckeMusterSeite(CVuqView& view, QPaintDevice& seite) {
     maler.setFont(schrift);
     const int zeile = maler.fontMetrics().height();
     maler.drawText(QRect(flaeche.left(), flaeche.top(), flaeche.width(), zeile), Qt::AlignLeft,
-                   gdi::FromAnsi(doc->GetAnzeigeName()));
+                   gdi::FromAnsi(doc->GetPathName().IsEmpty() ? doc->GetFensterName() : doc->GetAnzeigeName()));
     maler.drawText(QRect(flaeche.left(), flaeche.top() + zeile, flaeche.width(), zeile),
                    Qt::AlignLeft, gdi::FromAnsi(groesse));
 

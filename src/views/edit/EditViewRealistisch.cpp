@@ -148,8 +148,11 @@ void CEdit_View::RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT w
         return;
     }
     VerimoWerte werte = LeseVerimoWerte();
-    // The export always leaves the moves after trims out.
+    // The export always leaves the moves after trims out, and shows every
+    // stitch the screen shows: a fill's rows run whole through the design
+    // and would be hidden as long stitches, leaving its area empty.
     werte.fadenschneiden = 1;
+    werte.ausblendenAktiv = 0;
     CDarstellungsKontext kontext;
     std::unique_ptr<CRealistischerRenderer> renderer = BereiteRealistischVor(
         dc, werte, 0, viewportOrg, viewportExt, windowOrg, windowExt, false, kontext);

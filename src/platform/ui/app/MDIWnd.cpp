@@ -1,5 +1,6 @@
 #include "platform/ui/app/MDIWnd.h"
 
+#include "platform/ui/Input.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/Menu.h"
@@ -357,11 +358,30 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
                                                   ::TranslateAccelerator(m_hWnd, child->m_hAccelTable, pMsg)) {
             return TRUE;
         }
+        if (TranslateChildSystemKey(*pMsg)) {
+            return TRUE;
+        }
         if (m_hAccelTable != nullptr && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) {
             return TRUE;
         }
     }
     return CWnd::PreTranslateMessage(pMsg);
+}
+
+bool CMDIFrameWnd::TranslateChildSystemKey(const MSG& msg) {
+    // Ctrl+F4 is the active child window's close, ahead of the frame's own
+    // keys (its F4 stays the frame's).
+    auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_F1 + 3 || !down(int(VK_CONTROL)) ||
+        down(int(VK_SHIFT)) || down(int(VK_MENU))) {
+        return false;
+    }
+    CMDIChildWnd* child = MDIGetActive();
+    if (child == nullptr || child->GetSafeHwnd() == nullptr) {
+        return false;
+    }
+    child->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
 }
 
 void CMDIFrameWnd::OnWindowNew() {

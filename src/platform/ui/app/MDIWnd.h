@@ -49,11 +49,14 @@ public:
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
-    // The active child's accelerators (its template's) first, then the frame's.
+    // The active child's accelerators (its template's) first, then the
+    // child windows' own key (Ctrl+F4 closes the active one), then the frame's.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // Ctrl+F4: the active child frame gets the close of its system menu.
+    bool TranslateChildSystemKey(const MSG& msg);
     // A further frame on the active document.
     void OnWindowNew();
     void OnUpdateWindowNew(CCmdUI* pCmdUI);
