@@ -1,6 +1,7 @@
 // The design display object on the benchmark design square300_16holes
 // (about 155,000 stitches): opening, measuring under 200 % and 30 degrees, a
-// whole record delivery in calls of 512 records, and the statistics.
+// whole record delivery in calls of 512 records, opening and delivering
+// together, and the statistics.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "KalvoBenchMuster.h"
 #include "kalvo/Kalvo.h"
 #include "kalvo/frame/KalvoApp.h"
+#include "platform/core/File.h"
 
 namespace {
 
@@ -65,6 +67,26 @@ void BM_GetDataLieferung(benchmark::State& state) {
     state.counters["records"] = benchmark::Counter(double(saetze), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GetDataLieferung)->Unit(benchmark::kMillisecond);
+
+// What a viewer does with a design it is handed: open it and take all its
+// records in calls of 512.
+void BM_OeffnenUndLiefern(benchmark::State& state) {
+    const std::string& pfad = MusterPfad();
+    std::vector<BYTE> puffer(4 * 512);
+    int64_t saetze = 0;
+    const long long vorher = CFile::GetOpenCount();
+    for (auto _ : state) {
+        CMusterDarst darst(nullptr, pfad.c_str(), 1, 0, 16000);
+        darst.GetDataInit();
+        for (int n; (n = darst.GetData(puffer.data(), 512)) > 0;) {
+            saetze += n;
+        }
+    }
+    state.counters["records"] = benchmark::Counter(double(saetze), benchmark::Counter::kIsRate);
+    state.counters["file_opens"] = benchmark::Counter(double(CFile::GetOpenCount() - vorher),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OeffnenUndLiefern)->Unit(benchmark::kMillisecond);
 
 void BM_CalcStatistik(benchmark::State& state) {
     CMusterDarst darst(nullptr, MusterPfad().c_str(), 1, 0, 16000);

@@ -2,6 +2,7 @@
 // small calls, and moves that would wrap in 15 bits arriving split.
 
 #include "kalvo/MusterUmgebung.h"
+#include "platform/core/File.h"
 
 using namespace muster_test;
 using namespace muster_datei;
@@ -142,6 +143,33 @@ TEST_F(LieferungTest, DeliveryInCallsOfOneEqualsOneLargeCall) {
         int aufrufe = 0;
         EXPECT_EQ(Liefere(darst, n, &aufrufe), gross) << "n = " << n;
         EXPECT_EQ(size_t(aufrufe), (gross.size() + size_t(n) - 1) / size_t(n));
+    }
+}
+
+// A viewer takes a large design in many small calls: opening reads the file
+// once, and each pass of the delivery opens it once more, however many calls
+// it takes.
+TEST_F(LieferungTest, APassOpensTheFileOnceHoweverManyCalls) {
+    std::vector<Satz> saetze = {Nadelwechsel(1), KopfEnde()};
+    for (int i = 0; i < 3000; ++i) {
+        saetze.push_back(Stich(i % 9 - 4, i % 5 - 2));
+    }
+    saetze.push_back(Ende());
+    const std::string pfad = Muster(saetze);
+    const long long vorher = CFile::GetOpenCount();
+    CMusterDarst darst(nullptr, pfad.c_str(), 1, 0, 16000);
+    EXPECT_EQ(CFile::GetOpenCount() - vorher, 1);
+    darst.SetFaktoren(120, 100, 10, 0x0105);
+    for (int n : {16, 1000, 5000}) {
+        const long long vorPass = CFile::GetOpenCount();
+        int aufrufe = 0;
+        const SatzListe geliefert = Liefere(darst, n, &aufrufe);
+        EXPECT_EQ(CFile::GetOpenCount() - vorPass, 1) << "n = " << n;
+        EXPECT_GE(geliefert.size(), saetze.size()) << "n = " << n;
+        EXPECT_EQ(geliefert.back(), kEnde) << "n = " << n;
+        if (n == 16) {
+            EXPECT_GT(aufrufe, 180);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "kalvo/Kalvo.h"
 #include "kalvo/datei/MusterDatei.h"
+#include "kalvo/datei/StichDateiLeser.h"
 #include "kalvo/datei/StichSatz.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
@@ -171,6 +172,10 @@ struct MusterDarstDaten {
     // Records made but not yet delivered: a start move, a split stitch or
     // the return sequence waits here when the caller's buffer is full.
     std::deque<StichSatz> wartend;
+    // The design file, opened by the first call of a pass that reads records
+    // and kept until the end record: a viewer takes a large design in
+    // hundreds of calls, and each would otherwise open the file again.
+    std::unique_ptr<CStichDateiLeser> lieferLeser;
 
     std::unique_ptr<HINTERGRUND_BILD> hintergrund;
 

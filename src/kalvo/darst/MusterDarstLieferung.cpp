@@ -1,9 +1,11 @@
 // Record delivery: the design handed out in calls of at most n records,
 // transformed, framed by the move from the machine's start point and the
 // return sequence. Records made but not yet delivered wait in a queue for
-// the next call, so nothing is lost, repeated or written past n.
+// the next call, so nothing is lost, repeated or written past n. The file is
+// opened once for the pass, not once per call.
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "kalvo/darst/Messen.h"
@@ -141,6 +143,7 @@ void CMusterDarst::GetDataInit() {
     d.nadelAus = false;
     d.nachKopf = false;
     d.wartend.clear();
+    d.lieferLeser.reset();
 }
 
 int CMusterDarst::GetData(void* puffer, int n) {
@@ -163,8 +166,13 @@ int CMusterDarst::GetData(void* puffer, int n) {
     };
     liefereWartende();
     if (d.phase == LieferPhase::kLesen && geliefert < n) {
-        CStichDateiLeser leser(d.designPfad, d.stichBytes);
+        if (d.lieferLeser == nullptr) {
+            d.lieferLeser = std::make_unique<CStichDateiLeser>(d.designPfad, d.stichBytes);
+        }
+        CStichDateiLeser& leser = *d.lieferLeser;
         if (!leser.IsOffen()) {
+            // The next call tries the file again.
+            d.lieferLeser.reset();
             return geliefert > 0 ? geliefert : -1;
         }
         CLieferung lieferung(d);
@@ -172,6 +180,7 @@ int CMusterDarst::GetData(void* puffer, int n) {
         while (geliefert < n && d.phase == LieferPhase::kLesen) {
             const int anzahl = std::min(n - geliefert, kLeseBlock);
             if (!leser.Lies(uint32_t(d.naechsterSatz), anzahl, block)) {
+                d.lieferLeser.reset();
                 return geliefert > 0 ? geliefert : -1;
             }
             if (block.empty()) {
@@ -186,6 +195,9 @@ int CMusterDarst::GetData(void* puffer, int n) {
                 }
             }
         }
+    }
+    if (d.phase != LieferPhase::kLesen) {
+        d.lieferLeser.reset();  // every record is read
     }
     if (d.phase == LieferPhase::kRueckweg && d.wartend.empty()) {
         d.phase = LieferPhase::kFertig;

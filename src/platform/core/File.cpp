@@ -17,6 +17,9 @@
 
 namespace {
 
+// Every file CFile::Open opened in this process (see CFile::GetOpenCount).
+std::atomic<long long> g_openCount{0};
+
 char FoldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
@@ -317,7 +320,12 @@ bool CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
         return false;
     }
     m_hFile = fd;
+    g_openCount.fetch_add(1, std::memory_order_relaxed);
     return true;
+}
+
+long long CFile::GetOpenCount() {
+    return g_openCount.load(std::memory_order_relaxed);
 }
 
 void CFile::ThrowErrno(int error) const {

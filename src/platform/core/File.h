@@ -93,6 +93,11 @@ public:
     static void Remove(const char* fileName);
     static void Rename(const char* oldName, const char* newName);
 
+    // How many files CFile::Open has opened in this process so far: the
+    // number of times a reader went back to the file system, for the tests
+    // that hold a pass to one opening.
+    static long long GetOpenCount();
+
 protected:
     // Raises CFileException for `error` (an errno value) naming this file.
     [[noreturn]] void ThrowErrno(int error) const;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "common/ProgramFolders.h"
 #include "document/ArchivHilfe.h"
@@ -68,6 +70,34 @@ TEST(DateiPruefsumme, IsTheCrc32OfZlib) {
     const char text[] = "123456789";
     EXPECT_EQ(DateiPruefsumme(reinterpret_cast<const uint8_t*>(text), 9), 0xCBF43926u);
     EXPECT_EQ(DateiPruefsumme(nullptr, 0), 0u);
+}
+
+// The checksum takes eight bytes a step: every length and start (the tail of
+// fewer than eight, unaligned bytes) gives the checksum of one bit at a time.
+TEST(DateiPruefsumme, EqualsTheBitwiseCrcAtEveryLengthAndStart) {
+    const auto bitweise = [](const uint8_t* b, size_t n) {
+        uint32_t crc = 0xFFFFFFFFu;
+        for (size_t i = 0; i < n; ++i) {
+            crc ^= b[i];
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc & 1u) != 0 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+            }
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    std::vector<uint8_t> daten(5000);
+    uint32_t zustand = 12345u;
+    for (uint8_t& b : daten) {
+        zustand = zustand * 1103515245u + 12345u;
+        b = uint8_t(zustand >> 16);
+    }
+    for (size_t start = 0; start < 9; ++start) {
+        for (size_t n : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15),
+                         size_t(16), size_t(17), size_t(63), size_t(4991)}) {
+            EXPECT_EQ(DateiPruefsumme(daten.data() + start, n), bitweise(daten.data() + start, n))
+                << "start " << start << ", " << n << " bytes";
+        }
+    }
 }
 
 TEST_F(DesignDateiTest, StitchSectionLeadsWithTheDesignFromStartToEnd) {
