@@ -88,6 +88,10 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string> UnescapeLanguageText(std::string_view text) {
+    return Unescape(text);
+}
+
 std::optional<std::map<UINT, std::string>> ParseLanguageFile(const uint8_t* data, size_t size) {
     if ((data == nullptr && size != 0) || size > kMaxLanguageFile) {
         return std::nullopt;
@@ -102,6 +106,9 @@ std::optional<std::map<UINT, std::string>> ParseLanguageFile(const uint8_t* data
         const std::string_view line = lines[i];
         if (line.empty() || line.front() == ';') {
             continue;
+        }
+        if (line.front() == '[') {
+            break;  // the other resources' sections
         }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {

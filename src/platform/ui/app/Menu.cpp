@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,6 +47,7 @@ struct MenuState {
     std::map<HWND, HMENU> bars;
     std::map<HWND, int> barDraws;
     std::map<HMENU, std::unique_ptr<CMenu>> temporary;
+    std::map<HINSTANCE, std::map<UINT, std::vector<std::string>>> translations;
 };
 
 MenuState& State() {
@@ -233,8 +235,60 @@ void AddMenuResource(HINSTANCE module, UINT id, const MenuResourceItem* items, s
     }
 }
 
+void SetMenuTranslations(HINSTANCE module, const std::map<UINT, std::vector<std::string>>& menus) {
+    State().translations[module] = menus;
+}
+
+std::vector<UINT> MenuResourceIds(HINSTANCE module) {
+    std::vector<UINT> ids;
+    for (const auto& [key, items] : State().resources) {
+        if (key.first == module) {
+            ids.push_back(key.second);
+        }
+    }
+    return ids;
+}
+
+std::vector<MenuResourceItem> MenuResourceItems(HINSTANCE module, UINT id) {
+    std::vector<MenuResourceItem> items;
+    const auto& resources = State().resources;
+    if (auto it = resources.find({module, id}); it != resources.end()) {
+        for (const auto& [path, command] : it->second) {
+            items.push_back({path.c_str(), command});
+        }
+    }
+    return items;
+}
+
+namespace {
+
+// The program's items of menu `id` with the module's paths, or nothing
+// when the module translates no such menu.
+std::optional<std::vector<std::pair<std::string, UINT>>> TranslatedMenu(HINSTANCE module, UINT id) {
+    MenuState& s = State();
+    const auto language = s.translations.find(module);
+    if (language == s.translations.end()) {
+        return std::nullopt;
+    }
+    const auto paths = language->second.find(id);
+    const auto own = s.resources.find({gdi::ModuleHandle(gdi::kProgramModule), id});
+    if (paths == language->second.end() || own == s.resources.end()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, UINT>> items = own->second;
+    for (size_t i = 0; i < items.size() && i < paths->second.size(); ++i) {
+        if (!paths->second[i].empty()) {
+            items[i].first = paths->second[i];
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
 void ResetMenus() {
     MenuState& s = State();
+    s.translations.clear();
     for (auto& [handle, menu] : s.temporary) {
         menu->Detach();
     }
@@ -287,6 +341,9 @@ HMENU LoadMenu(HINSTANCE hInstance, LPCSTR lpMenuName) {
         auto it = resources.find({module, id});
         if (it != resources.end()) {
             return ui::BuildMenu(it->second);
+        }
+        if (const auto translated = ui::TranslatedMenu(module, id)) {
+            return ui::BuildMenu(*translated);
         }
         if (hInstance != nullptr) {
             break;  // an explicit module has no fallback
