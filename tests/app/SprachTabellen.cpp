@@ -5,6 +5,47 @@
 
 #include <gtest/gtest.h>
 
+#include "bars/film/ZahlDialog.h"
+#include "dialogs/ausrichtung/AusrichtungDlg.h"
+#include "dialogs/bearbeiten/LaserAutomatikDlg.h"
+#include "dialogs/bearbeiten/MusterPruefenDlg.h"
+#include "dialogs/bearbeiten/SaeubernDlg.h"
+#include "dialogs/bilder/DateiSuchenDlg.h"
+#include "dialogs/bilder/UnsichtbareFarbenDlg.h"
+#include "dialogs/einstellungen/EinfacheEinstellungen.h"
+#include "dialogs/einstellungen/TastaturDlg.h"
+#include "dialogs/einstellungen/UndoSchritteDlg.h"
+#include "dialogs/farben/LinienfarbenDlg.h"
+#include "dialogs/farben/StandardfarbenDlg.h"
+#include "dialogs/farben/ZeichnungsfarbenDlg.h"
+#include "dialogs/fortschritt/ProgressDlg.h"
+#include "dialogs/info/AboutDlg.h"
+#include "dialogs/kopfselektion/KopfSelektionDlg.h"
+#include "dialogs/korrektur/KorrekturResources.h"
+#include "dialogs/layout/HilfslinienDlg.h"
+#include "dialogs/macros/MakroResources.h"
+#include "dialogs/nadeln/NadelAuswahlDlg.h"
+#include "dialogs/nadeln/NadelStopDlg.h"
+#include "dialogs/nadeln/NadelnAusblendenDlg.h"
+#include "dialogs/pailletten/PaillettenResources.h"
+#include "dialogs/randart/RandartErweitertResources.h"
+#include "dialogs/rapport/RapportMusterDlg.h"
+#include "dialogs/ringbuffer/RingbufferResources.h"
+#include "dialogs/schnellstart/SchnellstartDlg.h"
+#include "dialogs/stichart/StichartResources.h"
+#include "dialogs/stichlaenge/StichlaengenResources.h"
+#include "dialogs/stickablauf/StickAblaufDlg.h"
+#include "dialogs/suchen/SuchenResources.h"
+#include "dialogs/textbaustein/TextbausteinVerzeichnisDlg.h"
+#include "dialogs/textpara/TextParaDialog.h"
+#include "dialogs/textvorlage/TextvorlageSpeichernDlg.h"
+#include "dialogs/transform/DehnenDrehenDlg.h"
+#include "dialogs/versticksequenz/VerstickSequenzResources.h"
+#include "dialogs/zoom/ZoomfaktorDlg.h"
+#include "shell/shell/SprachauswahlDlg.h"
+#include "vektor/GroesseDlg.h"
+#include "views/kalibrierung/MonitorSkalierungDlg.h"
+#include "views/werkzeug/WerkzeugResources.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
@@ -65,6 +106,50 @@ void Dialoge(HINSTANCE modul, std::vector<TabellenZeile>& zeilen) {
 }
 
 }  // namespace
+
+void TrageAlleDialogeEin() {
+    AddAboutResources();
+    AddAusrichtungResources();
+    AddDateiSuchenResources();
+    AddEinfacheEinstellungenResources();
+    AddGroesseDlgResources();
+    AddKalibrierungResources();
+    AddKopfSelektionResources();
+    AddKorrekturResources();
+    AddLaserAutomatikResources();
+    AddLayoutResources();
+    AddLinienfarbenResources();
+    AddMakroResources();
+    AddMusterPruefenResources();
+    AddNadelAuswahlResources();
+    AddNadelStopResources();
+    AddNadelnAusblendenResources();
+    AddPaillettenResources();
+    AddProgressResources();
+    AddRandartErweitertResources();
+    AddRapportResources();
+    AddRingbufferResources();
+    AddSaeubernResources();
+    AddSchnellstartResources();
+    AddSprachauswahlResources();
+    AddStandardfarbenResources();
+    AddStichartResources();
+    AddStichlaengenResources();
+    AddStickAblaufResources();
+    AddSuchenResources();
+    AddTastaturResources();
+    AddTextParaResources();
+    AddTextbausteinResources();
+    AddTextvorlageResources();
+    AddTransformResources();
+    AddUndoSchritteResources();
+    AddUnsichtbareFarbenResources();
+    AddVerstickSequenzResources();
+    AddWerkzeugResources();
+    AddZahlDialogResources();
+    AddZeichnungsfarbenResources();
+    AddZoomfaktorResources();
+}
 
 std::string EnglischeTabellen() {
     return std::string(QUILLET_SOURCE_DIR) + "/src/app/sprachen/en";

@@ -15,6 +15,8 @@ std::string EnglischeTabellen();
 // The English module the build puts beside the program.
 std::string EnglischesModul();
 
+// Enters the dialogs that enter their templates when first opened.
+void TrageAlleDialogeEin();
 // One table per file name, rows in the German resources' order; the
 // English column empty.
 std::map<std::string, std::vector<sprachen::TabellenZeile>> DeutscheZeilen();

@@ -89,6 +89,7 @@ class SprachmodulTest : public ProgrammUmgebung {};
 TEST_F(SprachmodulTest, EveryGermanTextMenuItemAndDialogTextHasItsEnglishRow) {
     SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
     ASSERT_NE(Starte(), nullptr);
+    TrageAlleDialogeEin();
     const auto deutsch = DeutscheZeilen();
     if (std::getenv("QUILLET_SPRACHTABELLEN_SCHREIBEN") != nullptr) {
         SchreibeTabellen(deutsch);

@@ -88,6 +88,10 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string_view> LanguageFileLines(std::string_view text) {
+    return Lines(text);
+}
+
 std::optional<std::string> UnescapeLanguageText(std::string_view text) {
     return Unescape(text);
 }

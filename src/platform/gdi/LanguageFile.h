@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gdi {
 
@@ -35,6 +36,9 @@ constexpr size_t kMaxLanguageText = 8192;
 // The texts of a language file's contents, or nothing for a damaged one.
 // The sections after the texts are not looked at.
 std::optional<std::map<UINT, std::string>> ParseLanguageFile(const uint8_t* data, size_t size);
+
+// The lines of a language file's contents without their LF or CR LF.
+std::vector<std::string_view> LanguageFileLines(std::string_view text);
 
 // A text of a language file with its escapes resolved; nothing for a bad
 // escape, a NUL or CR, or a text longer than kMaxLanguageText.

@@ -120,24 +120,6 @@ bool TakeDialogLine(DialogTranslation& dialog, std::string_view key, const std::
     return n && dialog.rects.emplace(*index, RECT{(*n)[0], (*n)[1], (*n)[0] + (*n)[2], (*n)[1] + (*n)[3]}).second;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::optional<LanguageSections> ParseLanguageSections(const uint8_t* data, size_t size) {
@@ -145,7 +127,7 @@ std::optional<LanguageSections> ParseLanguageSections(const uint8_t* data, size_
         return std::nullopt;
     }
     const std::vector<std::string_view> lines =
-        SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+        gdi::LanguageFileLines(std::string_view(reinterpret_cast<const char*>(data), size));
     LanguageSections sections;
     Section current;
     for (const std::string_view line : lines) {

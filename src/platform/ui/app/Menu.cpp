@@ -276,9 +276,35 @@ std::optional<std::vector<std::pair<std::string, UINT>>> TranslatedMenu(HINSTANC
         return std::nullopt;
     }
     std::vector<std::pair<std::string, UINT>> items = own->second;
+    // The popups' names the translated items give, for the items without a
+    // path of their own (separators): German popup path -> translated one.
+    std::map<std::string, std::string> popups;
     for (size_t i = 0; i < items.size() && i < paths->second.size(); ++i) {
-        if (!paths->second[i].empty()) {
-            items[i].first = paths->second[i];
+        const std::string& translated = paths->second[i];
+        if (translated.empty()) {
+            continue;
+        }
+        const std::vector<std::string> german = SplitPath(items[i].first);
+        const std::vector<std::string> other = SplitPath(translated);
+        std::string from;
+        std::string to;
+        for (size_t k = 0; k + 1 < german.size() && k + 1 < other.size(); ++k) {
+            from += (k > 0 ? " > " : "") + german[k];
+            to += (k > 0 ? " > " : "") + other[k];
+            popups.emplace(from, to);
+        }
+        items[i].first = translated;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i < paths->second.size() && !paths->second[i].empty()) {
+            continue;
+        }
+        const size_t last = items[i].first.rfind(" > ");
+        if (last == std::string::npos) {
+            continue;
+        }
+        if (auto it = popups.find(items[i].first.substr(0, last)); it != popups.end()) {
+            items[i].first = it->second + items[i].first.substr(last);
         }
     }
     return items;
