@@ -133,7 +133,7 @@ protected:
         ui::ModalScript script;
         if (frage != nullptr) {
             script.AnswerMessageBox(IDOK, frage);
-            script.AnswerMessageBox(IDNO, "Probe.NC");  // the changed design is not saved
+            script.AnswerMessageBox(IDNO, "Save the changes to");  // the changed design is not saved
         }
         ui::ModalScript::Step dialog;
         dialog.kind = ui::ModalKind::Dialog;
@@ -218,6 +218,10 @@ TEST_F(SprachmodulFensterTest, UnderXEnglishReachesMenusToolTipsMessagesAndThePa
                 SpeicherBild(sheet->GetWidget()->window(), "parameter_sheet_english.png");
             }
         }
+        // The sheet's own buttons come from the module too.
+        const std::set<std::string> knoepfe = WidgetTexte(sheet->GetWidget()->window());
+        EXPECT_EQ(knoepfe.count("Cancel"), 1u);
+        EXPECT_EQ(knoepfe.count("Abbrechen"), 0u);
         sheet->SendMessage(WM_COMMAND, IDCANCEL, 0);
     };
     script.Then(blatt);

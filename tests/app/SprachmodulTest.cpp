@@ -127,6 +127,35 @@ TEST_F(SprachmodulTest, NoEnglishTextHoldsAGermanLetterButTheAllowedNames) {
     }
 }
 
+// The printf conversions of a text ("%s", "%.1f", "%u" ...); "%%" is none.
+std::vector<std::string> Umwandlungen(const std::string& text) {
+    std::vector<std::string> liste;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            continue;
+        }
+        size_t ende = i + 1;
+        while (ende < text.size() && std::string_view("-+ #0123456789.lh").find(text[ende]) != std::string_view::npos) {
+            ++ende;
+        }
+        if (ende < text.size() && text[ende] != '%') {
+            liste.push_back(text.substr(i, ende - i + 1));
+        }
+        i = ende;
+    }
+    return liste;
+}
+
+// The program formats the English texts as it formats the German ones:
+// another conversion would read its arguments wrongly.
+TEST_F(SprachmodulTest, EveryEnglishTextHasTheConversionsOfItsGermanText) {
+    for (const char* name : {sprachen::kTabelleTexte, sprachen::kTabelleTooltips}) {
+        for (const TabellenZeile& z : LeseTabellenDatei(name)) {
+            EXPECT_EQ(Umwandlungen(z.englisch), Umwandlungen(z.deutsch)) << name << " " << z.schluessel;
+        }
+    }
+}
+
 TEST_F(SprachmodulTest, TheBuiltModuleIsAcceptedByVersionAndCarriesTheTables) {
     ASSERT_TRUE(std::filesystem::exists(EnglischesModul()));
     std::filesystem::copy_file(EnglischesModul(), Pfad("QuilletEnglish.lng"));
