@@ -2,7 +2,7 @@
 // dialog text of the program, its English holds no German letters but in
 // names, and the module the build makes is accepted by version and loads.
 //
-// QUILLET_SPRACHTABELLEN_SCHREIBEN=1 makes the first case write the tables
+// QUILLET_SPRACHMODUL_PRUEFUNG=1 QUILLET_SPRACHTABELLEN_SCHREIBEN=1 makes the first case write the tables
 // afresh from the program's German resources, keeping the English of the
 // rows whose German stayed: the translator's start after a change.
 
@@ -87,6 +87,12 @@ std::vector<std::string> DeutscheWoerter(const std::string& text) {
 class SprachmodulTest : public ProgrammUmgebung {};
 
 TEST_F(SprachmodulTest, EveryGermanTextMenuItemAndDialogTextHasItsEnglishRow) {
+    // The resources as the program's start enters them: some ids are entered
+    // twice with different texts, and only a fresh process has them in the
+    // program's order.
+    if (std::getenv("QUILLET_SPRACHMODUL_PRUEFUNG") == nullptr) {
+        GTEST_SKIP() << "runs in a process of its own: ctest -R app_sprachmodul";
+    }
     SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
     ASSERT_NE(Starte(), nullptr);
     TrageAlleDialogeEin();
