@@ -214,9 +214,9 @@ TEST_F(SprachmodulFensterTest, UnderXEnglishReachesMenusToolTipsMessagesAndThePa
                 }
             }
             ++gepruefteSeiten;
-            if (seite == 0) {
-                SpeicherBild(sheet->GetWidget()->window(), "parameter_sheet_english.png");
-            }
+            QCoreApplication::processEvents();
+            SpeicherBild(sheet->GetWidget()->window(),
+                         ("parameter_sheet_english_" + std::to_string(seite) + ".png").c_str());
         }
         // The sheet's own buttons come from the module too.
         const std::set<std::string> knoepfe = WidgetTexte(sheet->GetWidget()->window());
