@@ -39,6 +39,19 @@ MakroData=$data_folder/MAKRO
 ShowAuswahl=1
 INI
 
+# The languages "Sprache" offers: German built in, English from the module
+# the build puts beside the program (QuilletEnglish.lng). A profile without
+# the sections gets them added; one that has them keeps its own.
+profile="$program_folder/VezEzerevu8.ini"
+if ! grep -q '^\[SPRACHEN GRUPPE\]' "$profile"; then
+  printf '[SPRACHEN GRUPPE]\nSPRACHE1=DEUTSCH\nSPRACHE2=ENGLISH\n' >>"$profile"
+  echo "added the language list to $profile"
+fi
+if ! grep -q '^\[SPRACHEN GRUPPE Quillet\]' "$profile"; then
+  printf '[SPRACHEN GRUPPE Quillet]\nSPRACHE2_LIB=QuilletEnglish.lng\n' >>"$profile"
+  echo "added the English module to $profile"
+fi
+
 write_new "$program_folder/vuq_data.ini" <<INI
 [DATEN PFAD]
 FONT DATA=$data_folder/FONTS

@@ -46,7 +46,7 @@ unset QT_QPA_PLATFORM
 # a design is opened in it by key presses through Ctrl+O and the file
 # chooser, and its main window is pictured (xvfb/app/main/start_design_open.png).
 out=build/asan/test-output
-bilder=(app/main parameters/sheet views/schablone_seite.png views/ansicht/zeichnung_import.png
+bilder=(app/main app/sprachen parameters/sheet views/schablone_seite.png views/ansicht/zeichnung_import.png
         dialogs/status_progress.png dialogs/progress_dialog.png
         views/ansicht/vorlagebild_eingefuegt.png dialogs/export_dpi.png
         views/alphabet/alphabet_editor.png views/ansicht/nadeln_ausgeblendet.png)
@@ -62,7 +62,7 @@ unter_xvfb() {
   LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" TMPDIR="$xvfb_tmp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
-unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*:TextParaBarTest.UnderX*:FensterFrageTest.UnderX*:ModalFensterTest.UnderX*'
+unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*:TextParaBarTest.UnderX*:FensterFrageTest.UnderX*:ModalFensterTest.UnderX*:SprachmodulFensterTest.UnderX*'
 unter_xvfb platform/ui/test_platform_ui 'ScreenTest.UnderX*'
 unter_xvfb bars/sheet/test_bars_sheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'

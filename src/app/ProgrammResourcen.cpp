@@ -38,6 +38,7 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/Accelerator.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/app/Menu.h"
 #include "shell/welcome/WelcomeWnd.h"
 #include "templates/TemplatesResources.h"
@@ -568,6 +569,8 @@ std::vector<uint32_t> ProgrammIcon() {
 void AddProgrammResourcen() {
     const HINSTANCE module = gdi::ModuleHandle(gdi::kProgramModule);
     gdi::AddStringResources(module, kTexte, std::size(kTexte));
+    // The window layer's own button texts, so that a language module carries them.
+    ui::AddStandardTexts(module);
     static const std::vector<MenuResourceItem> rahmen =
         Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
     static const std::vector<MenuResourceItem> muster =

@@ -31,6 +31,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace {
@@ -460,7 +461,8 @@ BOOL CEdit_Doc::SaveModified() {
     // The question is about the window the person sees.
     ZeigeFenster();
     CString frage;
-    frage.Format("\xC4nderungen an \"%s\" speichern?", static_cast<const char*>(GetFensterName()));
+    frage.Format(ui::LoadStandardText(ui::StandardText::AskToSave),
+                 static_cast<const char*>(GetFensterName()));
     switch (AfxMessageBox(frage, MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES:
             return SpeichereDatei();

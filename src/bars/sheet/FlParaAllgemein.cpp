@@ -102,8 +102,8 @@ BOOL CFlParaAllgemein::OnInitDialog() {
     m_Slider.SetRange(0, kVerkuerzungMax);
     m_Slider.SetTicFreq(kSliderTick);
     if (auto art = Combo(dk::kDistanzArt)) {
-        art->AddString("auf Mittellinie");
-        art->AddString("fl\xE4" "chenoptimiert");
+        art->AddString(LoadResourceString(IDS_DISTANZ_MITTELLINIE));
+        art->AddString(LoadResourceString(IDS_DISTANZ_FLAECHE));
     }
     CFlParaSeite::OnInitDialog();
     const bool mehrfach = Sheet()->IsMehrfach();

@@ -3,6 +3,7 @@
 #include "bars/sheet/FlaechenParaDlg.h"
 #include "bars/sheet/FlaechenParaIds.h"
 #include "bars/sheet/ParaUmrechnung.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ComboBox.h"
 
 namespace {
@@ -110,9 +111,9 @@ void CFlParaULKontur::Schreiben(CParaSatz& s) const {
 
 BOOL CFlParaULKontur::OnInitDialog() {
     if (auto reihenfolge = Combo(ulk::kReihenfolge)) {
-        reihenfolge->AddString("vor Fl\xE4" "chenunterleger");
-        reihenfolge->AddString("nach Fl\xE4" "chenunterleger");
-        reihenfolge->AddString("vor+nach Fl\xE4" "chenunterleger");
+        reihenfolge->AddString(LoadResourceString(IDS_ULK_VOR));
+        reihenfolge->AddString(LoadResourceString(IDS_ULK_NACH));
+        reihenfolge->AddString(LoadResourceString(IDS_ULK_VOR_NACH));
     }
     CFlParaSeite::OnInitDialog();
     const bool mehrfach = Sheet()->IsMehrfach();

@@ -16,6 +16,12 @@ constexpr UINT IDD_RUNPARA_ALLGEMEIN = 853;
 constexpr UINT IDS_GERADE_UEBERLAPPUNG = 33349;
 constexpr UINT IDS_RUN_SWING = 1613;
 constexpr UINT IDS_RUN_SHIFT = 1614;
+// The entries of the distance kind and contour underlay order combos.
+constexpr UINT IDS_DISTANZ_MITTELLINIE = 2400;
+constexpr UINT IDS_DISTANZ_FLAECHE = 2401;
+constexpr UINT IDS_ULK_VOR = 2402;
+constexpr UINT IDS_ULK_NACH = 2403;
+constexpr UINT IDS_ULK_VOR_NACH = 2404;
 
 // The pictures of the pages: the strips of the two kind combos (one cell
 // per kind) and the pictures of the stencil and macro buttons.

@@ -460,6 +460,11 @@ const StringResource kTexte[] = {
     {IDS_RUN_SWING, "Swing"},
     {IDS_RUN_SHIFT, "Shift"},
     {IDS_GERADE_UEBERLAPPUNG, "Geben Sie bitte eine gerade \xDC" "berlappungsanzahl ein"},
+    {IDS_DISTANZ_MITTELLINIE, "auf Mittellinie"},
+    {IDS_DISTANZ_FLAECHE, "fl\xE4" "chenoptimiert"},
+    {IDS_ULK_VOR, "vor Fl\xE4" "chenunterleger"},
+    {IDS_ULK_NACH, "nach Fl\xE4" "chenunterleger"},
+    {IDS_ULK_VOR_NACH, "vor+nach Fl\xE4" "chenunterleger"},
 };
 
 }  // namespace

@@ -88,6 +88,14 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string_view> LanguageFileLines(std::string_view text) {
+    return Lines(text);
+}
+
+std::optional<std::string> UnescapeLanguageText(std::string_view text) {
+    return Unescape(text);
+}
+
 std::optional<std::map<UINT, std::string>> ParseLanguageFile(const uint8_t* data, size_t size) {
     if ((data == nullptr && size != 0) || size > kMaxLanguageFile) {
         return std::nullopt;
@@ -102,6 +110,9 @@ std::optional<std::map<UINT, std::string>> ParseLanguageFile(const uint8_t* data
         const std::string_view line = lines[i];
         if (line.empty() || line.front() == ';') {
             continue;
+        }
+        if (line.front() == '[') {
+            break;  // the other resources' sections
         }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {

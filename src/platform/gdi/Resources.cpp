@@ -170,6 +170,12 @@ void ReplaceStringResources(HINSTANCE module, const std::map<UINT, std::string>&
     ChangeModule(module, [&](Module& m) { m.strings = texts; });
 }
 
+std::map<UINT, std::string> StringResourcesOf(HINSTANCE module) {
+    std::map<UINT, std::string> texts;
+    ChangeModule(module, [&](Module& m) { texts = m.strings; });
+    return texts;
+}
+
 BOOL AddBitmapResource(HINSTANCE module, UINT id, const uint8_t* packedDib, size_t size) {
     if (packedDib == nullptr) {
         return FALSE;

@@ -83,6 +83,8 @@ BOOL AddCursorResource(HINSTANCE module, const IconResource& cursor);
 void SetStringResource(HINSTANCE module, UINT id, const char* text);
 // Makes these the module's only texts (a language file's).
 void ReplaceStringResources(HINSTANCE module, const std::map<UINT, std::string>& texts);
+// The module's own texts (not its parents'), for tools that list them.
+std::map<UINT, std::string> StringResourcesOf(HINSTANCE module);
 
 // What an icon or cursor handle stands for.
 struct IconImage {

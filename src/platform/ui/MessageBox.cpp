@@ -3,6 +3,7 @@
 #include "platform/gdi/CodePage.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/WinApp.h"
 
@@ -24,23 +25,23 @@ HWND g_mainWindow = nullptr;
 
 struct Button {
     int id;
-    const char* label;
+    CString label;
     QMessageBox::ButtonRole role;
 };
 
 std::vector<Button> ButtonsOf(UINT type) {
     const Button ok{IDOK, "OK", QMessageBox::AcceptRole};
-    const Button cancel{IDCANCEL, "Abbrechen", QMessageBox::RejectRole};
-    const Button yes{IDYES, "&Ja", QMessageBox::YesRole};
-    const Button no{IDNO, "&Nein", QMessageBox::NoRole};
-    const Button retry{IDRETRY, "&Wiederholen", QMessageBox::AcceptRole};
+    const Button cancel{IDCANCEL, LoadStandardText(StandardText::Cancel), QMessageBox::RejectRole};
+    const Button yes{IDYES, LoadStandardText(StandardText::Yes), QMessageBox::YesRole};
+    const Button no{IDNO, LoadStandardText(StandardText::No), QMessageBox::NoRole};
+    const Button retry{IDRETRY, LoadStandardText(StandardText::Retry), QMessageBox::AcceptRole};
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
         return {ok, cancel};
     case MB_ABORTRETRYIGNORE:
-        return {{IDABORT, "&Abbrechen", QMessageBox::RejectRole},
+        return {{IDABORT, LoadStandardText(StandardText::Abort), QMessageBox::RejectRole},
                 retry,
-                {IDIGNORE, "&Ignorieren", QMessageBox::AcceptRole}};
+                {IDIGNORE, LoadStandardText(StandardText::Ignore), QMessageBox::AcceptRole}};
     case MB_YESNOCANCEL:
         return {yes, no, cancel};
     case MB_YESNO:
@@ -122,7 +123,7 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         // Our answer is connected before the box's own click handling,
         // which hides the box and so would answer the close first.
-        auto* button = new QPushButton(QString::fromUtf8(buttons[i].label));
+        auto* button = new QPushButton(gdi::FromAnsi(buttons[i].label));
         const int id = buttons[i].id;
         QObject::connect(button, &QPushButton::clicked, box, [finish, id] { finish(id); });
         box->addButton(button, buttons[i].role);

@@ -14,11 +14,11 @@
 #include "platform/core/File.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Tick.h"
-#include "platform/gdi/LanguageFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "platform/ui/app/LanguageModule.h"
 #include "shell/handshake/QemHandshake.h"
 #include "shell/welcome/VersionTexts.h"
 #include "shell/welcome/WelcomeWnd.h"
@@ -132,7 +132,7 @@ void CBasisApp::LoadLanguageModule(int code, const CString& module) {
     if (pfad.IsEmpty()) {
         return;
     }
-    const HINSTANCE geladen = gdi::LoadLanguageFile(ResolveWindowsPath(std::string(pfad)).c_str(),
+    const HINSTANCE geladen = ui::LoadLanguageModule(ResolveWindowsPath(std::string(pfad)).c_str(),
                                                     kSprachmodul, m_hSavedResource);
     if (geladen != nullptr) {
         m_hLanguageModule = geladen;

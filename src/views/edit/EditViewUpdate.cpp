@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 #include "views/edit/EditView.h"
+#include "views/undo/CommandName.h"
 
 namespace {
 
@@ -368,8 +369,7 @@ LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
         BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     }
     if (fehler) {
-        AfxMessageBox("Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt",
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(UINT(kTextFehlerBerechnung), MB_OK | MB_ICONEXCLAMATION);
         liste->ClearCalcErrors();
     }
     return 0;

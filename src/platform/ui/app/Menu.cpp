@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,6 +47,7 @@ struct MenuState {
     std::map<HWND, HMENU> bars;
     std::map<HWND, int> barDraws;
     std::map<HMENU, std::unique_ptr<CMenu>> temporary;
+    std::map<HINSTANCE, std::map<UINT, std::vector<std::string>>> translations;
 };
 
 MenuState& State() {
@@ -233,8 +235,86 @@ void AddMenuResource(HINSTANCE module, UINT id, const MenuResourceItem* items, s
     }
 }
 
+void SetMenuTranslations(HINSTANCE module, const std::map<UINT, std::vector<std::string>>& menus) {
+    State().translations[module] = menus;
+}
+
+std::vector<UINT> MenuResourceIds(HINSTANCE module) {
+    std::vector<UINT> ids;
+    for (const auto& [key, items] : State().resources) {
+        if (key.first == module) {
+            ids.push_back(key.second);
+        }
+    }
+    return ids;
+}
+
+std::vector<MenuResourceItem> MenuResourceItems(HINSTANCE module, UINT id) {
+    std::vector<MenuResourceItem> items;
+    const auto& resources = State().resources;
+    if (auto it = resources.find({module, id}); it != resources.end()) {
+        for (const auto& [path, command] : it->second) {
+            items.push_back({path.c_str(), command});
+        }
+    }
+    return items;
+}
+
+namespace {
+
+// The program's items of menu `id` with the module's paths, or nothing
+// when the module translates no such menu.
+std::optional<std::vector<std::pair<std::string, UINT>>> TranslatedMenu(HINSTANCE module, UINT id) {
+    MenuState& s = State();
+    const auto language = s.translations.find(module);
+    if (language == s.translations.end()) {
+        return std::nullopt;
+    }
+    const auto paths = language->second.find(id);
+    const auto own = s.resources.find({gdi::ModuleHandle(gdi::kProgramModule), id});
+    if (paths == language->second.end() || own == s.resources.end()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, UINT>> items = own->second;
+    // The popups' names the translated items give, for the items without a
+    // path of their own (separators): German popup path -> translated one.
+    std::map<std::string, std::string> popups;
+    for (size_t i = 0; i < items.size() && i < paths->second.size(); ++i) {
+        const std::string& translated = paths->second[i];
+        if (translated.empty()) {
+            continue;
+        }
+        const std::vector<std::string> german = SplitPath(items[i].first);
+        const std::vector<std::string> other = SplitPath(translated);
+        std::string from;
+        std::string to;
+        for (size_t k = 0; k + 1 < german.size() && k + 1 < other.size(); ++k) {
+            from += (k > 0 ? " > " : "") + german[k];
+            to += (k > 0 ? " > " : "") + other[k];
+            popups.emplace(from, to);
+        }
+        items[i].first = translated;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i < paths->second.size() && !paths->second[i].empty()) {
+            continue;
+        }
+        const size_t last = items[i].first.rfind(" > ");
+        if (last == std::string::npos) {
+            continue;
+        }
+        if (auto it = popups.find(items[i].first.substr(0, last)); it != popups.end()) {
+            items[i].first = it->second + items[i].first.substr(last);
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
 void ResetMenus() {
     MenuState& s = State();
+    s.translations.clear();
     for (auto& [handle, menu] : s.temporary) {
         menu->Detach();
     }
@@ -287,6 +367,9 @@ HMENU LoadMenu(HINSTANCE hInstance, LPCSTR lpMenuName) {
         auto it = resources.find({module, id});
         if (it != resources.end()) {
             return ui::BuildMenu(it->second);
+        }
+        if (const auto translated = ui::TranslatedMenu(module, id)) {
+            return ui::BuildMenu(*translated);
         }
         if (hInstance != nullptr) {
             break;  // an explicit module has no fallback

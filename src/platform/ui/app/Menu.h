@@ -11,6 +11,9 @@
 #include "platform/ui/UiTypes.h"
 
 #include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
 
 class CWnd;
 
@@ -46,6 +49,14 @@ struct MenuResourceItem {
 namespace ui {
 // Enters (or replaces) menu resource `id` of the module.
 void AddMenuResource(HINSTANCE module, UINT id, const MenuResourceItem* items, size_t count);
+// The paths of another language for the items of menu resource `id`, by
+// item index (an empty path keeps the item's own): a menu loaded from the
+// module while it has no resource of that id of its own is the program's
+// menu with these paths. Replaces the module's earlier translations.
+void SetMenuTranslations(HINSTANCE module, const std::map<UINT, std::vector<std::string>>& menus);
+// The ids and the items of the module's own menu resources, for tools.
+std::vector<UINT> MenuResourceIds(HINSTANCE module);
+std::vector<MenuResourceItem> MenuResourceItems(HINSTANCE module, UINT id);
 // Drops every menu and accelerator resource and handle, for tests.
 void ResetMenus();
 }  // namespace ui

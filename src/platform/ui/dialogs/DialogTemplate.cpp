@@ -17,6 +17,51 @@ std::map<std::pair<HINSTANCE, UINT>, DialogResource>& Registry() {
     return registry;
 }
 
+std::map<HINSTANCE, std::map<UINT, DialogTranslation>>& Translations() {
+    static std::map<HINSTANCE, std::map<UINT, DialogTranslation>> translations;
+    return translations;
+}
+
+// The translated copies handed out, one per module and id, so that the
+// pointers stay valid as long as the original ones.
+std::map<std::pair<HINSTANCE, UINT>, DialogResource>& TranslatedCopies() {
+    static std::map<std::pair<HINSTANCE, UINT>, DialogResource> copies;
+    return copies;
+}
+
+const DialogResource* Translated(HINSTANCE module, UINT id, const DialogResource& own) {
+    const auto language = Translations().find(module);
+    if (language == Translations().end()) {
+        return nullptr;
+    }
+    const auto found = language->second.find(id);
+    if (found == language->second.end()) {
+        return nullptr;
+    }
+    const DialogTranslation& t = found->second;
+    DialogResource copy = own;
+    if (t.caption) {
+        copy.caption = *t.caption;
+    }
+    if (t.size) {
+        copy.rect.right = copy.rect.left + t.size->cx;
+        copy.rect.bottom = copy.rect.top + t.size->cy;
+    }
+    for (const auto& [index, text] : t.texts) {
+        if (index < copy.items.size()) {
+            copy.items[index].text = text;
+        }
+    }
+    for (const auto& [index, rect] : t.rects) {
+        if (index < copy.items.size()) {
+            copy.items[index].rect = rect;
+        }
+    }
+    DialogResource& kept = TranslatedCopies()[{module, id}];
+    kept = std::move(copy);
+    return &kept;
+}
+
 DialogResource FromTemplate(const DialogTemplate& t, const DialogTexts* texts) {
     DialogResource r;
     r.caption = texts != nullptr && texts->caption != nullptr ? texts->caption : (t.caption != nullptr ? t.caption : "");
@@ -79,14 +124,32 @@ const DialogResource* FindDialogResource(HINSTANCE module, UINT id) {
     if (module == nullptr) {
         const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);
         if (auto it = registry.find({program, id}); it != registry.end()) {
+            if (const DialogResource* translated = Translated(first, id, it->second)) {
+                return translated;
+            }
             return &it->second;
         }
     }
     return nullptr;
 }
 
+void SetDialogTranslations(HINSTANCE module, const std::map<UINT, DialogTranslation>& dialogs) {
+    Translations()[module] = dialogs;
+}
+
+std::vector<UINT> DialogResourceIds(HINSTANCE module) {
+    std::vector<UINT> ids;
+    for (const auto& [key, dialog] : Registry()) {
+        if (key.first == module) {
+            ids.push_back(key.second);
+        }
+    }
+    return ids;
+}
+
 void ResetDialogResources() {
     Registry().clear();
+    Translations().clear();
 }
 
 SIZE DialogBaseUnits(const char* faceName, int pointSize) {

@@ -8,6 +8,8 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/UiTypes.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,21 @@ void AddDialogLanguageResources(HINSTANCE module, UINT baseId, const DialogTempl
 // The template of the module (nullptr: the current resource module, then
 // the program's); nullptr when missing.
 const DialogResource* FindDialogResource(HINSTANCE module, UINT id);
+// Another language's texts of a dialog template, with the sizes its longer
+// texts need: the caption, texts and rectangles (dialog units: left, top,
+// right, bottom) by item index, and the dialog's own size.
+struct DialogTranslation {
+    std::optional<CString> caption;
+    std::optional<SIZE> size;
+    std::map<size_t, CString> texts;
+    std::map<size_t, RECT> rects;
+};
+// A template looked up in the module while it has no template of that id
+// of its own is the program's with the translation applied. Replaces the
+// module's earlier translations.
+void SetDialogTranslations(HINSTANCE module, const std::map<UINT, DialogTranslation>& dialogs);
+// The ids of the module's own templates, for tools.
+std::vector<UINT> DialogResourceIds(HINSTANCE module);
 // Drops every dialog template, for tests.
 void ResetDialogResources();
 

@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs/PropertySheet.h"
 
 #include "platform/gdi/Resources.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/WindowTable.h"
 
 #include <algorithm>
@@ -229,16 +230,21 @@ const ui::DialogResource* CPropertySheet::GetTemplate() const {
         bool shown;
     };
     std::vector<ButtonRow> buttons;
+    const CString zurueck = ui::LoadStandardText(ui::StandardText::Back);
+    const CString weiter = ui::LoadStandardText(ui::StandardText::Next);
+    const CString fertig = ui::LoadStandardText(ui::StandardText::Finish);
+    const CString abbrechen = ui::LoadStandardText(ui::StandardText::Cancel);
+    const CString uebernehmen = ui::LoadStandardText(ui::StandardText::Apply);
     if (wizard) {
-        buttons = {{ID_WIZBACK, "< &Zur\xFC" "ck", BS_PUSHBUTTON, true},
-                   {ID_WIZNEXT, "&Weiter >", BS_DEFPUSHBUTTON, true},
-                   {ID_WIZFINISH, m_finishText.IsEmpty() ? "Fertig stellen" : m_finishText.str().c_str(), BS_PUSHBUTTON,
+        buttons = {{ID_WIZBACK, zurueck.str().c_str(), BS_PUSHBUTTON, true},
+                   {ID_WIZNEXT, weiter.str().c_str(), BS_DEFPUSHBUTTON, true},
+                   {ID_WIZFINISH, m_finishText.IsEmpty() ? fertig.str().c_str() : m_finishText.str().c_str(), BS_PUSHBUTTON,
                     false},
-                   {IDCANCEL, "Abbrechen", BS_PUSHBUTTON, true}};
+                   {IDCANCEL, abbrechen.str().c_str(), BS_PUSHBUTTON, true}};
     } else {
-        buttons = {{IDOK, "OK", BS_DEFPUSHBUTTON, true}, {IDCANCEL, "Abbrechen", BS_PUSHBUTTON, true}};
+        buttons = {{IDOK, "OK", BS_DEFPUSHBUTTON, true}, {IDCANCEL, abbrechen.str().c_str(), BS_PUSHBUTTON, true}};
         if ((m_psh.dwFlags & PSH_NOAPPLYNOW) == 0) {
-            buttons.push_back({ID_APPLY_NOW, "&\xDC" "bernehmen", BS_PUSHBUTTON | WS_DISABLED, true});
+            buttons.push_back({ID_APPLY_NOW, uebernehmen.str().c_str(), BS_PUSHBUTTON | WS_DISABLED, true});
         }
     }
     if ((m_psh.dwFlags & PSH_HASHELP) != 0) {

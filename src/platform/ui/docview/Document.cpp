@@ -1,5 +1,7 @@
 #include "platform/ui/docview/Document.h"
 
+#include "platform/ui/StandardTexts.h"
+
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
@@ -17,7 +19,6 @@ IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 namespace {
 
 // The layer's own questions and messages.
-constexpr const char* kSaveChangesQuestion = "\xC4nderungen an \"%s\" speichern?";
 constexpr const char* kOpenFailedMessage = "Die Datei \"%s\" konnte nicht gelesen werden.";
 constexpr const char* kSaveFailedMessage = "Die Datei \"%s\" konnte nicht gespeichert werden.";
 
@@ -208,7 +209,7 @@ BOOL CDocument::SaveModified() {
     }
     CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
     CString question;
-    question.Format(kSaveChangesQuestion, static_cast<const char*>(name));
+    question.Format(ui::LoadStandardText(ui::StandardText::AskToSave), static_cast<const char*>(name));
     switch (AfxMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         return DoFileSave();

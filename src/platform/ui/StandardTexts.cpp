@@ -1,0 +1,42 @@
+#include "platform/ui/StandardTexts.h"
+
+#include <iterator>
+
+namespace ui {
+
+namespace {
+
+const StringResource kDeutsch[] = {
+    {UINT(StandardText::Cancel), "Abbrechen"},
+    {UINT(StandardText::Yes), "&Ja"},
+    {UINT(StandardText::No), "&Nein"},
+    {UINT(StandardText::Retry), "&Wiederholen"},
+    {UINT(StandardText::Abort), "&Abbrechen"},
+    {UINT(StandardText::Ignore), "&Ignorieren"},
+    {UINT(StandardText::Apply), "&\xDC" "bernehmen"},
+    {UINT(StandardText::Back), "< &Zur\xFC" "ck"},
+    {UINT(StandardText::Next), "&Weiter >"},
+    {UINT(StandardText::Finish), "Fertig stellen"},
+    {UINT(StandardText::AskToSave), "\xC4nderungen an \"%s\" speichern?"},
+};
+
+}  // namespace
+
+CString LoadStandardText(StandardText text) {
+    const CString loaded = LoadResourceString(UINT(text));
+    if (!loaded.IsEmpty()) {
+        return loaded;
+    }
+    for (const StringResource& entry : kDeutsch) {
+        if (entry.id == UINT(text)) {
+            return entry.text;
+        }
+    }
+    return {};
+}
+
+void AddStandardTexts(HINSTANCE module) {
+    gdi::AddStringResources(module, kDeutsch, std::size(kDeutsch));
+}
+
+}  // namespace ui

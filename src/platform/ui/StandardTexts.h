@@ -1,0 +1,30 @@
+#pragma once
+// The texts the window layer shows on its own (the buttons of message boxes
+// and property sheets), as string resources of the program's module, so
+// that a language module carries them too. The German texts are the
+// defaults when the current module has none.
+
+#include "platform/core/String.h"
+#include "platform/gdi/Resources.h"
+
+namespace ui {
+
+enum class StandardText : UINT {
+    Cancel = 0x7F00,
+    Yes,
+    No,
+    Retry,
+    Abort,
+    Ignore,
+    Apply,
+    Back,
+    Next,
+    Finish,
+    AskToSave,  // "%s": the document's title
+};
+
+CString LoadStandardText(StandardText text);
+// Enters the German texts into the module.
+void AddStandardTexts(HINSTANCE module);
+
+}  // namespace ui
