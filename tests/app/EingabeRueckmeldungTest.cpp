@@ -1,0 +1,274 @@
+// What a person sees and gets back while punching in the running program:
+// the points of an element under input show as they are clicked, a
+// selected block shows its frame and handles, an input that cannot be
+// finished says why and keeps its points, the keyboard goes back to the
+// design view after a bar's edit, and undo takes back one step a press
+// down to the empty design.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "NichtSpeichernHook.h"
+#include "ProbeMuster.h"
+#include "ProgrammUmgebung.h"
+#include "bars/BausteinParaBar.h"
+#include "controls/ParaEditBox.h"
+#include "document/EditDoc.h"
+#include "model/DataList.h"
+#include "model/EingabeKontext.h"
+#include "model/WerkzeugZustand.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "platform/ui/app/MDIWnd.h"
+#include "views/edit/EditView.h"
+
+namespace progtest {
+namespace {
+
+constexpr UINT kRmNeu = 32768;
+constexpr UINT kRmBausteinmodus = 32835;
+
+class EingabeRueckmeldungTest : public ProgrammUmgebung {
+protected:
+    void SetUp() override {
+        ProgrammUmgebung::SetUp();
+        RegisterProgrammParaBars();
+    }
+    void TearDown() override {
+        g_nAktion = kAktionKeine;
+        if (m_view != nullptr && m_view->GetEditDoc() != nullptr) {
+            m_view->GetEditDoc()->SetModifiedFlag(FALSE);
+        }
+        NichtSpeichernHook nein;
+        ui::SetModalHook(&nein);
+        Beende();
+        ui::SetModalHook(nullptr);
+        ProgrammUmgebung::TearDown();
+    }
+    // A new design through the frame's command, its window maximised.
+    CEdit_View* NeuesMuster() {
+        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n");
+        m_frame = Starte();
+        if (m_frame == nullptr) {
+            return nullptr;
+        }
+        return NeuesFenster();
+    }
+    CEdit_View* NeuesFenster() {
+        m_frame->SendMessage(WM_COMMAND, kRmNeu, 0);
+        return Maximiert();
+    }
+    // The probe design of three zigzag blocks, opened maximised.
+    CEdit_View* ProbeMuster() {
+        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n");
+        m_frame = Starte();
+        if (m_frame == nullptr) {
+            return nullptr;
+        }
+        const std::string pfad = Pfad("Probe.NC");
+        SchreibeMuster(pfad);
+        m_view = OeffneImFenster(*m_app, m_frame, pfad);
+        return m_view;
+    }
+    CEdit_View* Maximiert() {
+        CMDIChildWnd* kind = m_frame->MDIGetActive();
+        if (kind == nullptr) {
+            return nullptr;
+        }
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        m_frame->RecalcLayout();
+        m_frame->SetActiveWindow();
+        QCoreApplication::processEvents();
+        m_view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+        return m_view;
+    }
+    void Idle() {
+        for (int i = 0; i < 3; ++i) {
+            m_app->OnIdle(0);
+            QCoreApplication::processEvents();
+        }
+    }
+    // What the screen shows of the view now: only what the program itself
+    // invalidated is painted again.
+    QImage Bild() {
+        Idle();
+        return m_view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    void Speichere(const QImage& bild, const std::string& name) {
+        const QString ordner = QDir::currentPath() + "/test-output";
+        QDir().mkpath(ordner);
+        bild.save(ordner + "/" + QString::fromStdString(name) + ".png");
+    }
+    // The pixels that differ between the pictures within r of p.
+    static int Geaendert(const QImage& a, const QImage& b, CPoint p, int r) {
+        int n = 0;
+        for (int y = std::max(0, int(p.y) - r); y <= std::min(a.height() - 1, int(p.y) + r); ++y) {
+            for (int x = std::max(0, int(p.x) - r); x <= std::min(a.width() - 1, int(p.x) + r); ++x) {
+                n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    void Klicke(CPoint p) {
+        m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    // A key as the keyboard types it into the window that has the focus.
+    static void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* ziel = QApplication::focusWidget();
+        ASSERT_NE(ziel, nullptr) << "some window has the keyboard";
+        QTest::keyClick(ziel, key, mod);
+        QCoreApplication::processEvents();
+    }
+    CEdit_Doc* Doc() const { return m_view->GetEditDoc(); }
+    // The design's points in order, block by block: what undo changes.
+    std::string Inhalt() const {
+        std::string s;
+        CBausteinList& bloecke = Doc()->GetBausteine();
+        for (POSITION pos = bloecke.GetHeadPosition(); pos != nullptr;) {
+            CBaustein* b = bloecke.GetNextBaustein(pos);
+            CRect r;
+            b->GetBoundRect(r);
+            s += "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+                 "," + std::to_string(r.bottom);
+            if (auto* daten = dynamic_cast<CDatenBaustein*>(b)) {
+                s += " n" + std::to_string(daten->GetDataList()->GetCount());
+            }
+            s += "]";
+        }
+        return s;
+    }
+
+    CMainFrame* m_frame = nullptr;
+    CEdit_View* m_view = nullptr;
+};
+
+// Each click of an input shows at once, as a redraw by hand would show it:
+// the first click starts the element's block there, each further one adds
+// a point, which shows with the line to the point before where the input
+// joins its points in order; the points clicked before stay.
+TEST_F(EingabeRueckmeldungTest, ThePointsOfAnElementShowAsTheyAreClicked) {
+    struct Fall {
+        char taste;
+        const char* name;
+        bool linien;  // consecutive points are joined straight
+        size_t erster;  // the first click that is a point of the element
+    };
+    const std::vector<CPoint> punkte = {CPoint(150, 120), CPoint(400, 130), CPoint(420, 330), CPoint(160, 340),
+                                        CPoint(300, 380)};
+    for (const Fall& f : {Fall{'a', "fuellung", true, 1}, Fall{'r', "linie", false, 1},
+                          Fall{'y', "gegliedert", true, 1}, Fall{'p', "satin", false, 0}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NE(m_frame == nullptr ? NeuesMuster() : NeuesFenster(), nullptr);
+        m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+        m_view->SendMessage(WM_CHAR, WPARAM(f.taste), 0);
+        const QImage leer = Bild();
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            Klicke(punkte[i]);
+            // The pointer moved on: only what is drawn stays under it.
+            m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(600, 60));
+            const QImage bild = Bild();
+            Speichere(bild, std::string("eingabe_") + f.name + "_" + std::to_string(i + 1));
+            for (size_t j = f.erster; j <= i; ++j) {
+                EXPECT_GT(Geaendert(leer, bild, punkte[j], 3), 0) << "point " << j << " after click " << i;
+            }
+            if (f.linien && i > f.erster) {
+                const CPoint mitte((punkte[i].x + punkte[i - 1].x) / 2, (punkte[i].y + punkte[i - 1].y) / 2);
+                EXPECT_GT(Geaendert(leer, bild, mitte, 3), 0) << "line to point " << i;
+            }
+            m_view->InvalidateDIB(nullptr);
+            const QImage neu = Bild();
+            EXPECT_EQ(Geaendert(bild, neu, CPoint(bild.width() / 2, bild.height() / 2), 10000), 0)
+                << "a redraw by hand shows more after click " << i;
+        }
+        m_view->GetEditDoc()->SetModifiedFlag(FALSE);
+    }
+}
+
+TEST_F(EingabeRueckmeldungTest, UndoTakesARunningLineBackStepByStepToTheEmptyDesign) {
+    ASSERT_NE(NeuesMuster(), nullptr);
+    m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+    m_view->SendMessage(WM_CHAR, 'r', 0);
+    for (CPoint p : {CPoint(150, 150), CPoint(400, 160), CPoint(420, 380)}) {
+        Klicke(p);
+    }
+    m_view->SetFocus();
+    Taste(Qt::Key_Return);
+    ASSERT_FALSE(Doc()->GetBausteine().IsEmpty());
+    std::vector<std::string> stufen{Inhalt()};
+    for (int n = 0; n < 20 && Doc()->GetUndoManager().CanUndo(); ++n) {
+        const CString name = Doc()->GetUndoManager().GetUndoName();
+        Taste(Qt::Key_U, Qt::ControlModifier);
+        stufen.push_back(Inhalt());
+        EXPECT_NE(stufen[stufen.size() - 2], stufen.back()) << "undo " << n << " (" << static_cast<LPCTSTR>(name) << ")";
+    }
+    EXPECT_TRUE(Doc()->GetBausteine().IsEmpty()) << stufen.back();
+}
+
+TEST_F(EingabeRueckmeldungTest, AMarkedBlockShowsItsFrameAndHandles) {
+    ASSERT_NE(ProbeMuster(), nullptr);
+    m_frame->SendMessage(WM_COMMAND, kRmBausteinmodus, 0);
+    const QImage vorher = Bild();
+    CBaustein* block = Doc()->GetBausteine().GetBaustein(Doc()->GetBausteine().FindIndex(1));
+    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(m_view, CFloatVect(150, 30)));
+    m_view->SendMessage(WM_LBUTTONUP, 0, ProbeLParam(m_view, CFloatVect(150, 30)));
+    ASSERT_EQ(m_view->GetMarkierteBausteine()->GetCount(), 1);
+    const QImage nachher = Bild();
+    Speichere(nachher, "eingabe_block_markiert");
+    CRect r;
+    block->GetBoundRect(r);
+    const CFloatVect o = block->GetOrigin();
+    for (CFloatVect ecke : {CFloatVect(r.left, r.top), CFloatVect(r.right, r.bottom)}) {
+        const CPoint p = ProbePixel(m_view, ecke + o);
+        EXPECT_GT(Geaendert(vorher, nachher, p, 5), 0) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(EingabeRueckmeldungTest, ASatinOfAnOddNumberOfPointsSaysWhyAndKeepsThem) {
+    ASSERT_NE(NeuesMuster(), nullptr);
+    m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+    m_view->SendMessage(WM_CHAR, 'p', 0);
+    for (CPoint p : {CPoint(150, 150), CPoint(400, 160), CPoint(160, 300)}) {
+        Klicke(p);
+    }
+    const std::string vorher = Inhalt();
+    m_view->SetFocus();
+    Taste(Qt::Key_Return);
+    Idle();
+    EXPECT_EQ(Inhalt(), vorher);
+    const std::string status(m_frame->GetStatusBar().GetPaneText(0));
+    EXPECT_FALSE(status.empty()) << status;
+    std::cerr << "status: " << status << "\n";
+}
+
+TEST_F(EingabeRueckmeldungTest, AfterABarsValueIsConfirmedDeleteActsOnTheView) {
+    ASSERT_NE(ProbeMuster(), nullptr);
+    m_frame->SendMessage(WM_COMMAND, kRmBausteinmodus, 0);
+    Idle();
+    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(m_view, CFloatVect(150, 30)));
+    m_view->SendMessage(WM_LBUTTONUP, 0, ProbeLParam(m_view, CFloatVect(150, 30)));
+    Idle();
+    ASSERT_EQ(m_view->GetMarkierteBausteine()->GetCount(), 1);
+    auto* bar = dynamic_cast<CBausteinParaBar*>(m_frame->GetParaBar());
+    ASSERT_NE(bar, nullptr);
+    CParaEditBox* box = bar->GetEditBox(33131);
+    box->SetFocus();
+    box->SetSel(0, -1);
+    QTest::keyClicks(box->GetWidget(), "120");
+    QTest::keyClick(box->GetWidget(), Qt::Key_Return);
+    Idle();
+    const INT_PTR anzahl = Doc()->GetBausteine().GetCount();
+    Taste(Qt::Key_Delete);
+    Idle();
+    EXPECT_EQ(Doc()->GetBausteine().GetCount(), anzahl - 1);
+}
+
+}  // namespace
+}  // namespace progtest
