@@ -192,24 +192,46 @@ TEST_F(EingabeRueckmeldungTest, ThePointsOfAnElementShowAsTheyAreClicked) {
     }
 }
 
+// Strg+U after a running line input by clicks and Enter: each press takes
+// one step back and the screen shows it at once, as a redraw by hand
+// would, until the design is empty; a step that changes the design names
+// itself in the undo menu (the input-kind switch of Enter, which only
+// makes the line the element under input again, has no name).
 TEST_F(EingabeRueckmeldungTest, UndoTakesARunningLineBackStepByStepToTheEmptyDesign) {
     ASSERT_NE(NeuesMuster(), nullptr);
     m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
     m_view->SendMessage(WM_CHAR, 'r', 0);
-    for (CPoint p : {CPoint(150, 150), CPoint(400, 160), CPoint(420, 380)}) {
+    for (CPoint p : {CPoint(150, 150), CPoint(400, 160), CPoint(420, 380), CPoint(200, 300)}) {
         Klicke(p);
     }
+    m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(700, 60));
     m_view->SetFocus();
     Taste(Qt::Key_Return);
     ASSERT_FALSE(Doc()->GetBausteine().IsEmpty());
-    std::vector<std::string> stufen{Inhalt()};
-    for (int n = 0; n < 20 && Doc()->GetUndoManager().CanUndo(); ++n) {
-        const CString name = Doc()->GetUndoManager().GetUndoName();
+    std::string inhalt = Inhalt();
+    QImage bild = Bild();
+    Speichere(bild, "undo_0");
+    int schritte = 0;
+    while (!Doc()->GetBausteine().IsEmpty() && Doc()->GetUndoManager().CanUndo() && schritte < 20) {
+        const std::string name(Doc()->GetUndoManager().GetUndoName());
         Taste(Qt::Key_U, Qt::ControlModifier);
-        stufen.push_back(Inhalt());
-        EXPECT_NE(stufen[stufen.size() - 2], stufen.back()) << "undo " << n << " (" << static_cast<LPCTSTR>(name) << ")";
+        ++schritte;
+        SCOPED_TRACE("undo " + std::to_string(schritte) + " \"" + name + "\"");
+        const std::string danach = Inhalt();
+        const QImage neu = Bild();
+        Speichere(neu, "undo_" + std::to_string(schritte));
+        const CPoint mitte(neu.width() / 2, neu.height() / 2);
+        EXPECT_TRUE(danach != inhalt || Geaendert(bild, neu, mitte, 10000) > 0) << "the press changed nothing";
+        if (danach != inhalt) {
+            EXPECT_FALSE(name.empty()) << "a change of the design names itself";
+        }
+        m_view->InvalidateDIB(nullptr);
+        EXPECT_EQ(Geaendert(neu, Bild(), mitte, 10000), 0) << "a redraw by hand shows more";
+        inhalt = danach;
+        bild = neu;
     }
-    EXPECT_TRUE(Doc()->GetBausteine().IsEmpty()) << stufen.back();
+    EXPECT_TRUE(Doc()->GetBausteine().IsEmpty()) << inhalt;
+    EXPECT_GE(schritte, 4);
 }
 
 TEST_F(EingabeRueckmeldungTest, AMarkedBlockShowsItsFrameAndHandles) {
