@@ -21,6 +21,7 @@
 #include "controls/ParaEditBox.h"
 #include "document/EditDoc.h"
 #include "model/DataList.h"
+#include "model/StichObject.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -253,21 +254,69 @@ TEST_F(EingabeRueckmeldungTest, AMarkedBlockShowsItsFrameAndHandles) {
     }
 }
 
-TEST_F(EingabeRueckmeldungTest, ASatinOfAnOddNumberOfPointsSaysWhyAndKeepsThem) {
-    ASSERT_NE(NeuesMuster(), nullptr);
-    m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
-    m_view->SendMessage(WM_CHAR, 'p', 0);
-    for (CPoint p : {CPoint(150, 150), CPoint(400, 160), CPoint(160, 300)}) {
-        Klicke(p);
+// Message boxes answered with OK, their texts kept.
+class BoxenMerker : public ui::ModalHook {
+public:
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        if (request.kind == ui::ModalKind::MessageBox) {
+            texte.emplace_back(request.text);
+        }
+        answer = request.kind == ui::ModalKind::MessageBox ? IDOK : IDCANCEL;
+        return true;
     }
-    const std::string vorher = Inhalt();
-    m_view->SetFocus();
-    Taste(Qt::Key_Return);
-    Idle();
-    EXPECT_EQ(Inhalt(), vorher);
-    const std::string status(m_frame->GetStatusBar().GetPaneText(0));
-    EXPECT_FALSE(status.empty()) << status;
-    std::cerr << "status: " << status << "\n";
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+    std::vector<std::string> texte;
+};
+
+// Enter on an input that cannot become an element: the status bar (or a
+// message) says why, the points stay and the input goes on.
+TEST_F(EingabeRueckmeldungTest, AnInputThatCannotBeFinishedSaysWhyAndKeepsItsPoints) {
+    struct Fall {
+        char taste;
+        const char* name;
+        std::vector<CPoint> klicks;  // the first starts the block
+        const char* grund;
+    };
+    const char* satin = "Satin nicht abgeschlossen: der letzte Punkt hat kein Gegenst\xFC" "ck auf der anderen Seite";
+    const char* kontur = "Fl\xE4" "che nicht abgeschlossen: die Kontur braucht mindestens drei Punkte";
+    for (const Fall& f : {Fall{'p', "satin", {CPoint(150, 150), CPoint(400, 160), CPoint(160, 300)}, satin},
+                          Fall{'a', "fuellung", {CPoint(150, 150), CPoint(400, 160), CPoint(160, 300)}, kontur},
+                          Fall{'y', "gegliedert", {CPoint(150, 150), CPoint(400, 160), CPoint(160, 300)}, kontur}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NE(m_frame == nullptr ? NeuesMuster() : NeuesFenster(), nullptr);
+        m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+        m_view->SendMessage(WM_CHAR, WPARAM(f.taste), 0);
+        for (CPoint p : f.klicks) {
+            Klicke(p);
+        }
+        CEingabeKontext* kontext = m_view->GetEingabeKontext();
+        CDataObject* element = kontext->GetCurrentObject();
+        ASSERT_NE(element, nullptr);
+        const std::string vorher = Inhalt();
+        const uint16_t art = kontext->GetEingabeArtFeld();
+        BoxenMerker boxen;
+        ui::SetModalHook(&boxen);
+        m_view->SetFocus();
+        Taste(Qt::Key_Return);
+        Idle();
+        ui::SetModalHook(nullptr);
+        Speichere(Bild(), std::string("nicht_abschliessbar_") + f.name);
+        const std::string status(m_frame->GetStatusBar().GetPaneText(0));
+        EXPECT_EQ(status, f.grund);
+        EXPECT_TRUE(boxen.texte.empty());
+        EXPECT_EQ(Inhalt(), vorher) << "the points stay";
+        EXPECT_EQ(kontext->GetCurrentObject(), element) << "the input goes on";
+        EXPECT_EQ(kontext->GetEingabeArtFeld(), art);
+        // One more point and Enter finishes the element.
+        Klicke(CPoint(420, 330));
+        Idle();
+        EXPECT_NE(std::string(m_frame->GetStatusBar().GetPaneText(0)), f.grund);
+        Taste(Qt::Key_Return);
+        Idle();
+        EXPECT_EQ(kontext->GetEingabeArtFeld(), kEingabeManuell);
+        m_view->GetEditDoc()->SetModifiedFlag(FALSE);
+    }
 }
 
 TEST_F(EingabeRueckmeldungTest, AfterABarsValueIsConfirmedDeleteActsOnTheView) {
