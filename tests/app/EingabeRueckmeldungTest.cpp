@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/ui/dialogs/DialogTestSupport.h"
 #include "NichtSpeichernHook.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr UINT kRmNeu = 32768;
 constexpr UINT kRmBausteinmodus = 32835;
+constexpr UINT kRmNadelnAusblenden = 32949;
 
 class EingabeRueckmeldungTest : public ProgrammUmgebung {
 protected:
@@ -121,10 +123,15 @@ protected:
         m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
         m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     }
-    // A key as the keyboard types it into the window that has the focus.
-    static void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    // A key as the keyboard types it into the window that has the focus
+    // (without a display, where no window has it, into the view).
+    void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QWidget* ziel = QApplication::focusWidget();
-        ASSERT_NE(ziel, nullptr) << "some window has the keyboard";
+        if (QGuiApplication::platformName() == "xcb") {
+            ASSERT_NE(ziel, nullptr) << "some window has the keyboard";
+        } else if (ziel == nullptr) {
+            ziel = m_view->GetWidget();
+        }
         QTest::keyClick(ziel, key, mod);
         QCoreApplication::processEvents();
     }
@@ -319,14 +326,25 @@ TEST_F(EingabeRueckmeldungTest, AnInputThatCannotBeFinishedSaysWhyAndKeepsItsPoi
     }
 }
 
-TEST_F(EingabeRueckmeldungTest, AfterABarsValueIsConfirmedDeleteActsOnTheView) {
+// The keyboard goes back to the design view: after a value typed into the
+// block bar is confirmed with Enter, and after a dialog opened while the
+// bar's box had the keyboard closes, Entf deletes the marked block without
+// a click into the view.
+TEST_F(EingabeRueckmeldungTest, UnderXAfterABarsValueOrADialogTheKeysActOnTheView) {
     ASSERT_NE(ProbeMuster(), nullptr);
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "the keyboard focus needs a display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as "
+                        "scripts/test.sh does";
+    }
     m_frame->SendMessage(WM_COMMAND, kRmBausteinmodus, 0);
     Idle();
-    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(m_view, CFloatVect(150, 30)));
-    m_view->SendMessage(WM_LBUTTONUP, 0, ProbeLParam(m_view, CFloatVect(150, 30)));
-    Idle();
-    ASSERT_EQ(m_view->GetMarkierteBausteine()->GetCount(), 1);
+    auto markiere = [&](CFloatVect p) {
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(m_view, p));
+        m_view->SendMessage(WM_LBUTTONUP, 0, ProbeLParam(m_view, p));
+        Idle();
+        ASSERT_EQ(m_view->GetMarkierteBausteine()->GetCount(), 1);
+    };
+    markiere(CFloatVect(150, 30));
     auto* bar = dynamic_cast<CBausteinParaBar*>(m_frame->GetParaBar());
     ASSERT_NE(bar, nullptr);
     CParaEditBox* box = bar->GetEditBox(33131);
@@ -335,10 +353,27 @@ TEST_F(EingabeRueckmeldungTest, AfterABarsValueIsConfirmedDeleteActsOnTheView) {
     QTest::keyClicks(box->GetWidget(), "120");
     QTest::keyClick(box->GetWidget(), Qt::Key_Return);
     Idle();
+    EXPECT_EQ(QApplication::focusWidget(), m_view->GetWidget());
     const INT_PTR anzahl = Doc()->GetBausteine().GetCount();
     Taste(Qt::Key_Delete);
     Idle();
-    EXPECT_EQ(Doc()->GetBausteine().GetCount(), anzahl - 1);
+    EXPECT_EQ(Doc()->GetBausteine().GetCount(), anzahl - 1) << "Entf after Enter in the bar";
+
+    markiere(CFloatVect(-150, -170));
+    box = bar->GetEditBox(33131);
+    box->SetFocus();
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Nadeln ausblenden", [](ui::DialogDriver& drv) { drv.Click(IDCANCEL); }));
+        m_frame->SendMessage(WM_COMMAND, kRmNadelnAusblenden, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    Idle();
+    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    EXPECT_EQ(QApplication::focusWidget(), m_view->GetWidget());
+    Taste(Qt::Key_Delete);
+    Idle();
+    EXPECT_EQ(Doc()->GetBausteine().GetCount(), anzahl - 2) << "Entf after the dialog closed";
 }
 
 }  // namespace
