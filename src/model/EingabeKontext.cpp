@@ -161,7 +161,12 @@ void CEingabeKontext::InvalidateElement() {
             area = m_pObject->GetExtentRect();
             m_bFeedbackAusstehend = 0;
         } else if (m_pObject->GetBoundingRect(this, &area) != FALSE) {
-            area = area.IsNull() ? m_pObject->GetExtentRect() : area.Union(m_pObject->GetExtentRect());
+            const CFloatRect ausdehnung = m_pObject->GetExtentRect();
+            if (area.IsNull()) {
+                area = ausdehnung;
+            } else if (!ausdehnung.IsNull()) {
+                area = area.Union(ausdehnung);
+            }
         } else {
             hatBereich = false;
             owner->InvalidateView();
