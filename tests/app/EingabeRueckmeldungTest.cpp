@@ -326,10 +326,11 @@ TEST_F(EingabeRueckmeldungTest, AnInputThatCannotBeFinishedSaysWhyAndKeepsItsPoi
     }
 }
 
-// The keyboard goes back to the design view: after a value typed into the
-// block bar is confirmed with Enter, and after a dialog opened while the
-// bar's box had the keyboard closes, Entf deletes the marked block without
-// a click into the view.
+// The keyboard goes back to the design view: the opened design's view has
+// it; after a value typed into the block bar is confirmed with Enter, and
+// after a dialog opened while the bar's box had the keyboard closes, Entf
+// deletes the marked block and Page Down zooms without a click into the
+// view.
 TEST_F(EingabeRueckmeldungTest, UnderXAfterABarsValueOrADialogTheKeysActOnTheView) {
     ASSERT_NE(ProbeMuster(), nullptr);
     if (QGuiApplication::platformName() != "xcb") {
@@ -338,6 +339,8 @@ TEST_F(EingabeRueckmeldungTest, UnderXAfterABarsValueOrADialogTheKeysActOnTheVie
     }
     m_frame->SendMessage(WM_COMMAND, kRmBausteinmodus, 0);
     Idle();
+    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    EXPECT_EQ(QApplication::focusWidget(), m_view->GetWidget()) << "the opened design's view has the keyboard";
     auto markiere = [&](CFloatVect p) {
         m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(m_view, p));
         m_view->SendMessage(WM_LBUTTONUP, 0, ProbeLParam(m_view, p));
@@ -374,6 +377,11 @@ TEST_F(EingabeRueckmeldungTest, UnderXAfterABarsValueOrADialogTheKeysActOnTheVie
     Taste(Qt::Key_Delete);
     Idle();
     EXPECT_EQ(Doc()->GetBausteine().GetCount(), anzahl - 2) << "Entf after the dialog closed";
+    // Page Down zooms the view as its key setting says.
+    const double zoom = m_view->GetZoomFactor();
+    Taste(Qt::Key_PageDown);
+    Idle();
+    EXPECT_NE(m_view->GetZoomFactor(), zoom);
 }
 
 }  // namespace
