@@ -104,7 +104,7 @@ protected:
         return m_view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     void Speichere(const QImage& bild, const std::string& name) {
-        const QString ordner = QDir::currentPath() + "/test-output";
+        const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/eingabe";
         QDir().mkpath(ordner);
         bild.save(ordner + "/" + QString::fromStdString(name) + ".png");
     }
