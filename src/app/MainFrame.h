@@ -255,6 +255,9 @@ protected:
     // A frame whose creation failed is deleted by whoever made it.
     void PostNcDestroy() override;
     void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    // The keyboard given to the frame (its activation, a dialog that went)
+    // goes on to the active design view, as a frame hands it to its view.
+    void OnSetFocus(CWnd* pOldWnd);
     void OnClose();
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);

@@ -47,6 +47,7 @@ HWND CMainFrame::GetMaschinenFenster() const {
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
+    ON_WM_SETFOCUS()
     ON_WM_WINDOWPOSCHANGING()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
@@ -190,6 +191,14 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
 
 LRESULT CMainFrame::OnSysColorChangeMessage(WPARAM, LPARAM) {
     return 0;
+}
+
+void CMainFrame::OnSetFocus(CWnd* pOldWnd) {
+    if (CView* view = GetActiveDesignView()) {
+        view->SetFocus();
+        return;
+    }
+    CMDIFrameWnd::OnSetFocus(pOldWnd);
 }
 
 LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam) {

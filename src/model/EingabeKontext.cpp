@@ -148,24 +148,45 @@ void CEingabeKontext::InvalidateElement() {
     if (owner == nullptr) {
         return;
     }
+    // The element is drawn with the design into the view's off-screen
+    // picture: its area there is drawn again, together with the area it
+    // had when it was last shown, so that a point taken back or an element
+    // that went leaves no trace.
+    CFloatRect area;
+    bool hatBereich = false;
     if (m_pObject != nullptr) {
-        CFloatRect area;
-        bool hatBereich = true;
+        hatBereich = true;
         if (m_bFeedbackAusstehend) {
             // Another element became current: its whole extent, once.
             area = m_pObject->GetExtentRect();
             m_bFeedbackAusstehend = 0;
+        } else if (m_pObject->GetBoundingRect(this, &area) != FALSE) {
+            const CFloatRect ausdehnung = m_pObject->GetExtentRect();
+            if (area.IsNull()) {
+                area = ausdehnung;
+            } else if (!ausdehnung.IsNull()) {
+                area = area.Union(ausdehnung);
+            }
         } else {
-            hatBereich = m_pObject->GetBoundingRect(this, &area) != FALSE;
-        }
-        if (!hatBereich) {
+            hatBereich = false;
             owner->InvalidateView();
-        } else if (!area.IsNull()) {
-            area.OffsetRect(m_BlockOrigin.x, m_BlockOrigin.y);
-            CRect device = owner->LogicalToClient(area);
-            device.InflateRect(kFeedbackRand, kFeedbackRand);
-            owner->InvalidateRect(device);
         }
+        if (hatBereich) {
+            // A lone point has an area too.
+            area.OffsetRect(m_BlockOrigin.x, m_BlockOrigin.y);
+            area.InflateRect(1.0, 1.0);
+        }
+    }
+    CFloatRect neuzeichnen = hatBereich ? area : CFloatRect();
+    if (m_bGezeigt) {
+        neuzeichnen = neuzeichnen.IsNull() ? m_GezeigterBereich : neuzeichnen.Union(m_GezeigterBereich);
+    }
+    m_bGezeigt = hatBereich ? 1 : 0;
+    m_GezeigterBereich = m_bGezeigt ? area : CFloatRect();
+    if (!neuzeichnen.IsNull()) {
+        CRect device = owner->LogicalToClient(neuzeichnen);
+        device.InflateRect(kFeedbackRand, kFeedbackRand);
+        owner->InvalidateDIB(device);
     }
     if ((m_dwFlags & DarstellungsFlag::Konstruktion) == 0) {
         owner->InvalidateView();

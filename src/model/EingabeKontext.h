@@ -105,9 +105,11 @@ public:
     int UpdateElementBlock();
     void InvalidateView();
     void InvalidateRect(const CRect& rect);
-    // The element's edit feedback: its edit rectangle moved by the block
-    // origin, inflated by 6 pixels (the whole window when it has none); the
-    // whole window too while the construction is not shown.
+    // The element's edit feedback: its edit rectangle and extent moved by
+    // the block origin, inflated by 6 pixels (the whole window when it has
+    // none), with the area it had the last time, drawn again in the view's
+    // off-screen picture; the whole window too while the construction is
+    // not shown.
     void InvalidateElement();
     // Stitch-layer and cut handles depend on view settings: refreshed while
     // they are shown.
@@ -166,6 +168,10 @@ public:
     CDataObject* m_pGemerktesObject = nullptr;  // input continues from it
     CFloatRect m_FeedbackRect;
     BYTE m_bFeedbackAusstehend = 0;
+    // The element's area (design units) when its feedback was last
+    // invalidated: drawn again with the next one.
+    CFloatRect m_GezeigterBereich;
+    BYTE m_bGezeigt = 0;
     int32_t m_nErsterStich = 1;
     CFloatVect m_BlockOrigin;
     SuchKriterien m_Suche;

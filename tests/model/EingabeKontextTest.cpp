@@ -121,8 +121,9 @@ TEST_F(EingabeKontextTest, ElementFeedbackIsItsRectangleInDeviceUnits) {
     k.m_BlockOrigin = CFloatVect(10, 20);
     k.InvalidateElement();
     ASSERT_EQ(view.rechtecke.size(), 1u);
-    // (11, 22, 21, 32) doubled and shifted, then 6 pixels wider each side.
-    EXPECT_EQ(view.rechtecke[0], CRect(116, 88, 148, 120));
+    // (11, 22, 21, 32) one unit wider each side, doubled and shifted, then
+    // 6 pixels wider each side.
+    EXPECT_EQ(view.rechtecke[0], CRect(114, 86, 150, 122));
     EXPECT_EQ(view.ganzesFenster, 0);
 
     // While the construction is hidden the whole window goes too.
@@ -154,9 +155,12 @@ TEST_F(EingabeKontextTest, PendingFeedbackCoversTheWholeExtentOnce) {
     k.InvalidateElement();
     EXPECT_EQ(k.m_bFeedbackAusstehend, 0);
     ASSERT_EQ(view.rechtecke.size(), 1u);
-    EXPECT_EQ(view.rechtecke[0], CRect(104, 54, 136, 106));
+    EXPECT_EQ(view.rechtecke[0], CRect(102, 52, 138, 108));
     k.InvalidateElement();
     EXPECT_EQ(view.ganzesFenster, 1);  // now the object is asked, and has none
+    // Where the element was shown is drawn again all the same.
+    ASSERT_EQ(view.rechtecke.size(), 2u);
+    EXPECT_EQ(view.rechtecke[1], view.rechtecke[0]);
 }
 
 TEST_F(EingabeKontextTest, ViewUpdatesGoToTheOwner) {

@@ -219,6 +219,7 @@ void CBaustein::DrawHandle(CDC& dc, const CFloatVect& position, const CPoint& gl
     const CPoint device = LogicalToDeviceFloat(dc, position);
     const int saved = dc.SaveDC();
     dc.SetMapMode(MM_TEXT);
+    dc.SetViewportOrg(0, 0);
     dc.SetWindowOrg(0, 0);
     CBrush brush(colour);
     dc.SelectObject(&brush);

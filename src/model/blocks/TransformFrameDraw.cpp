@@ -45,7 +45,9 @@ void CTransformFrame::Draw(CDC* dc, int flags) const {
     }
 
     const int saved = dc->SaveDC();
+    // The points are device pixels already: no origin may move them again.
     dc->SetMapMode(MM_TEXT);
+    dc->SetViewportOrg(0, 0);
     dc->SetWindowOrg(0, 0);
     dc->SelectStockObject(HOLLOW_BRUSH);
     dc->Polyline(device, 5);

@@ -171,6 +171,6 @@ void CEingabeKontext::SelectForEdit(CDatenBaustein* block, CDataObject* object) 
     CFloatRect area;
     if (owner != nullptr && object->GetBoundingRect(this, &area) && !area.IsNull()) {
         area.OffsetRect(m_BlockOrigin.x, m_BlockOrigin.y);
-        owner->InvalidateRect(owner->LogicalToClient(area));
+        owner->InvalidateDIB(owner->LogicalToClient(area));
     }
 }

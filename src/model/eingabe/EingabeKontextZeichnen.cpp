@@ -208,7 +208,8 @@ void CEingabeKontext::ZeichneDirekt(int mode) {
         CRect device = owner->LogicalToClient(CFloatRect(m_Bounds.left, m_Bounds.top,
                                                          m_Bounds.right, m_Bounds.bottom));
         device.InflateRect(kGezeichnetRand, kGezeichnetRand);
-        owner->InvalidateRect(device);
+        // So that the view's off-screen picture catches up.
+        owner->InvalidateDIB(device);
     }
     InvalidateElement();
 }

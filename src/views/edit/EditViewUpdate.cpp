@@ -237,6 +237,9 @@ void CEdit_View::OnAfterCommand() {
     case kWerkzeugKoordinaten:
         if (m_pEingabeKontext) {
             m_pEingabeKontext->CheckElement(FALSE);
+            // The element as the command, its undo or its redo left it
+            // (and where it was before) is drawn again.
+            m_pEingabeKontext->InvalidateElement();
         }
         [[fallthrough]];
     case kWerkzeugText:

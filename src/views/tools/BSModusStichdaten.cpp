@@ -29,6 +29,7 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/WinApp.h"
 #include "views/edit/EditView.h"
+#include "views/tools/EingabeAbschluss.h"
 #include "views/tools/WerkzeugHilfen.h"
 #include "views/undo/punch/BlockgrenzeCommand.h"
 #include "views/undo/punch/ElementEinstellungCommand.h"
@@ -135,6 +136,7 @@ void AddStichdatenTexte() {
     };
     const HINSTANCE modul = gdi::ModuleHandle(gdi::kProgramModule);
     gdi::AddStringResources(modul, texte, std::size(texte));
+    AddEingabeAbschlussTexte();
     // The tablet's cursor: a pen tip over a cross; the cross-hair a thin
     // cross with a gap at its hot spot. Black with a white rim.
     static const std::vector<uint32_t> tablett = StichCursorPixel([](int x, int y) {
@@ -244,6 +246,10 @@ void BSModusStichdaten::OnLButtonDown(CView* view, UINT flags, const CFloatVect*
     if (entwurf == nullptr) {
         BSModus::OnLButtonDown(view, flags, pt);
         return;
+    }
+    if (m_nAbschlussGrund != 0) {
+        m_nAbschlussGrund = 0;
+        ShowIdleMessage();
     }
     CEingabeKontext* kontext = entwurf->GetEingabeKontext();
     const BOOL einfuegen = IsEinfuegen(entwurf, flags);
@@ -765,6 +771,9 @@ void BSModusStichdaten::GetIdleMessage(CView* view, UINT* id, LPCSTR* text) {
         }
         break;
     default:
+        if (m_nAbschlussGrund != 0) {
+            *id = m_nAbschlussGrund;
+        }
         break;
     }
     (void)text;

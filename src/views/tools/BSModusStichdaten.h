@@ -148,6 +148,13 @@ private:
     void EntferneVorschau(CEdit_View* view);
     // The keys of OnChar by their upper-case letter.
     BOOL Buchstabe(CEdit_View* view, UINT ch);
+    // Enter: the input kind switches and the element is finished, unless
+    // it cannot be; then the reason stays in the status bar.
+    void Abschliessen(CEdit_View* view);
+
+    // Why the last Enter finished nothing (a program string), 0 when it
+    // did; shown as the idle prompt until the next press or key.
+    UINT m_nAbschlussGrund = 0;
 };
 
 // The two tool objects of the registry.

@@ -17,6 +17,7 @@
 #include "platform/ui/app/WinApp.h"
 #include "views/edit/EditView.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/tools/EingabeAbschluss.h"
 #include "views/undo/punch/ElementEinstellungCommand.h"
 #include "views/undo/punch/FuellStrukturCommand.h"
 #include "views/undo/punch/MaschinenfunktionCommand.h"
@@ -340,10 +341,28 @@ void BSModusStichdaten::Delete(CView* view, BOOL cut) {
 
 // ---- single keys
 
+void BSModusStichdaten::Abschliessen(CEdit_View* view) {
+    // Outside manual input Enter ends the element: one that cannot be
+    // finished keeps its points and its input, and the user learns why.
+    CEingabeKontext* k = view->GetEingabeKontext();
+    const UINT grund =
+        k->GetEingabeArtFeld() != kEingabeManuell ? GrundNichtAbschliessbar(*k) : 0;
+    m_nAbschlussGrund = grund;
+    if (grund == 0) {
+        view->ExecuteCommand(new EingabeArtCommand(CEingabeKontext::kEingabeUmschalten));
+    }
+    Auffrischen(view);
+    ShowIdleMessage();
+}
+
 BOOL BSModusStichdaten::OnChar(CView* view, UINT ch) {
     CEdit_View* entwurf = Entwurf(view);
     if (entwurf == nullptr) {
         return BSModus::OnChar(view, ch);
+    }
+    if (m_nAbschlussGrund != 0) {
+        m_nAbschlussGrund = 0;
+        ShowIdleMessage();
     }
     CEingabeKontext* k = entwurf->GetEingabeKontext();
     k->CheckElement(FALSE);
@@ -355,8 +374,7 @@ BOOL BSModusStichdaten::OnChar(CView* view, UINT ch) {
         Delete(view, FALSE);
         return TRUE;
     case 13:
-        entwurf->ExecuteCommand(new EingabeArtCommand(CEingabeKontext::kEingabeUmschalten));
-        Auffrischen(entwurf);
+        Abschliessen(entwurf);
         return TRUE;
     case ' ': {
         CDatenBaustein* block = k->GetBlock();

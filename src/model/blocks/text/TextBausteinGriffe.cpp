@@ -48,6 +48,7 @@ void CTextBaustein::DrawGlyph(CDC& dc, const CFloatVect& point, int column, int 
     const CPoint device = LogicalToDeviceFloat(dc, point);
     const int saved = dc.SaveDC();
     dc.SetMapMode(MM_TEXT);
+    dc.SetViewportOrg(0, 0);
     dc.SetWindowOrg(0, 0);
     CBrush brush(colour);
     dc.SelectObject(&brush);

@@ -475,6 +475,7 @@ void CTextBaustein::DrawEnvelope(CDC* dc, int code, const CFloatVect& offset) co
         const CPoint pb = LogicalToDeviceFloat(*dc, Punkt(b) + shift);
         const int saved = dc->SaveDC();
         dc->SetMapMode(MM_TEXT);
+        dc->SetViewportOrg(0, 0);
         dc->SetWindowOrg(0, 0);
         dc->MoveTo(pa);
         dc->LineTo(pb);

@@ -213,6 +213,16 @@ INT_PTR CDialog::DoModal() {
         ::EnableWindow(ownerHwnd, TRUE);
     }
     DestroyWindow();
+    // As the window system does when a modal dialog goes: its owner window
+    // is active again and takes the keyboard, which a frame hands on to its
+    // active view (a dialog owner keeps the control it had).
+    if (ownerEnabled && ui::Lookup(ownerHwnd) != nullptr) {
+        CWnd* wieder = CWnd::FromHandle(ownerHwnd);
+        if (dynamic_cast<CDialog*>(wieder) == nullptr) {
+            wieder->SetActiveWindow();
+            ::SetFocus(ownerHwnd);
+        }
+    }
     return gate.Finish(m_nResult);
 }
 
