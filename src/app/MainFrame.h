@@ -309,7 +309,10 @@ private:
     void StoreWindowState();
     void SaveDockLayout();
     void LoadPlacement();
-    void LoadDockLayout();
+    // False without a stored layout.
+    bool LoadDockLayout();
+    void JoinDefaultBarRows();
+    void KeepParaBarRowInside();
     void ReloadBarBitmaps();
     // Parameter-bar steps.
     void KeepBarsOnScreen();

@@ -54,7 +54,7 @@ bool HasBars(const CControlBarInfo& info) {
 
 void CMainFrame::LoadWindowState() {
     LoadPlacement();
-    LoadDockLayout();
+    const bool storedLayout = LoadDockLayout();
     if (GetProfileInt(kEinstellungen, "GrosseToolbarButtons", 0) != 0) {
         CBasisToolBar::SetLargeButtons(true);
     }
@@ -65,6 +65,9 @@ void CMainFrame::LoadWindowState() {
     ReloadBarBitmaps();
     if (m_pParaBar != nullptr) {
         m_pParaBar->UpdateFromSelection();
+    }
+    if (!storedLayout) {
+        JoinDefaultBarRows();  // the user arranged nothing yet
     }
     RecalcLayout();
 }
@@ -85,14 +88,52 @@ void CMainFrame::LoadPlacement() {
     SetWindowPlacement(&placement);
 }
 
-void CMainFrame::LoadDockLayout() {
+bool CMainFrame::LoadDockLayout() {
     CDockState state;
     state.LoadState(kControlbars);
     if (state.m_arrBarInfo.GetSize() == 0) {
-        return;  // no stored layout: the bars stay where creation put them
+        return false;
     }
     CleanDockState(state);
     SetDockState(state);
+    return true;
+}
+
+// Creation docks each bar in a row of its own; the bars that fit side by
+// side across the frame share a row instead, leaving the design its room.
+void CMainFrame::JoinDefaultBarRows() {
+    RecalcLayout();
+    CRect client;
+    GetClientRect(&client);
+    for (UINT id : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM}) {
+        if (auto* dockBar = dynamic_cast<CDockBar*>(GetDlgItem(int(id)))) {
+            dockBar->JoinRowsThatFit(client.Width());
+        }
+    }
+    RecalcLayout();
+}
+
+// A parameter bar wider than the one it replaced must not push the bars
+// beside it out of the frame: then it takes a row of its own.
+void CMainFrame::KeepParaBarRowInside() {
+    if (m_pParaBar == nullptr || m_pParaBar->m_pDockBar == nullptr || m_pParaBar->IsFloating() ||
+        m_pParaBar->m_pDockBar->IsHorz() == FALSE) {
+        return;
+    }
+    CDockBar* dockBar = m_pParaBar->m_pDockBar;
+    const std::vector<CControlBar*> row = dockBar->GetRowOf(m_pParaBar.get());
+    int along = 0;
+    for (CControlBar* bar : row) {
+        if (bar->IsVisible()) {
+            along += bar->CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK).cx;
+        }
+    }
+    CRect client;
+    GetClientRect(&client);
+    if (row.size() > 1 && along > client.Width()) {
+        dockBar->MoveToOwnRow(m_pParaBar.get());
+        RecalcLayout();
+    }
 }
 
 void CMainFrame::CleanDockState(CDockState& state) {

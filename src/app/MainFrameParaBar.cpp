@@ -357,6 +357,7 @@ void CMainFrame::ReplaceDockedParaBar(int mode) {
             palette->RestorePlacement();
         }
     }
+    KeepParaBarRowInside();
 }
 
 void CMainFrame::ShowPopupPalettes(int x, int y, bool withSecond) {
