@@ -10,7 +10,8 @@ set -euo pipefail
 # sanitizer runtimes (clang brings it only as a recommendation, and
 # recommendations are not installed here); twm (with the core fonts of
 # xfonts-75dpi it needs) is the window manager around the windows of the
-# placement test under Xvfb; python3 runs the layering check.
+# placement test under Xvfb; python3 runs the layering check;
+# qt6-translations-l10n gives Qt's own dialogs and buttons the program's language.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,6 +20,7 @@ packages=(
   clang libclang-rt-14-dev lld
   xvfb xauth libxcb1-dev twm xfonts-75dpi
   python3
+  qt6-translations-l10n
 )
 
 missing=()
