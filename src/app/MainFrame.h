@@ -312,7 +312,6 @@ private:
     // False without a stored layout.
     bool LoadDockLayout();
     void JoinDefaultBarRows();
-    void KeepParaBarRowInside();
     void ReloadBarBitmaps();
     // Parameter-bar steps.
     void KeepBarsOnScreen();

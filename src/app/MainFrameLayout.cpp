@@ -103,37 +103,13 @@ bool CMainFrame::LoadDockLayout() {
 // side across the frame share a row instead, leaving the design its room.
 void CMainFrame::JoinDefaultBarRows() {
     RecalcLayout();
-    CRect client;
-    GetClientRect(&client);
-    for (UINT id : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM}) {
+    for (UINT id : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT}) {
         if (auto* dockBar = dynamic_cast<CDockBar*>(GetDlgItem(int(id)))) {
-            dockBar->JoinRowsThatFit(client.Width());
+            const CRect& side = dockBar->m_rectLayout;
+            dockBar->JoinRowsThatFit(dockBar->IsHorz() ? side.Width() : side.Height());
         }
     }
     RecalcLayout();
-}
-
-// A parameter bar wider than the one it replaced must not push the bars
-// beside it out of the frame: then it takes a row of its own.
-void CMainFrame::KeepParaBarRowInside() {
-    if (m_pParaBar == nullptr || m_pParaBar->m_pDockBar == nullptr || m_pParaBar->IsFloating() ||
-        m_pParaBar->m_pDockBar->IsHorz() == FALSE) {
-        return;
-    }
-    CDockBar* dockBar = m_pParaBar->m_pDockBar;
-    const std::vector<CControlBar*> row = dockBar->GetRowOf(m_pParaBar.get());
-    int along = 0;
-    for (CControlBar* bar : row) {
-        if (bar->IsVisible()) {
-            along += bar->CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK).cx;
-        }
-    }
-    CRect client;
-    GetClientRect(&client);
-    if (row.size() > 1 && along > client.Width()) {
-        dockBar->MoveToOwnRow(m_pParaBar.get());
-        RecalcLayout();
-    }
 }
 
 void CMainFrame::CleanDockState(CDockState& state) {

@@ -357,7 +357,6 @@ void CMainFrame::ReplaceDockedParaBar(int mode) {
             palette->RestorePlacement();
         }
     }
-    KeepParaBarRowInside();
 }
 
 void CMainFrame::ShowPopupPalettes(int x, int y, bool withSecond) {
