@@ -162,9 +162,6 @@ bool CMainFrame::CreatePalettes() {
             bar->SetColumns(p.columns);
         }
         popup.SetBorders(kPopupFrameBorder, kPopupFrameBorder, kPopupFrameBorder, kPopupFrameBorder);
-        // Down the left edge beside the design: the top band keeps its
-        // height for the tool bar, the parameter bar and the film strip.
-        DockControlBar(&docked, AFX_IDW_DOCKBAR_LEFT);
     }
     return true;
 }

@@ -309,9 +309,7 @@ private:
     void StoreWindowState();
     void SaveDockLayout();
     void LoadPlacement();
-    // False without a stored layout.
-    bool LoadDockLayout();
-    void JoinDefaultBarRows();
+    void LoadDockLayout();
     void ReloadBarBitmaps();
     // Parameter-bar steps.
     void KeepBarsOnScreen();

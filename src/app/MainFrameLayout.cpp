@@ -54,7 +54,7 @@ bool HasBars(const CControlBarInfo& info) {
 
 void CMainFrame::LoadWindowState() {
     LoadPlacement();
-    const bool storedLayout = LoadDockLayout();
+    LoadDockLayout();
     if (GetProfileInt(kEinstellungen, "GrosseToolbarButtons", 0) != 0) {
         CBasisToolBar::SetLargeButtons(true);
     }
@@ -65,9 +65,6 @@ void CMainFrame::LoadWindowState() {
     ReloadBarBitmaps();
     if (m_pParaBar != nullptr) {
         m_pParaBar->UpdateFromSelection();
-    }
-    if (!storedLayout) {
-        JoinDefaultBarRows();  // the user arranged nothing yet
     }
     RecalcLayout();
 }
@@ -88,28 +85,14 @@ void CMainFrame::LoadPlacement() {
     SetWindowPlacement(&placement);
 }
 
-bool CMainFrame::LoadDockLayout() {
+void CMainFrame::LoadDockLayout() {
     CDockState state;
     state.LoadState(kControlbars);
     if (state.m_arrBarInfo.GetSize() == 0) {
-        return false;
+        return;  // no stored layout: the bars stay where creation put them
     }
     CleanDockState(state);
     SetDockState(state);
-    return true;
-}
-
-// Creation docks each bar in a row of its own; the bars that fit side by
-// side across the frame share a row instead, leaving the design its room.
-void CMainFrame::JoinDefaultBarRows() {
-    RecalcLayout();
-    for (UINT id : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT}) {
-        if (auto* dockBar = dynamic_cast<CDockBar*>(GetDlgItem(int(id)))) {
-            const CRect& side = dockBar->m_rectLayout;
-            dockBar->JoinRowsThatFit(dockBar->IsHorz() ? side.Width() : side.Height());
-        }
-    }
-    RecalcLayout();
 }
 
 void CMainFrame::CleanDockState(CDockState& state) {

@@ -155,32 +155,6 @@ TEST_F(MainFrameTest, AStoredLayoutComesBackAndABarThatNoLongerExistsIsCleanedAw
     Beende();
 }
 
-// A first start puts the bars that fit into one row (the palettes into one
-// column down the left edge); the rows the user made are kept at the next
-// start.
-TEST_F(MainFrameTest, TheFirstStartJoinsTheRowsAndTheUsersRowsWinAfterwards) {
-    CMainFrame* frame = StarteMitProfil("[Einstellungen]\nMainWindowSize=0 0 1600 1000\n");
-    ASSERT_NE(frame, nullptr);
-    CDockBar* top = frame->GetMainToolBar().m_pDockBar;
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->GetRowOf(frame->GetParaBar()), top->GetRowOf(&frame->GetMainToolBar()));
-    CDockToolBar& zoom = frame->GetPalette(kPaletteZoom);
-    CDockBar* left = zoom.m_pDockBar;
-    ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->GetRowOf(&zoom), left->GetRowOf(&frame->GetPalette(kPaletteModus1)));
-    left->MoveToOwnRow(&zoom);
-    frame->RecalcLayout();
-    Beende();
-
-    frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    left = frame->GetPalette(kPaletteZoom).m_pDockBar;
-    ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->GetRowOf(&frame->GetPalette(kPaletteZoom)),
-              std::vector<CControlBar*>{&frame->GetPalette(kPaletteZoom)});
-    Beende();
-}
-
 TEST_F(MainFrameTest, ADamagedStoredLayoutLoadsAsFarAsItIsValid) {
     CMainFrame* frame = StarteMitProfil(
         "[Controlbars-Summary]\nBars=99999\nScreenCX=abc\n"

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "../shell/QemTestPeer.h"
-#include "NichtSpeichernHook.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "AlphabetFixture.h"
@@ -42,7 +41,6 @@
 #include <QComboBox>
 #include <filesystem>
 #include <fstream>
-#include "platform/gdi/DeviceCaps.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -159,52 +157,6 @@ TEST_F(ScreenshotTest, TheMainWindowAsStartedWithLargeButtonsAndWithPopups) {
     ASSERT_TRUE(frame->IsPopupShown());
     Speichere(*frame, "main_window_popups", &image);
     EXPECT_GT(image.width(), window.Width() - 1);
-    Beende();
-}
-
-// On a 1,600 x 1,000 screen with the bars of a first start the design
-// windows start close below the menu bar: bars that fit side by side share
-// a row, the palettes stand down the left edge, and the band where no bar
-// stands has the bars' face colour. Pictured also with a design open while
-// punching with the stitch-programming bar.
-TEST_F(ScreenshotTest, TheDefaultBarsLeaveTheDesignItsRoom) {
-    RegisterProgrammParaBars();
-    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1600 1000\nLoadBMPAtNewDesign=0\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    QImage image;
-    Speichere(*frame, "main_window_1600", &image);
-    CRect client;
-    frame->GetClientRect(&client);
-    frame->ClientToScreen(&client);
-    CRect designs;
-    ::GetWindowRect(frame->m_hWndMDIClient, &designs);
-    EXPECT_LE(designs.top - client.top, 130);
-    EXPECT_TRUE(frame->GetParaBar()->IsVisible());
-    for (UINT id : {kPaletteModus1, kPaletteModus2, kPaletteZoom}) {
-        EXPECT_EQ(frame->GetPalette(id).m_pDockBar, frame->GetDlgItem(AFX_IDW_DOCKBAR_LEFT)) << id;
-    }
-    // Beside the last bar of the top band: the face colour, no white.
-    auto* top = dynamic_cast<CDockBar*>(frame->GetDlgItem(AFX_IDW_DOCKBAR_TOP));
-    ASSERT_NE(top, nullptr);
-    const CRect band = RectOf(*top);
-    const CRect window = RectOf(*frame);
-    const QRgb face = QColor(GetRValue(GetSysColor(COLOR_BTNFACE)), GetGValue(GetSysColor(COLOR_BTNFACE)),
-                             GetBValue(GetSysColor(COLOR_BTNFACE))).rgb();
-    for (int y = band.top + 1; y < band.bottom - 1; y += 4) {
-        EXPECT_EQ(image.pixel(band.right - 3 - window.left, y - window.top), face) << y - band.top;
-    }
-    ASSERT_NE(NeuesMuster(*frame), nullptr);
-    frame->SendMessage(WM_COMMAND, 32837, 0);
-    frame->SendMessage(WM_COMMAND, 32827, 0);  // insert mode: punching with the stitch-programming bar
-    frame->SendMessage(WM_COMMAND, 32801, 0);
-    for (int i = 0; i < 3; ++i) {
-        m_app->OnIdle(0);
-    }
-    ASSERT_NE(dynamic_cast<CProgParaBar*>(frame->GetParaBar()), nullptr);
-    Speichere(*frame, "main_window_1600_punching");
-    NichtSpeichernHook nichtSpeichern;
-    ui::SetModalHook(&nichtSpeichern);
     Beende();
 }
 

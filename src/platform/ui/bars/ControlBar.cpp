@@ -1,8 +1,5 @@
 #include "platform/ui/bars/ControlBar.h"
 
-#include "platform/gdi/DeviceCaps.h"
-#include "platform/ui/WindowTable.h"
-
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -288,10 +285,6 @@ BOOL CDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
                       CRect(0, 0, 0, 0), pParentWnd, nID)) {
         return FALSE;
     }
-    // Where no bar stands the band shows the bars' own face, not white.
-    if (ui::WindowRecord* record = ui::Lookup(m_hWnd)) {
-        record->background = GetSysColor(COLOR_BTNFACE);
-    }
     if (!m_bFloating) {
         if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd)) {
             m_pDockSite = frame;
@@ -443,33 +436,6 @@ void CDockBar::MoveToOwnRow(CControlBar* pBar) {
     m_arrBars.erase(std::find(m_arrBars.begin(), m_arrBars.end(), pBar));
     auto last = std::find(m_arrBars.begin(), m_arrBars.end(), row.back() == pBar ? row[row.size() - 2] : row.back());
     m_arrBars.insert(last + 1, {nullptr, pBar});
-}
-
-void CDockBar::JoinRowsThatFit(int nLength) {
-    if (m_bFloating) {
-        return;
-    }
-    const bool horz = IsHorz() != FALSE;
-    const DWORD mode = horz ? (LM_HORZ | LM_HORZDOCK) : LM_VERTDOCK;
-    // Asking a bar for its size may move it: the bars are read from a copy.
-    const std::vector<CControlBar*> bars = m_arrBars;
-    std::vector<CControlBar*> joined;
-    int along = 0;
-    for (CControlBar* bar : bars) {
-        if (bar == nullptr) {
-            continue;
-        }
-        const CSize size = (bar->m_dwStyle & CBRS_SIZE_DYNAMIC) != 0 ? bar->CalcDynamicLayout(-1, mode)
-                                                                     : bar->CalcFixedLayout(FALSE, horz);
-        const int length = horz ? size.cx : size.cy;
-        if (along > 0 && along + length > nLength) {
-            joined.push_back(nullptr);
-            along = 0;
-        }
-        joined.push_back(bar);
-        along += length;
-    }
-    m_arrBars = std::move(joined);
 }
 
 int CDockBar::GetDockedCount() const {

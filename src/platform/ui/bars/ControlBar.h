@@ -187,10 +187,6 @@ public:
     std::vector<CControlBar*> GetRowOf(const CControlBar* pBar) const;
     // Starts a new row with pBar just after its row (nothing when it is alone).
     void MoveToOwnRow(CControlBar* pBar);
-    // Rows that leave the side its room: the bars, in their order, fill
-    // each row as far as the length holds them. Hidden bars count with
-    // their size, so that showing one later pushes no row out of the side.
-    void JoinRowsThatFit(int nLength);
     int GetDockedCount() const;
     int GetDockedVisibleCount() const;
     BOOL IsHorz() const;

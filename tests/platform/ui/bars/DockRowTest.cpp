@@ -67,32 +67,5 @@ TEST_F(BarTest, BarsAskedForTheirSizeSeeTheLengthOfTheirSideBeingLaidOut) {
     EXPECT_EQ(bar.lengthSeen, client.Height());
 }
 
-// Six bars of 10 buttons (about 230 pixels with the borders) on a side of
-// 800 pixels: three to a row, in their order. A hidden bar keeps its place
-// in the count, so that showing it later pushes no bar out of the side.
-TEST_F(BarTest, BarsThatFitSideBySideShareARowHiddenOnesCounted) {
-    CToolBar bars[6];
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(MakeToolBar(bars[i], m_frame, 4100 + UINT(i), kMainButtons, 10));
-    }
-    m_frame->ShowControlBar(&bars[2], FALSE, FALSE);
-    m_frame->RecalcLayout();
-    CDockBar* top = bars[0].m_pDockBar;
-    ASSERT_NE(top, nullptr);
-    const int width = WindowRect(bars[0]).Width();
-    ASSERT_GT(width * 3, 600);
-    ASSERT_LT(width * 3, 800);
-    top->JoinRowsThatFit(800);
-    m_frame->RecalcLayout();
-    EXPECT_EQ(top->m_arrBars, (std::vector<CControlBar*>{&bars[0], &bars[1], &bars[2], nullptr, &bars[3], &bars[4],
-                                                         &bars[5]}));
-    EXPECT_EQ(WindowRect(bars[1]).left, WindowRect(bars[0]).right);
-    EXPECT_EQ(WindowRect(bars[5]).top, WindowRect(bars[3]).top);
-    EXPECT_EQ(WindowRect(bars[3]).top, WindowRect(bars[0]).bottom);
-    EXPECT_EQ(WindowRect(*top).Height(), 2 * WindowRect(bars[0]).Height());
-    m_frame->ShowControlBar(&bars[2], TRUE, FALSE);
-    EXPECT_LE(WindowRect(bars[2]).right, WindowRect(*top).right);
-}
-
 }  // namespace
 }  // namespace bartest
