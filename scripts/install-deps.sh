@@ -15,6 +15,7 @@ set -euo pipefail
 # package (shared-mime-info) and looks a design up as the desktop does (gio
 # of libglib2.0-bin); cpack's Debian package finds its dependencies with
 # dpkg-shlibdeps (dpkg-dev), and its files' kinds with file.
+# qt6-translations-l10n gives Qt's own dialogs and buttons the program's language.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -24,6 +25,7 @@ packages=(
   xvfb xauth libxcb1-dev twm xfonts-75dpi
   python3
   desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev file
+  qt6-translations-l10n
 )
 
 missing=()

@@ -24,6 +24,7 @@
 
 #include "common/BenutzerOrdner.h"
 #include "common/ProgramFolders.h"
+#include "common/language/Sprachkuerzel.h"
 #include "controls/BitteWartenFenster.h"
 #include "controls/ParaEditCheck.h"
 #include "dialogs/maschinenfunktion/MaschinenFunktionsDialoge.h"
@@ -44,6 +45,7 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/app/QtTranslations.h"
 #include "shell/welcome/VersionTexts.h"
 #include "templates/stencil/StencilAuswahlDlg.h"
 #include "views/alphabet/AlphEditView.h"
@@ -274,8 +276,11 @@ bool CQuilletApp::CheckFolders() {
 // The numeric boxes of the parameter bars carry texts in several languages.
 // The error box and the wait window name no language of their own: they
 // read the program language where it is kept, CBasisApp::GetLanguage.
+// Qt's own dialogs and buttons follow too; the built-in language is German.
 void CQuilletApp::SetProgramLanguageOfComponents() {
     SetParaEditLanguage(WORD(GetLanguage()));
+    const int code = GetLanguage();
+    ui::UseQtTranslations(code <= 1 ? "de" : Sprachkuerzel(ProgramSprachenGruppe().GetEntryName(code)));
 }
 
 // The three templates: designs, template designs and alphabets, each in

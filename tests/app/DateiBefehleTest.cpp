@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -115,6 +118,39 @@ TEST_F(DateiBefehleTest, PrintingGoesThroughThePrintDialogIntoAPdfBesideTheDesig
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(ordner);
     EXPECT_TRUE(bild.save(ordner + "/druckdialog.png"));
+}
+
+// Qt's own widgets of the print dialog speak the program's language.
+TEST_F(DateiBefehleTest, ThePrintDialogReadsGermanInTheGermanProgram) {
+    ASSERT_NE(StarteMitProbe(), nullptr);
+    std::vector<QString> texte;
+    ui::ModalScript script;
+    ui::ModalScript::Step lesen;
+    lesen.kind = ui::ModalKind::CommonDialog;
+    lesen.act = [&](HWND) {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (QAbstractButton* knopf : dialog->findChildren<QAbstractButton*>()) {
+            texte.push_back(knopf->text().remove('&'));
+        }
+        for (QGroupBox* gruppe : dialog->findChildren<QGroupBox*>()) {
+            texte.push_back(gruppe->title().remove('&'));
+        }
+        for (QLabel* feld : dialog->findChildren<QLabel*>()) {
+            texte.push_back(feld->text().remove('&'));
+        }
+        dialog->reject();
+    };
+    script.Then(lesen);
+    m_frame->SendMessage(WM_COMMAND, CEdit_Doc::kBefehlDrucken, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    const auto hat = [&](const char* text) { return std::find(texte.begin(), texte.end(), text) != texte.end(); };
+    EXPECT_TRUE(hat("Drucken"));
+    EXPECT_TRUE(hat("Abbrechen"));
+    EXPECT_TRUE(hat("Drucker"));
+    for (const char* englisch : {"Print", "Cancel", "Printer", "Options >>", "Properties"}) {
+        EXPECT_FALSE(hat(englisch)) << englisch;
+    }
 }
 
 TEST_F(DateiBefehleTest, CancellingThePrintDialogPrintsNothing) {

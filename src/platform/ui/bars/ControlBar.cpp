@@ -518,9 +518,12 @@ CSize CDockBar::CalcFixedLayout(BOOL, BOOL) {
 }
 
 void CDockBar::OnUpdateCmdUI(CFrameWnd*, BOOL bDisableIfNoHndler) {
+    // An update may replace a bar of this side (the parameter bar follows
+    // the mode a palette's button shows): only bars still here are asked.
     const std::vector<CControlBar*> bars = m_arrBars;
     for (CControlBar* bar : bars) {
-        if (bar != nullptr && ::IsWindow(bar->m_hWnd)) {
+        if (bar != nullptr && std::find(m_arrBars.begin(), m_arrBars.end(), bar) != m_arrBars.end() &&
+            ::IsWindow(bar->m_hWnd)) {
             bar->SendMessage(WM_IDLEUPDATECMDUI, WPARAM(bDisableIfNoHndler), 0);
         }
     }
