@@ -312,7 +312,10 @@ private:
     void StoreWindowState();
     void SaveDockLayout();
     void LoadPlacement();
-    void LoadDockLayout();
+    // False without a stored layout.
+    bool LoadDockLayout();
+    void ArrangeDefaultBarRows();
+    CControlBar* GetFilmBarWindow() const;
     void ReloadBarBitmaps();
     // Parameter-bar steps.
     void KeepBarsOnScreen();

@@ -37,6 +37,10 @@ bool CMainFrame::ErzeugeFilmStrip() {
     return true;
 }
 
+CControlBar* CMainFrame::GetFilmBarWindow() const {
+    return m_pFilmBar.get();
+}
+
 bool CMainFrame::ShowFilmStrip(CView* view) {
     if (m_pFilmBar == nullptr && !ErzeugeFilmStrip()) {
         return false;

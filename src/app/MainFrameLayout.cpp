@@ -54,7 +54,9 @@ bool HasBars(const CControlBarInfo& info) {
 
 void CMainFrame::LoadWindowState() {
     LoadPlacement();
-    LoadDockLayout();
+    if (!LoadDockLayout()) {
+        ArrangeDefaultBarRows();  // the user arranged nothing yet
+    }
     if (GetProfileInt(kEinstellungen, "GrosseToolbarButtons", 0) != 0) {
         CBasisToolBar::SetLargeButtons(true);
     }
@@ -85,14 +87,40 @@ void CMainFrame::LoadPlacement() {
     SetWindowPlacement(&placement);
 }
 
-void CMainFrame::LoadDockLayout() {
+bool CMainFrame::LoadDockLayout() {
     CDockState state;
     state.LoadState(kControlbars);
     if (state.m_arrBarInfo.GetSize() == 0) {
-        return;  // no stored layout: the bars stay where creation put them
+        return false;
     }
     CleanDockState(state);
     SetDockState(state);
+    return true;
+}
+
+// Creation docks each bar in a row of its own, five rows and the film strip
+// above the design. Two rows hold them: the main tool bar with the
+// parameter bar, which has the rest of that row to grow into whichever
+// mode's bar it becomes (the last of its row, it pushes no bar aside), and
+// the three palettes with the film strip.
+void CMainFrame::ArrangeDefaultBarRows() {
+    auto* top = dynamic_cast<CDockBar*>(GetDlgItem(int(AFX_IDW_DOCKBAR_TOP)));
+    if (top == nullptr) {
+        return;
+    }
+    auto dockedTop = [top](const CControlBar* bar) { return bar != nullptr && bar->m_pDockBar == top; };
+    if (dockedTop(&m_wndToolBar) && dockedTop(m_pParaBar.get())) {
+        top->JoinRow(m_pParaBar.get(), &m_wndToolBar);
+    }
+    CControlBar* previous = &m_wndPalette[0];
+    for (CControlBar* bar : {static_cast<CControlBar*>(&m_wndPalette[1]), static_cast<CControlBar*>(&m_wndPalette[2]),
+                             static_cast<CControlBar*>(GetFilmBarWindow())}) {
+        if (dockedTop(previous) && dockedTop(bar)) {
+            top->JoinRow(bar, previous);
+            previous = bar;
+        }
+    }
+    RecalcLayout();
 }
 
 void CMainFrame::CleanDockState(CDockState& state) {

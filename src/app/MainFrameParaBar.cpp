@@ -3,6 +3,7 @@
 // popup palettes at a point, Layout > Parameter, large buttons and the
 // start and end marks on the main tool bar.
 
+#include <algorithm>
 #include <vector>
 
 #include "app/MainFrame.h"
@@ -319,12 +320,18 @@ void CMainFrame::ReplaceDockedParaBar(int mode) {
             palette.SavePlacement();
         }
     }
-    const bool toolMarked =
-        !m_wndToolBar.IsFloating() && m_wndToolBar.m_pDockBar == dockBar && toolRect.top > oldRect.top;
+    // Only the bars after it in its own row can be pushed about; the other
+    // rows keep their bars and their order without moving.
+    const std::vector<CControlBar*> row = dockBar->GetRowOf(old);
+    auto after = std::find(row.begin(), row.end(), old);
+    auto inRowAfter = [&](const CControlBar* bar) { return std::find(after, row.end(), bar) != row.end(); };
+    const bool toolMarked = !m_wndToolBar.IsFloating() && m_wndToolBar.m_pDockBar == dockBar &&
+                            toolRect.top > oldRect.top && inRowAfter(&m_wndToolBar);
     std::vector<CDockToolBar*> marked;
     for (CDockToolBar& palette : m_wndPalette) {
         const BarPlacement& p = palette.GetPlacement();
-        if (!palette.IsFloating() && p.bDocked != 0 && p.pDockBar == dockBar && p.y > oldRect.top) {
+        if (!palette.IsFloating() && p.bDocked != 0 && p.pDockBar == dockBar && p.y > oldRect.top &&
+            inRowAfter(&palette)) {
             marked.push_back(&palette);
         }
     }
@@ -339,10 +346,12 @@ void CMainFrame::ReplaceDockedParaBar(int mode) {
     if (toolMarked) {
         FloatControlBar(&m_wndToolBar, CPoint(kAusDemWeg, kAusDemWeg), CBRS_ALIGN_TOP);
     }
-    // Docked beside the old bar while it still holds its place, so that the
-    // new one takes that place in the row; then the old one goes.
-    DockControlBar(m_pParaBar.get(), dockBar, &oldRect);
+    // Docked in the old bar's place in its row while the old one still holds
+    // it (also when it is hidden and its rectangle tells nothing); then the
+    // old one goes.
+    dockBar->DockInPlaceOf(m_pParaBar.get(), old);
     DeleteVorherigeParaBar();
+    RecalcLayout();
     ShowOrHide(*m_pParaBar, m_nPalettesShown != 0);
     if (toolMarked) {
         for (CDockToolBar* palette : marked) {

@@ -1,5 +1,8 @@
 #include "platform/ui/bars/ControlBar.h"
 
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/ui/WindowTable.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -285,6 +288,10 @@ BOOL CDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
                       CRect(0, 0, 0, 0), pParentWnd, nID)) {
         return FALSE;
     }
+    // Where no bar stands the side shows the bars' own face, not white.
+    if (ui::WindowRecord* record = ui::Lookup(m_hWnd)) {
+        record->background = GetSysColor(COLOR_BTNFACE);
+    }
     if (!m_bFloating) {
         if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd)) {
             m_pDockSite = frame;
@@ -349,11 +356,20 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
                 if (across >= row.from && across < row.to) {
                     newRow = false;
                     insertAt = row.end;
+                    // A row too long for the side stands in several bands:
+                    // the bar goes before the first bar of a later band, or
+                    // of its own band further along.
+                    const int bandFrom = horz ? rect.top : rect.left;
+                    const int bandTo = horz ? rect.bottom : rect.right;
                     for (size_t k = row.first; k < row.end; ++k) {
                         CRect r;
                         m_arrBars[k]->GetWindowRect(&r);
                         ScreenToClient(&r);
-                        if (along < (horz ? r.left : r.top)) {
+                        const int from = horz ? r.top : r.left;
+                        const int to = horz ? r.bottom : r.right;
+                        const bool laterBand = from >= bandTo;
+                        const bool sameBand = from < bandTo && to > bandFrom;
+                        if (laterBand || (sameBand && along < (horz ? r.left : r.top))) {
                             insertAt = k;
                             break;
                         }
@@ -375,6 +391,10 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
     } else {
         m_arrBars.insert(m_arrBars.begin() + std::ptrdiff_t(insertAt), pBar);
     }
+    TakeIn(pBar);
+}
+
+void CDockBar::TakeIn(CControlBar* pBar) {
     pBar->m_pDockBar = this;
     if (pBar->GetParent() != this) {
         pBar->SetParent(this);
@@ -382,6 +402,21 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
     if (!m_bFloating) {
         pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | AlignOfDockBar(UINT(GetDlgCtrlID()));
     }
+}
+
+void CDockBar::DockInPlaceOf(CControlBar* pBar, const CControlBar* pOld) {
+    if (pBar == nullptr || pBar == this || pBar == pOld) {
+        return;
+    }
+    if (std::find(m_arrBars.begin(), m_arrBars.end(), pOld) == m_arrBars.end()) {
+        DockControlBar(pBar, nullptr);
+        return;
+    }
+    if (pBar->m_pDockBar != nullptr) {
+        pBar->m_pDockBar->RemoveControlBar(pBar);
+    }
+    m_arrBars.insert(std::find(m_arrBars.begin(), m_arrBars.end(), pOld), pBar);
+    TakeIn(pBar);
 }
 
 BOOL CDockBar::RemoveControlBar(CControlBar* pBar) {
@@ -436,6 +471,26 @@ void CDockBar::MoveToOwnRow(CControlBar* pBar) {
     m_arrBars.erase(std::find(m_arrBars.begin(), m_arrBars.end(), pBar));
     auto last = std::find(m_arrBars.begin(), m_arrBars.end(), row.back() == pBar ? row[row.size() - 2] : row.back());
     m_arrBars.insert(last + 1, {nullptr, pBar});
+}
+
+void CDockBar::JoinRow(CControlBar* pBar, CControlBar* pAfter) {
+    if (pBar == nullptr || pBar == pAfter || pBar->m_pDockBar != this || pAfter == nullptr ||
+        pAfter->m_pDockBar != this) {
+        return;
+    }
+    // Out of its place first, without letting its row break stand alone.
+    std::vector<CControlBar*> kept;
+    for (CControlBar* bar : m_arrBars) {
+        if (bar == pBar || (bar == nullptr && (kept.empty() || kept.back() == nullptr))) {
+            continue;
+        }
+        kept.push_back(bar);
+    }
+    if (!kept.empty() && kept.back() == nullptr) {
+        kept.pop_back();
+    }
+    kept.insert(std::find(kept.begin(), kept.end(), pAfter) + 1, pBar);
+    m_arrBars = std::move(kept);
 }
 
 int CDockBar::GetDockedCount() const {
@@ -499,6 +554,12 @@ CSize CDockBar::LayoutRowsOf(const std::vector<CControlBar*>& rows, int nLength,
         }
         const CSize size = (bar->m_dwStyle & CBRS_SIZE_DYNAMIC) != 0 ? bar->CalcDynamicLayout(-1, mode)
                                                                      : bar->CalcFixedLayout(FALSE, horz);
+        // A bar that would run past the side's end continues the row in a
+        // band of its own below; the row itself stays as it is, so that it
+        // joins up again once the side is long enough.
+        if (along > 0 && nLength > 0 && along + (horz ? size.cx : size.cy) > nLength) {
+            endRow();
+        }
         if (bCommit) {
             if (horz) {
                 bar->MoveWindow(along, across, size.cx, size.cy);

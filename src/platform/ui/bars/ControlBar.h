@@ -181,12 +181,17 @@ public:
     // rectangle's position along the row; a rectangle beyond the rows, or
     // nullptr, starts a new row at the end.
     void DockControlBar(CControlBar* pBar, LPCRECT lpRect = nullptr);
+    // Docks the bar just before pOld, in its row, whether pOld shows or not
+    // (a bar that is to replace it); at the end when pOld is not here.
+    void DockInPlaceOf(CControlBar* pBar, const CControlBar* pOld);
     // FALSE when the bar was not here.
     BOOL RemoveControlBar(CControlBar* pBar);
     // The bars of the row that holds pBar, in order (empty when not here).
     std::vector<CControlBar*> GetRowOf(const CControlBar* pBar) const;
     // Starts a new row with pBar just after its row (nothing when it is alone).
     void MoveToOwnRow(CControlBar* pBar);
+    // Moves pBar into the row of pAfter, just after it (both docked here).
+    void JoinRow(CControlBar* pBar, CControlBar* pAfter);
     int GetDockedCount() const;
     int GetDockedVisibleCount() const;
     BOOL IsHorz() const;
@@ -204,6 +209,8 @@ public:
     CRect m_rectLayout;
 
 private:
+    // Makes the bar one of this dock bar's (child, aligned to its side).
+    void TakeIn(CControlBar* pBar);
     // One layout pass over the given rows.
     CSize LayoutRowsOf(const std::vector<CControlBar*>& rows, int nLength, BOOL bCommit);
 };

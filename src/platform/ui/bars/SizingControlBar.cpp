@@ -359,7 +359,12 @@ void CSizingControlBar::LoadState(LPCTSTR lpszProfileName) {
                         : dockBarId == AFX_IDW_DOCKBAR_LEFT   ? CBRS_ALIGN_LEFT
                         : dockBarId == AFX_IDW_DOCKBAR_RIGHT  ? CBRS_ALIGN_RIGHT
                                                               : 0;
-    if (align != 0 && (m_dwDockStyle & align) != 0) {
+    // Already docked at that side, the bar keeps its place in its row.
+    const bool dockedThere = m_pDockBar != nullptr && !m_pDockBar->m_bFloating &&
+                             UINT(m_pDockBar->GetDlgCtrlID()) == dockBarId;
+    if (dockedThere) {
+        // nothing to move
+    } else if (align != 0 && (m_dwDockStyle & align) != 0) {
         m_pDockSite->DockControlBar(this, dockBarId);
     } else if (dockBarId == AFX_IDW_DOCKBAR_FLOAT && m_pDockContext != nullptr) {
         const CPoint at(int(::GetProfileInt(section, "FloatXPos", 0)), int(::GetProfileInt(section, "FloatYPos", 0)));
