@@ -155,12 +155,50 @@ QRect ReiseDesignFlaeche(const QImage& vorher, const QImage& nachher) {
             s(x + 1, y + 1) = (neu && c == 0xC0C0C0 ? 1 : 0) + s(x, y + 1) + s(x + 1, y) - s(x, y);
         }
     }
-    QRect flaeche;
+    // The squares' places; the largest connected patch of them is the
+    // design area (the bars' band, of the same grey, is another patch).
     const int q = kReiseQuadrat;
-    for (int y = 0; y + q <= hoehe; ++y) {
-        for (int x = 0; x + q <= breite; ++x) {
-            if (s(x + q, y + q) - s(x, y + q) - s(x + q, y) + s(x, y) == q * q) {
-                flaeche |= QRect(x, y, q, q);
+    const int spalten = std::max(0, breite - q + 1);
+    const int zeilen = std::max(0, hoehe - q + 1);
+    std::vector<char> frei(size_t(spalten) * size_t(zeilen), 0);
+    for (int y = 0; y < zeilen; ++y) {
+        for (int x = 0; x < spalten; ++x) {
+            frei[size_t(y) * size_t(spalten) + size_t(x)] =
+                s(x + q, y + q) - s(x, y + q) - s(x + q, y) + s(x, y) == q * q ? 1 : 0;
+        }
+    }
+    QRect flaeche;
+    size_t groesste = 0;
+    std::vector<QPoint> offen;
+    for (int y0 = 0; y0 < zeilen; ++y0) {
+        for (int x0 = 0; x0 < spalten; ++x0) {
+            if (frei[size_t(y0) * size_t(spalten) + size_t(x0)] != 1) {
+                continue;
+            }
+            QRect stueck;
+            size_t anzahl = 0;
+            offen.assign(1, QPoint(x0, y0));
+            frei[size_t(y0) * size_t(spalten) + size_t(x0)] = 2;
+            while (!offen.empty()) {
+                const QPoint p = offen.back();
+                offen.pop_back();
+                ++anzahl;
+                stueck |= QRect(p.x(), p.y(), q, q);
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = p + d;
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= spalten || n.y() >= zeilen) {
+                        continue;
+                    }
+                    char& f = frei[size_t(n.y()) * size_t(spalten) + size_t(n.x())];
+                    if (f == 1) {
+                        f = 2;
+                        offen.push_back(n);
+                    }
+                }
+            }
+            if (anzahl > groesste) {
+                groesste = anzahl;
+                flaeche = stueck;
             }
         }
     }
