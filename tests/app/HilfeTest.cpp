@@ -155,6 +155,11 @@ TEST_F(HilfeTest, TheButtonsPageBackForwardAndHome) {
     m_app->WinHelp(HID_BASE_COMMAND + 32958, HELP_CONTEXT);
     m_app->WinHelp(HID_BASE_CONTROL + 4711, HELP_CONTEXT);
     EXPECT_EQ(Titel(), "Quillet-Hilfe: Inhalt");
+    // A command only a key gives: its row of the generated key table.
+    m_app->WinHelp(HID_BASE_COMMAND + 3, HELP_CONTEXT);
+    EXPECT_EQ(Titel(), "Tastenbelegung");
+    EXPECT_EQ(Fenster()->GetAnchor(), "b3");
+    Bild("tasten_de");
     m_app->WinHelp(0, HELP_QUIT);
     EXPECT_EQ(Fenster(), nullptr);
     Beende();
@@ -175,6 +180,7 @@ TEST_F(HilfeTest, TheEnglishHelpIsFoundByItsLanguage) {
     Bild("machine_en");
     m_app->WinHelp(HID_BASE_COMMAND + 32933, HELP_CONTEXT);
     EXPECT_EQ(Titel(), "All menu commands");
+    Bild("menus_en");
     m_app->SelectHelpFile(1);
     EXPECT_EQ(std::string(m_app->m_strHelpFilePath), m_folder.string() + "\\QuilletDeutsch.hilfe");
     Beende();

@@ -263,6 +263,33 @@ std::string BefehlsName(UINT id, const std::map<UINT, MenueEintrag>& menue) {
     return StatusText(id);
 }
 
+// Commands that only a key gives have no menu entry, and some no text of
+// their own (or one of the same number that means something else): their
+// names for the key table. A key command with no name at all fails the
+// build, so a new key cannot slip into the table unnamed.
+struct TastenBefehl {
+    UINT id;
+    const char* deutsch;  // UTF-8
+    const char* englisch;
+};
+constexpr TastenBefehl kNurTastenBefehle[] = {
+    {3, "Abbrechen, was das Werkzeug gerade tut", "Cancel what the tool is doing"},
+    {33065, "Zum n\xC3\xA4" "chsten Fehler der Musterpr\xC3\xBC" "fung", "To the next fault of the design check"},
+    {33066, "Zum vorigen Fehler der Musterpr\xC3\xBC" "fung", "To the previous fault of the design check"},
+    {40003, "Zeichentabelle der Schrift in ein leeres Muster schreiben",
+     "Type the font's character table into an empty design"},
+    {40068, "Zeichentabelle der n\xC3\xA4" "chsten Schrift", "Character table of the next font"},
+    {40051, "Element wandeln (Koordinatenmodus): Mittellinie \xE2\x87\x84 Paare, Stepplinie \xE2\x86\x92 Aussenkontur",
+     "Convert the element (coordinate mode): centre line \xE2\x87\x84 pairs, running line \xE2\x86\x92 outline"},
+    {40052,
+     "Element wandeln (Koordinatenmodus): Mittellinie \xE2\x86\x92 Aussenkontur, Paare \xE2\x86\x92 gegliedert, "
+     "Stepplinie \xE2\x86\x92 Mittellinie",
+     "Convert the element (coordinate mode): centre line \xE2\x86\x92 outline, pairs \xE2\x86\x92 segmented, "
+     "running line \xE2\x86\x92 centre line"},
+    {40053, "Element wandeln (Koordinatenmodus): Mittellinie oder Paare \xE2\x86\x92 Stepplinie",
+     "Convert the element (coordinate mode): centre line or pairs \xE2\x86\x92 running line"},
+};
+
 struct Seiten {
     std::string tasten;
     std::string menues;
@@ -270,8 +297,7 @@ struct Seiten {
     std::set<UINT> menueBefehle;
 };
 
-Seiten Erzeuge(const Sprache& s) {
-    Seiten seiten;
+bool Erzeuge(const Sprache& s, Seiten& seiten) {
     std::map<UINT, MenueEintrag> menue;
     const std::vector<MenueEintrag> muster = Menue(IDR_MUSTER);
     for (const MenueEintrag& e : muster) {
@@ -315,7 +341,17 @@ Seiten Erzeuge(const Sprache& s) {
         if (verankert.insert(z.id).second) {
             t << "<a name=\"b" << z.id << "\"></a>";
         }
-        t << Html(Utf8(z.taste)) << "</td><td>" << Html(Utf8(BefehlsName(z.id, menue))) << "</td><td>"
+        std::string befehl = Utf8(BefehlsName(z.id, menue));
+        for (const TastenBefehl& b : kNurTastenBefehle) {
+            if (b.id == z.id) {
+                befehl = &s == &kDeutsch ? b.deutsch : b.englisch;
+            }
+        }
+        if (befehl.empty()) {
+            std::cerr << "the key " << z.taste << " gives the command " << z.id << ", which has no name\n";
+            return false;
+        }
+        t << Html(Utf8(z.taste)) << "</td><td>" << Html(befehl) << "</td><td>"
           << (z.wo.size() == std::size(kFenster) ? std::string(s.ueberall) : Html(Verbinde(z.wo, ", ")))
           << "</td></tr>\n";
         seiten.tastenBefehle.insert(z.id);
@@ -370,7 +406,7 @@ Seiten Erzeuge(const Sprache& s) {
     tabelle(nurRahmen, false);
     m << "</body>\n</html>\n";
     seiten.menues = m.str();
-    return seiten;
+    return true;
 }
 
 // The help id of a topic map key: "B<command id>" for a command, "F<resource
@@ -468,8 +504,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const Seiten seiten = Erzeuge(sprache);
-    if (!Schreibe(ziel / "tasten.html", seiten.tasten) || !Schreibe(ziel / "menues.html", seiten.menues)) {
+    Seiten seiten;
+    if (!Erzeuge(sprache, seiten) || !Schreibe(ziel / "tasten.html", seiten.tasten) || !Schreibe(ziel / "menues.html", seiten.menues)) {
         return 1;
     }
 
