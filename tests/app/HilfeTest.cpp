@@ -20,6 +20,7 @@
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "platform/ui/help/HelpFile.h"
 #include "platform/ui/help/HelpWindow.h"
+#include "views/edit/EditView.h"
 
 namespace progtest {
 namespace {
@@ -238,6 +239,56 @@ TEST_F(HilfeTest, EveryCommandHasItsPageOrTheContents) {
             EXPECT_TRUE(hilfe.HasPage(HID_BASE_RESOURCE + fenster)) << fenster;
         }
     }
+    Beende();
+}
+
+// The picture of the punching page, taken from the running program: a fill
+// area punched with five clicks and Enter in the maximised design window,
+// its stitches computed; then the help asked for the outline input's page
+// from there. (The picture lands in test-output/app/hilfe/eingabe.png;
+// src/app/hilfe/<language>/eingabe.png is this picture.)
+TEST_F(HilfeTest, APunchedFillAndItsHelpPage) {
+    fs::copy(Programmordner() / "Hilfe", m_folder / "Hilfe", fs::copy_options::recursive);
+    fs::copy_file(Programmordner() / "QuilletDeutsch.hilfe", m_folder / "QuilletDeutsch.hilfe");
+    SchreibeProfil(std::string("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=0 0 900 600\n") + kSprachen);
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(WM_COMMAND, 32768, 0);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+    view->SendMessage(WM_CHAR, WPARAM('a'), 0);
+    CRect client;
+    view->GetClientRect(&client);
+    const int b = client.Width();
+    const int h = client.Height();
+    for (const CPoint p : {CPoint(b * 3 / 10, h / 4), CPoint(b * 6 / 10, h / 5), CPoint(b * 7 / 10, h / 2),
+                           CPoint(b * 5 / 10, h * 4 / 5), CPoint(b * 3 / 10, h * 6 / 10)}) {
+        view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    view->SendMessage(WM_CHAR, WPARAM(13), 0);
+    for (int i = 0; i < 3; ++i) {
+        m_app->OnIdle(0);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(view->GetEditDoc()->GetBausteine().IsEmpty()) << "the fill became a block";
+    const QImage bild = frame->GetWidget()->grab().toImage();
+    EXPECT_TRUE(bild.save(Bilderordner() + "/eingabe.png"));
+    m_app->WinHelp(HID_BASE_COMMAND + 32801, HELP_CONTEXT);
+    EXPECT_EQ(Titel(), "Punchen: die Eingabearten");
+    EXPECT_EQ(Fenster()->GetAnchor(), "aussenkontur");
+    // The coordinate mode's help is the top of the page, with the picture.
+    m_app->WinHelp(HID_BASE_COMMAND + kWerkzeugKoordinaten, HELP_CONTEXT);
+    EXPECT_EQ(Fenster()->GetAnchor(), "");
+    Bild("eingabe_seite");
+    view->GetEditDoc()->SetModifiedFlag(FALSE);
     Beende();
 }
 
