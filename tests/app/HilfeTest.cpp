@@ -17,6 +17,7 @@
 
 #include "BefehlsZensus.h"
 #include "app/PalettenSaetze.h"
+#include "dialogs/einstellungen/TastaturDlg.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "platform/ui/help/HelpFile.h"
 #include "platform/ui/help/HelpWindow.h"
@@ -239,6 +240,54 @@ TEST_F(HilfeTest, EveryCommandHasItsPageOrTheContents) {
             EXPECT_TRUE(hilfe.HasPage(HID_BASE_RESOURCE + fenster)) << fenster;
         }
     }
+    Beende();
+}
+
+// A modal dialog comes up; F1 on it asks for its help; then it is cancelled.
+class F1ImDialog : public ui::ModalHook {
+public:
+    F1ImDialog() : m_previous(ui::SetModalHook(this)) {}
+    ~F1ImDialog() override { ui::SetModalHook(m_previous); }
+    F1ImDialog(const F1ImDialog&) = delete;
+    F1ImDialog& operator=(const F1ImDialog&) = delete;
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        if (request.kind == ui::ModalKind::Dialog) {
+            return false;
+        }
+        answer = request.cancelAnswer;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest& request, HWND dialog, std::function<void(INT_PTR)> end) override {
+        const INT_PTR cancel = request.cancelAnswer;
+        QTimer::singleShot(0, [this, dialog, end, cancel] {
+            if (CWnd* wnd = CWnd::FromHandle(dialog); wnd != nullptr && wnd->GetWidget() != nullptr) {
+                QTest::keyClick(wnd->GetWidget(), Qt::Key_F1);
+                QCoreApplication::processEvents();
+                m_gedrueckt = true;
+            }
+            end(cancel);
+        });
+    }
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+    bool m_gedrueckt = false;
+
+private:
+    ui::ModalHook* m_previous;
+};
+
+// F1 in a dialog: the dialog's page (its template's help id).
+TEST_F(HilfeTest, F1InTheKeyboardDialogOpensTheKeysPage) {
+    ASSERT_NE(StarteMitHilfe(), nullptr);
+    {
+        F1ImDialog hook;
+        GetMainFrame()->SendMessage(WM_COMMAND, 33139, 0);
+        EXPECT_TRUE(hook.m_gedrueckt);
+    }
+    ASSERT_FALSE(m_app->GetHelpCalls().empty());
+    EXPECT_EQ(m_app->GetHelpCalls().back().data, HID_BASE_RESOURCE + IDD_TASTATUR);
+    EXPECT_EQ(Titel(), "Punchen: die Eingabearten");
+    ASSERT_NE(Fenster(), nullptr);
+    EXPECT_EQ(Fenster()->GetAnchor(), "tasten");
     Beende();
 }
 
