@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -240,6 +242,38 @@ TEST_F(HilfeTest, EveryCommandHasItsPageOrTheContents) {
             EXPECT_TRUE(hilfe.HasPage(HID_BASE_RESOURCE + fenster)) << fenster;
         }
     }
+    Beende();
+}
+
+// F1 on the highlighted item of an open menu: the menu closes, that
+// command's page opens.
+TEST_F(HilfeTest, F1OnAnOpenMenusItemOpensThatCommandsPage) {
+    ASSERT_NE(StarteMitHilfe(), nullptr);
+    QMenuBar* leiste = GetMainFrame()->GetWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(leiste, nullptr);
+    QMenu* datei = nullptr;
+    for (QAction* a : leiste->actions()) {
+        if (a->menu() != nullptr && datei == nullptr) {
+            datei = a->menu();
+        }
+    }
+    ASSERT_NE(datei, nullptr);
+    datei->popup(QPoint(40, 40));
+    QCoreApplication::processEvents();
+    QAction* speichern = nullptr;
+    for (QAction* a : datei->actions()) {
+        if (a->data().isValid() && a->data().toUInt() == 32771) {
+            speichern = a;
+        }
+    }
+    ASSERT_NE(speichern, nullptr);
+    datei->setActiveAction(speichern);
+    QTest::keyClick(datei, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(datei->isVisible());
+    ASSERT_FALSE(m_app->GetHelpCalls().empty());
+    EXPECT_EQ(m_app->GetHelpCalls().back().data, HID_BASE_COMMAND + 32771);
+    EXPECT_EQ(Titel(), "Speichern");
     Beende();
 }
 

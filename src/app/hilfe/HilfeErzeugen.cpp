@@ -74,11 +74,11 @@ constexpr Sprache kDeutsch{
     "gelten. Die Tasten der Werkzeuge beim Punchen stehen auf der Seite "
     "<a href=\"eingabe.html#tasten\">Punchen</a>.",
     "Taste", "Befehl", "gilt in",
-    "Alle Men\xC3\xBC" "befehle",
-    "Jeder Eintrag der Men\xC3\xBCs mit seiner Taste und dem Text, den die Statuszeile zu ihm zeigt.",
+    "Alle Men\xFC" "befehle",
+    "Jeder Eintrag der Men\xFCs mit seiner Taste und dem Text, den die Statuszeile zu ihm zeigt.",
     "Eintrag", "Beschreibung",
-    "Men\xC3\xBC ohne ge\xC3\xB6" "ffnetes Muster",
-    "Musterfenster", "Schablonenfenster", "Alphabetfenster", "ohne Muster", "\xC3\xBC" "berall",
+    "Men\xFC ohne ge\xF6" "ffnetes Muster",
+    "Musterfenster", "Schablonenfenster", "Alphabetfenster", "ohne Muster", "\xFC" "berall",
     "Inhalt",
 };
 
@@ -269,25 +269,25 @@ std::string BefehlsName(UINT id, const std::map<UINT, MenueEintrag>& menue) {
 // build, so a new key cannot slip into the table unnamed.
 struct TastenBefehl {
     UINT id;
-    const char* deutsch;  // UTF-8
+    const char* deutsch;
     const char* englisch;
 };
 constexpr TastenBefehl kNurTastenBefehle[] = {
     {3, "Abbrechen, was das Werkzeug gerade tut", "Cancel what the tool is doing"},
-    {33065, "Zum n\xC3\xA4" "chsten Fehler der Musterpr\xC3\xBC" "fung", "To the next fault of the design check"},
-    {33066, "Zum vorigen Fehler der Musterpr\xC3\xBC" "fung", "To the previous fault of the design check"},
+    {33065, "Zum n\xE4" "chsten Fehler der Musterpr\xFC" "fung", "To the next fault of the design check"},
+    {33066, "Zum vorigen Fehler der Musterpr\xFC" "fung", "To the previous fault of the design check"},
     {40003, "Zeichentabelle der Schrift in ein leeres Muster schreiben",
      "Type the font's character table into an empty design"},
-    {40068, "Zeichentabelle der n\xC3\xA4" "chsten Schrift", "Character table of the next font"},
-    {40051, "Element wandeln (Koordinatenmodus): Mittellinie \xE2\x87\x84 Paare, Stepplinie \xE2\x86\x92 Aussenkontur",
-     "Convert the element (coordinate mode): centre line \xE2\x87\x84 pairs, running line \xE2\x86\x92 outline"},
+    {40068, "Zeichentabelle der n\xE4" "chsten Schrift", "Character table of the next font"},
+    {40051, "Element wandeln (Koordinatenmodus): Mittellinie <=> Paare, Stepplinie => Aussenkontur",
+     "Convert the element (coordinate mode): centre line <=> pairs, running line => outline"},
     {40052,
-     "Element wandeln (Koordinatenmodus): Mittellinie \xE2\x86\x92 Aussenkontur, Paare \xE2\x86\x92 gegliedert, "
-     "Stepplinie \xE2\x86\x92 Mittellinie",
-     "Convert the element (coordinate mode): centre line \xE2\x86\x92 outline, pairs \xE2\x86\x92 segmented, "
-     "running line \xE2\x86\x92 centre line"},
-    {40053, "Element wandeln (Koordinatenmodus): Mittellinie oder Paare \xE2\x86\x92 Stepplinie",
-     "Convert the element (coordinate mode): centre line or pairs \xE2\x86\x92 running line"},
+     "Element wandeln (Koordinatenmodus): Mittellinie => Aussenkontur, Paare => gegliedert, "
+     "Stepplinie => Mittellinie",
+     "Convert the element (coordinate mode): centre line => outline, pairs => segmented, "
+     "running line => centre line"},
+    {40053, "Element wandeln (Koordinatenmodus): Mittellinie oder Paare => Stepplinie",
+     "Convert the element (coordinate mode): centre line or pairs => running line"},
 };
 
 struct Seiten {
@@ -341,7 +341,7 @@ bool Erzeuge(const Sprache& s, Seiten& seiten) {
         if (verankert.insert(z.id).second) {
             t << "<a name=\"b" << z.id << "\"></a>";
         }
-        std::string befehl = Utf8(BefehlsName(z.id, menue));
+        std::string befehl = BefehlsName(z.id, menue);
         for (const TastenBefehl& b : kNurTastenBefehle) {
             if (b.id == z.id) {
                 befehl = &s == &kDeutsch ? b.deutsch : b.englisch;
@@ -351,7 +351,7 @@ bool Erzeuge(const Sprache& s, Seiten& seiten) {
             std::cerr << "the key " << z.taste << " gives the command " << z.id << ", which has no name\n";
             return false;
         }
-        t << Html(Utf8(z.taste)) << "</td><td>" << Html(befehl) << "</td><td>"
+        t << Html(z.taste) << "</td><td>" << Html(befehl) << "</td><td>"
           << (z.wo.size() == std::size(kFenster) ? std::string(s.ueberall) : Html(Verbinde(z.wo, ", ")))
           << "</td></tr>\n";
         seiten.tastenBefehle.insert(z.id);
@@ -370,15 +370,15 @@ bool Erzeuge(const Sprache& s, Seiten& seiten) {
                 if (offen) {
                     m << "</table>\n";
                 }
-                m << "<h2>" << Html(Utf8(hier)) << "</h2>\n<table border=\"1\" cellpadding=\"4\">\n<tr><th>"
+                m << "<h2>" << Html(hier) << "</h2>\n<table border=\"1\" cellpadding=\"4\">\n<tr><th>"
                   << s.spalteEintrag << "</th><th>" << s.spalteTaste << "</th><th>" << s.spalteBeschreibung
                   << "</th></tr>\n";
                 oben = hier;
                 offen = true;
             }
             std::vector<std::string> rest(e.pfad.begin() + (nachOberstem ? 1 : 0), e.pfad.end());
-            m << "<tr><td><a name=\"b" << e.id << "\"></a>" << Html(Utf8(Verbinde(rest, " > "))) << "</td><td>"
-              << Html(Utf8(e.taste)) << "</td><td>" << Html(Utf8(StatusText(e.id))) << "</td></tr>\n";
+            m << "<tr><td><a name=\"b" << e.id << "\"></a>" << Html(Verbinde(rest, " > ")) << "</td><td>"
+              << Html(e.taste) << "</td><td>" << Html(StatusText(e.id)) << "</td></tr>\n";
             seiten.menueBefehle.insert(e.id);
         }
         if (offen) {
@@ -505,7 +505,9 @@ int main(int argc, char** argv) {
         }
     }
     Seiten seiten;
-    if (!Erzeuge(sprache, seiten) || !Schreibe(ziel / "tasten.html", seiten.tasten) || !Schreibe(ziel / "menues.html", seiten.menues)) {
+    // The pages are made in the program's code page, as its texts are, and written in UTF-8.
+    if (!Erzeuge(sprache, seiten) || !Schreibe(ziel / "tasten.html", Utf8(seiten.tasten)) ||
+        !Schreibe(ziel / "menues.html", Utf8(seiten.menues))) {
         return 1;
     }
 
