@@ -138,7 +138,7 @@ TEST_F(HilfeTest, ContextHelpOnAToolBarButtonOpensThatCommandsPage) {
         EXPECT_EQ(Titel(), fall.titel);
         EXPECT_EQ(Fenster()->GetAnchor(), fall.anker);
     }
-    Bild("kontexthilfe_speichern");
+    Bild("kontexthilfe_musterkopf");
     Beende();
 }
 
