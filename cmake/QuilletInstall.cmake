@@ -3,6 +3,7 @@
 #   bin/quillet, bin/quillet_auto        the program and its automation client
 #   lib/lib*.so                          the four libraries and the platform's two
 #   share/quillet/                       the shipped, read-only program-folder files
+#   share/quillet/Quillet*.hilfe, Hilfe/ the help files and the pages of each language
 #   share/applications/quillet.desktop   the menu entry, opening designs
 #   share/icons/hicolor/scalable/apps/   the program's icon
 #   share/mime/packages/quillet.xml      the design and template file types
@@ -20,6 +21,11 @@ set_target_properties(${QUILLET_INSTALLED_LIBRARIES} PROPERTIES INSTALL_RPATH "$
 install(TARGETS quillet quillet_auto RUNTIME DESTINATION bin)
 install(TARGETS ${QUILLET_INSTALLED_LIBRARIES} LIBRARY DESTINATION lib)
 install(DIRECTORY ${QUILLET_PACKAGING_DIR}/programmordner/ DESTINATION share/quillet)
+# The help the build makes beside the program (src/app): the help files the
+# shipped profile's language sections name and their pages.
+install(FILES ${PROJECT_BINARY_DIR}/src/app/QuilletDeutsch.hilfe ${PROJECT_BINARY_DIR}/src/app/QuilletEnglish.hilfe
+  DESTINATION share/quillet)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/src/app/Hilfe DESTINATION share/quillet)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet.desktop DESTINATION share/applications)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet-mime.xml DESTINATION share/mime/packages

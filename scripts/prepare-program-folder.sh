@@ -51,6 +51,16 @@ if ! grep -q '^\[SPRACHEN GRUPPE Quillet\]' "$profile"; then
   printf '[SPRACHEN GRUPPE Quillet]\nSPRACHE2_LIB=QuilletEnglish.lng\n' >>"$profile"
   echo "added the English module to $profile"
 fi
+# The help of both languages: the help files the build puts beside the
+# program (their pages in the folder "Hilfe"); a product section without
+# them gets them added.
+if ! grep -q '^SPRACHE1_HLP=' "$profile"; then
+  awk '{ print } /^\[SPRACHEN GRUPPE Quillet\]/ {
+         print "SPRACHE1_HLP=QuilletDeutsch.hilfe"; print "SPRACHE2_HLP=QuilletEnglish.hilfe" }' \
+    "$profile" >"$profile.tmp.$$"
+  mv "$profile.tmp.$$" "$profile"
+  echo "added the help files to $profile"
+fi
 
 write_new "$program_folder/vuq_data.ini" <<INI
 [DATEN PFAD]

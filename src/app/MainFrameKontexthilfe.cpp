@@ -12,10 +12,6 @@
 
 namespace {
 
-// The help system's topic ranges: commands, and the controls of windows.
-constexpr DWORD_PTR kHilfeBefehle = 0x10000;
-constexpr DWORD_PTR kHilfeFenster = 0x50000;
-
 // The topic of a left click at the client point of the window.
 DWORD_PTR KontexthilfeThema(HWND fenster, CPoint punkt) {
     CWnd* wnd = CWnd::FromHandlePermanent(fenster);
@@ -27,11 +23,11 @@ DWORD_PTR KontexthilfeThema(HWND fenster, CPoint punkt) {
             int bild = 0;
             leiste->GetButtonInfo(knopf, id, style, bild);
             if (id != 0 && (style & TBBS_SEPARATOR) == 0) {
-                return kHilfeBefehle + id;
+                return HID_BASE_COMMAND + id;
             }
         }
     }
-    return kHilfeFenster + (wnd != nullptr ? DWORD_PTR(UINT(wnd->GetDlgCtrlID())) : 0);
+    return HID_BASE_CONTROL + (wnd != nullptr ? DWORD_PTR(UINT(wnd->GetDlgCtrlID())) : 0);
 }
 
 }  // namespace

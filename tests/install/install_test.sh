@@ -43,7 +43,8 @@ if [ "$what" = package ]; then
            usr/lib/libkalvo.so usr/lib/libvuzevedur.so usr/lib/libplatform_core.so \
            usr/lib/libplatform_ui.so usr/share/applications/quillet.desktop \
            usr/share/icons/hicolor/scalable/apps/quillet.svg usr/share/mime/packages/quillet.xml \
-           usr/share/quillet/VezEzerevu8.ini; do
+           usr/share/quillet/VezEzerevu8.ini usr/share/quillet/QuilletDeutsch.hilfe \
+           usr/share/quillet/QuilletEnglish.hilfe usr/share/quillet/Hilfe/Deutsch/tasten.html; do
     grep -qx "./$f" <<<"$contents" || fail "the package lacks $f"
   done
   # Found by dpkg-shlibdeps from the libraries the program links.
@@ -57,6 +58,7 @@ prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || fail "cmake --install: $(tail "$tmp/install.log")"
 for f in bin/quillet bin/quillet_auto lib/libplenmora.so lib/libvaskort.so lib/libkalvo.so \
          lib/libvuzevedur.so lib/libplatform_core.so lib/libplatform_ui.so share/quillet/VezEzerevu8.ini \
+         share/quillet/QuilletDeutsch.hilfe share/quillet/Hilfe/English/index.html \
          share/applications/quillet.desktop share/icons/hicolor/scalable/apps/quillet.svg \
          share/mime/packages/quillet.xml; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
@@ -120,7 +122,10 @@ pid=$!
 zeigt "Probe.NC"
 echo "title: $(head -n 1 "$tmp/titel")"
 
-for f in "$config/VezEzerevu8.ini" "$config/vuq_data.ini"; do [ -f "$f" ] || fail "not made: $f"; done
+for f in "$config/VezEzerevu8.ini" "$config/vuq_data.ini" "$config/QuilletDeutsch.hilfe" "$config/Hilfe/Deutsch/index.html"; do
+  [ -f "$f" ] || fail "not made: $f"
+done
+hat "$config/VezEzerevu8.ini" 'SPRACHE1_HLP=QuilletDeutsch.hilfe' || fail "the German help is not registered"
 for d in FONTS RAHMEN STENCIL MAKRO; do [ -d "$data/$d" ] || fail "not made: $data/$d"; done
 hat "$config/vuq_data.ini" "FONT DATA=$data/FONTS" || fail "font folder: $(cat "$config/vuq_data.ini")"
 hat "$config/VezEzerevu8.ini" "StencilData=$data/STENCIL" || fail "stencil folder"

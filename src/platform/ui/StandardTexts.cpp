@@ -18,6 +18,10 @@ const StringResource kDeutsch[] = {
     {UINT(StandardText::Next), "&Weiter >"},
     {UINT(StandardText::Finish), "Fertig stellen"},
     {UINT(StandardText::AskToSave), "\xC4nderungen an \"%s\" speichern?"},
+    {UINT(StandardText::HelpBack), "&Zur\xFC" "ck"},
+    {UINT(StandardText::HelpForward), "&Vor"},
+    {UINT(StandardText::HelpContents), "&Inhalt"},
+    {UINT(StandardText::HelpCaption), "Hilfe"},
 };
 
 }  // namespace

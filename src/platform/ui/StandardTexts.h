@@ -21,6 +21,10 @@ enum class StandardText : UINT {
     Next,
     Finish,
     AskToSave,  // "%s": the document's title
+    HelpBack,
+    HelpForward,
+    HelpContents,
+    HelpCaption,  // the help window's title before a page names one
 };
 
 CString LoadStandardText(StandardText text);

@@ -1,6 +1,7 @@
 #include "platform/ui/app/FrameWnd.h"
 
 #include "platform/gdi/Resources.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/CmdUI.h"
@@ -49,6 +50,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     const int end = strings.Find('\n');
     m_strTitle = end >= 0 ? strings.Left(end) : strings;
     const bool child = (dwDefaultStyle & WS_CHILD) != 0;
+    m_nIDHelp = nIDResource;
     HMENU menu = child ? nullptr : ::LoadMenu(nullptr, MAKEINTRESOURCE(nIDResource));
     const DWORD style = dwDefaultStyle & ~(FWS_ADDTOTITLE | FWS_PREFIXTITLE);
     m_dwFrameStyle = dwDefaultStyle & (FWS_ADDTOTITLE | FWS_PREFIXTITLE);
@@ -306,7 +308,25 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
         ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) {
         return TRUE;
     }
+    if (TranslateHelpKey(*pMsg)) {
+        return TRUE;
+    }
     return CWnd::PreTranslateMessage(pMsg);
+}
+
+bool CFrameWnd::TranslateHelpKey(const MSG& msg) {
+    // F1 alone is the help key unless a key table gave it a command first.
+    auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_F1 || down(int(VK_CONTROL)) || down(int(VK_SHIFT)) ||
+        down(int(VK_MENU))) {
+        return false;
+    }
+    CWnd* ziel = AfxGetMainWnd();
+    if (ziel == nullptr || ziel->GetSafeHwnd() == nullptr) {
+        ziel = this;
+    }
+    ziel->SendMessage(WM_COMMAND, ID_HELP, 0);
+    return true;
 }
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
@@ -350,6 +370,8 @@ void CFrameWnd::OnClose() {
 void CFrameWnd::OnDestroy() {
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_pMainWnd == this) {
+        // The help window belongs to the program's session: it goes with it.
+        app->WinHelp(0, HELP_QUIT);
         app->m_pMainWnd = nullptr;
         if (ui::MainWindow() == m_hWnd) {
             ui::SetMainWindow(nullptr);

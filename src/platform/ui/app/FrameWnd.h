@@ -105,9 +105,15 @@ public:
     std::vector<CControlBar*> m_listControlBars;
     // The command whose prompt shows; AFX_IDS_IDLEMESSAGE when none.
     UINT m_nIDTracking = 0;
+    // The resource the frame was loaded from: its window's help id is this
+    // plus HID_BASE_RESOURCE.
+    UINT m_nIDHelp = 0;
     UINT m_nIDLastMessage = 0;
 
 protected:
+    // F1 without Ctrl, Shift or Alt: the help key's command (ID_HELP) to the
+    // main window. True when the message was that key.
+    bool TranslateHelpKey(const MSG& msg);
     // Makes the view of the context in the client area.
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     CWnd* CreateView(CCreateContext* pContext, UINT nID);

@@ -364,6 +364,9 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
         if (m_hAccelTable != nullptr && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) {
             return TRUE;
         }
+        if (TranslateHelpKey(*pMsg)) {
+            return TRUE;
+        }
     }
     return CWnd::PreTranslateMessage(pMsg);
 }

@@ -4,9 +4,12 @@
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/Menu.h"
+#include "platform/ui/app/WinApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -73,8 +76,45 @@ void AddCommandAction(QWidget& owner, QAction* action, HWND hWnd, UINT id, UINT 
 
 void FillPopup(QMenu& popup, HWND hWnd, HMENU menu, int index, bool notify, int depth);
 
+// F1 on an open menu's highlighted item: the menus close and the help of
+// that command opens. On a submenu or no item the key does nothing.
+class MenuHelpKey : public QObject {
+public:
+    explicit MenuHelpKey(QMenu& popup) : QObject(&popup), m_popup(popup) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &m_popup || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
+                                                              Qt::AltModifier)) != 0) {
+            return false;
+        }
+        const QAction* item = m_popup.activeAction();
+        if (item == nullptr || item->menu() != nullptr || !item->data().isValid()) {
+            return true;
+        }
+        const UINT id = item->data().toUInt();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* offen = qobject_cast<QMenu*>(top); offen != nullptr && offen->isVisible()) {
+                offen->close();
+            }
+        }
+        if (CWinApp* app = AfxGetApp(); app != nullptr && id != 0) {
+            app->WinHelp(HID_BASE_COMMAND + id, HELP_CONTEXT);
+        }
+        return true;
+    }
+
+private:
+    QMenu& m_popup;
+};
+
 QMenu* AddPopup(QWidget& parent, HWND hWnd, HMENU menu, int index, const QString& text, int depth) {
     auto* popup = new QMenu(text, &parent);
+    popup->installEventFilter(new MenuHelpKey(*popup));
     FillPopup(*popup, hWnd, menu, index, false, depth);
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, hWnd, menu, index, depth] {
         FillPopup(*popup, hWnd, menu, index, true, depth);

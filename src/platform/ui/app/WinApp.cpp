@@ -9,6 +9,7 @@
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/Document.h"
 #include "platform/ui/docview/View.h"
+#include "platform/ui/help/HelpWindow.h"
 
 #include <cstdio>
 #include <strings.h>
@@ -24,6 +25,7 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     ON_COMMAND(kWinAppExitCommand, &CWinApp::OnAppExit)
     ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnUpdateRecentFileMenu)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -58,6 +60,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::ExitInstance() {
+    m_helpWindow.reset();
     SaveStdProfileSettings();
     return m_nExitCode;
 }
@@ -269,6 +272,34 @@ BOOL CWinApp::DoPromptFileName(CString&, UINT, DWORD, BOOL, CDocTemplate*) {
 
 void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     m_helpCalls.push_back(HelpCall{dwData, nCmd});
+    if (nCmd == HELP_QUIT) {
+        m_helpWindow.reset();
+        return;
+    }
+    const std::string datei(static_cast<LPCTSTR>(m_strHelpFilePath));
+    if (datei.empty()) {
+        return;
+    }
+    if (!m_helpWindow) {
+        m_helpWindow = std::make_unique<ui::HelpWindow>();
+    }
+    if (nCmd == HELP_CONTEXT || nCmd == HELP_CONTEXTPOPUP) {
+        m_helpWindow->ShowTopic(datei, dwData);
+    } else {
+        m_helpWindow->ShowContents(datei);
+    }
+}
+
+void CWinApp::OnHelp() {
+    auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    if (frame == nullptr) {
+        return;
+    }
+    CFrameWnd* aktiv = frame->GetActiveFrame();
+    if (aktiv == nullptr || aktiv->m_nIDHelp == 0) {
+        aktiv = frame;
+    }
+    WinHelp(HID_BASE_RESOURCE + aktiv->m_nIDHelp, HELP_CONTEXT);
 }
 
 // --- free functions ---------------------------------------------------------------------------

@@ -18,6 +18,9 @@
 
 class CCmdUI;
 class CDocTemplate;
+namespace ui {
+class HelpWindow;
+}
 class CDocument;
 class CWnd;
 
@@ -25,7 +28,17 @@ class CWnd;
 constexpr UINT HELP_CONTEXT = 0x0001;
 constexpr UINT HELP_QUIT = 0x0002;
 constexpr UINT HELP_INDEX = 0x0003;
+constexpr UINT HELP_CONTEXTPOPUP = 0x0008;
 constexpr UINT HELP_FINDER = 0x000B;
+
+// Help ids: a command's is its id plus HID_BASE_COMMAND, a window's (a
+// frame's or dialog's) its resource id plus HID_BASE_RESOURCE, a control's
+// its id plus HID_BASE_CONTROL.
+constexpr DWORD_PTR HID_BASE_COMMAND = 0x10000;
+constexpr DWORD_PTR HID_BASE_RESOURCE = 0x20000;
+constexpr DWORD_PTR HID_BASE_CONTROL = 0x50000;
+// The help key's command (F1): the help of the active window.
+constexpr UINT ID_HELP = 0xE146;
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -98,19 +111,28 @@ public:
                                   BOOL bOpenFileDialog, CDocTemplate* pTemplate);
 
     // --- help -------------------------------------------------------------------------------
-    // Help files are outside this system: the call is recorded, nothing opens.
+    // Opens the help window on the help file m_strHelpFilePath names
+    // (platform/ui/help/HelpFile.h): HELP_CONTEXT and HELP_CONTEXTPOPUP on
+    // the page of the help id (the contents when it has none), HELP_QUIT
+    // closes the window, every other command shows the contents. Without a
+    // usable help file nothing opens. Each call is recorded for tests.
     struct HelpCall {
         DWORD_PTR data;
         UINT command;
     };
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
     const std::vector<HelpCall>& GetHelpCalls() const { return m_helpCalls; }
+    // The help window, nullptr before the first help was shown.
+    ui::HelpWindow* GetHelpWindow() const { return m_helpWindow.get(); }
 
 protected:
     // The exit command: the main window closes as by its close button.
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    // The help key: the help of the active frame's window (the main frame's
+    // active child, else the main frame), by its resource's help id.
+    void OnHelp();
 
 private:
     friend class CWinAppIdle;
@@ -122,6 +144,7 @@ private:
     int m_nModelessDisabled = 0;
     int m_nExitCode = 0;
     std::vector<HelpCall> m_helpCalls;
+    std::unique_ptr<ui::HelpWindow> m_helpWindow;
 };
 
 CWinApp* AfxGetApp();

@@ -1,9 +1,11 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 #include "platform/gdi/DeviceCaps.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/app/WinApp.h"
 #include "platform/ui/controls/ControlWindow.h"
 
 #include <QWidget>
@@ -336,6 +338,15 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     // A child dialog leaves the keys to the dialog it sits in.
     if ((GetStyle() & WS_CHILD) != 0) {
         return FALSE;
+    }
+    // F1 alone: the help of this dialog, by its template's help id.
+    auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && m_nIDHelp != 0 && !down(int(VK_CONTROL)) &&
+        !down(int(VK_SHIFT)) && !down(int(VK_MENU))) {
+        if (CWinApp* app = AfxGetApp()) {
+            app->WinHelp(HID_BASE_RESOURCE + m_nIDHelp, HELP_CONTEXT);
+        }
+        return TRUE;
     }
     return IsDialogMessage(pMsg);
 }
