@@ -31,9 +31,11 @@ static_assert(sizeof(CZeroedBlockHeader) <= kZeroedBlockHeaderRoom);
 
 constexpr size_t kZeroedBlockLargePage = size_t(2) << 20;
 static_assert(kZeroedBlockLargePage % 4 == 0, "the two lowest size bits mark the use");
-// From this size a block is mapped on its own, in large pages. Smaller blocks
+// From this size a block is mapped on its own, in large pages, and kept for
+// reuse: a 1,000 x 1,000 plane (4 MB) too, which the heap would give back to
+// the system between the calls and make anew, page by page. Smaller blocks
 // are reused by the heap between the steps without new page faults.
-constexpr size_t kZeroedBlockMappedFrom = size_t(16) << 20;
+constexpr size_t kZeroedBlockMappedFrom = size_t(1) << 20;
 
 // Released blocks kept for reuse: enough for the pictures and maps one export
 // call has at a time (three pictures, the region map and three scratch maps
@@ -85,12 +87,31 @@ public:
         return block;
     }
 
-    // Whether the block was kept; if not, its owner unmaps it.
-    bool Keep(void* block) {
+    // Whether the block was kept; if not, its owner unmaps it. When the
+    // store is full, a kept block of another size makes room (the pictures
+    // of the last size traced are the likeliest to come again) and is handed
+    // out in `displaced` for unmapping.
+    bool Keep(void* block, void*& displaced) {
         const size_t mappedBytes = ZeroedBlockHeaderOf(block).Mapped();
+        displaced = nullptr;
         std::lock_guard<std::mutex> lock(m_Lock);
-        if (m_Count == kZeroedBlockKeptCount || m_Bytes + mappedBytes > kZeroedBlockKeptBytes) {
-            return false;
+        auto full = [&] {
+            return m_Count == kZeroedBlockKeptCount ||
+                   m_Bytes + mappedBytes > kZeroedBlockKeptBytes;
+        };
+        if (full()) {
+            for (size_t i = 0; i < m_Count; ++i) {
+                const size_t other = ZeroedBlockHeaderOf(m_Blocks[i]).Mapped();
+                if (other != mappedBytes && m_Bytes - other + mappedBytes <= kZeroedBlockKeptBytes) {
+                    displaced = m_Blocks[i];
+                    m_Blocks[i] = m_Blocks[--m_Count];
+                    m_Bytes -= other;
+                    break;
+                }
+            }
+            if (full()) {
+                return false;
+            }
         }
         m_Blocks[m_Count++] = block;
         m_Bytes += mappedBytes;
@@ -126,6 +147,16 @@ CZeroedBlockStore& ZeroedBlockStore() {
 void ZeroedBlockUnmap(void* block) {
     const CZeroedBlockHeader header = ZeroedBlockHeaderOf(block);
     munmap(header.m_Start, header.Mapped());
+}
+
+// Whether the store kept the block; a block it let go for it is unmapped.
+bool ZeroedBlockKeep(void* block) {
+    void* displaced = nullptr;
+    const bool kept = ZeroedBlockStore().Keep(block, displaced);
+    if (displaced != nullptr) {
+        ZeroedBlockUnmap(displaced);
+    }
+    return kept;
 }
 
 void* ZeroedBlockFromHeap(size_t bytes) {
@@ -255,7 +286,7 @@ void ReleaseZeroedBlock(void* block) {
     }
     if (header.Ganz()) {
         ZeroedBlockOffer(block);
-        if (ZeroedBlockStore().Keep(block)) {
+        if (ZeroedBlockKeep(block)) {
             return;
         }
     }
@@ -282,7 +313,7 @@ void ReleaseClearedBlock(void* block) {
 #endif
     ZeroedBlockOffer(block);
     header.m_MappedBytes |= CZeroedBlockHeader::kLeer;
-    if (ZeroedBlockStore().Keep(block)) {
+    if (ZeroedBlockKeep(block)) {
         return;
     }
     munmap(header.m_Start, header.Mapped());

@@ -5,7 +5,7 @@
 // page faults. Large blocks that a step writes whole therefore come in 2 MB
 // pages where the system offers them; a sparsely written scratch map keeps
 // small pages, so that only the pages it touches are made (and zeroed).
-// Small blocks come from the heap as before.
+// Blocks below 1 MB come from the heap as before.
 //
 // A scratch map whose owner clears its marks again comes back the same way,
 // without any clearing (ReleaseClearedBlock).
