@@ -37,11 +37,14 @@ static_assert(kZeroedBlockLargePage % 4 == 0, "the two lowest size bits mark the
 // are reused by the heap between the steps without new page faults.
 constexpr size_t kZeroedBlockMappedFrom = size_t(1) << 20;
 
-// Released blocks kept for reuse: enough for the pictures and maps one export
-// call has at a time (three pictures, the region map and three scratch maps
-// at the most), and no more than this many bytes in all.
-constexpr size_t kZeroedBlockKeptCount = 10;
-constexpr size_t kZeroedBlockKeptBytes = size_t(768) << 20;
+// Released blocks kept for reuse: enough for the pictures and maps of one
+// tracing (the reduction's three pictures, its region map, line map and four
+// scratch maps, of which the edge list takes its own again, and the reduced
+// picture the caller holds), and no more than this many bytes in all: 1 GB is
+// fifteen planes of a 4,000 x 4,000 picture. The system may take their pages
+// back should it run short.
+constexpr size_t kZeroedBlockKeptCount = 12;
+constexpr size_t kZeroedBlockKeptBytes = size_t(1) << 30;
 
 uintptr_t ZeroedBlockRoundUp(uintptr_t value, size_t step) {
     return (value + step - 1) / step * step;
