@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -95,15 +97,17 @@ void BM_Nachzeichnen1Bit(benchmark::State& state) {
 BENCHMARK(BM_Nachzeichnen1Bit)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same 1-bit drawing traced by potrace (its program, reading the picture
-// from a PBM file), as the measure a tracing should keep up with. Skipped
-// where potrace is not installed.
+// from a PBM file and writing SVG), as the measure a tracing should keep up
+// with; its time is the whole run of the program. Skipped where potrace is
+// not installed.
 void BM_Potrace1Bit(benchmark::State& state) {
     if (std::system("command -v potrace >/dev/null 2>&1") != 0) {
         state.SkipWithError("potrace is not installed");
         return;
     }
     const int size = int(state.range(0));
-    const std::string path = "/tmp/quillet-bench-zeichnung-" + std::to_string(size) + ".pbm";
+    const std::string path = "/tmp/quillet-bench-zeichnung-" + std::to_string(getpid()) + "-" +
+                             std::to_string(size) + ".pbm";
     DI_IMAGE_VUQ_RGBA* source = Zeichnung(size, false);
     if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
         std::fprintf(file, "P4\n%d %d\n", size, size);
