@@ -49,47 +49,48 @@ BENCHMARK(BM_ProcessBitmap)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// One whole tracing at the program's defaults (dark lines kept, no
+// undithering): the reduction, the edge list and the curve fit as the wizard
+// fits it. The caller frees the list.
+CEDGE_RGBA_List* Nachzeichnen(DI_IMAGE_VUQ_RGBA* source, int size) {
+    DI_IMAGE_VUQ_RGBA* reduced =
+        DI_ProcessBitmap(source, nullptr, nullptr, true, false, kToleranz, kSaeubern);
+    CEDGE_RGBA_List* edges = DI_MakeEdgelist(reduced, nullptr, nullptr, kToleranz, kSaeubern,
+                                             false, true, PIXEL{255, 255, 255, 0});
+    const float fit = 0.003f * float(size);
+    DI_CurveFitting(edges, fit, fit, 0.02 * size, 50.0);
+    FreeImage_RGBA(reduced);
+    return edges;
+}
+
 // The three calls of a tracing, one after the other, on five filled shapes
-// with two holes: the reduction, the edge list and the curve fit at the
-// program's defaults (dark lines kept, no undithering).
+// with two holes.
 void BM_DreiAufrufe(benchmark::State& state) {
     const int size = int(state.range(0));
     DI_IMAGE_VUQ_RGBA* source = FuenfFormen(size);
-    const float fit = 0.003f * float(size);
     int64_t contours = 0;
     for (auto _ : state) {
-        DI_IMAGE_VUQ_RGBA* reduced =
-            DI_ProcessBitmap(source, nullptr, nullptr, true, false, kToleranz, kSaeubern);
-        CEDGE_RGBA_List* edges = DI_MakeEdgelist(reduced, nullptr, nullptr, kToleranz, kSaeubern,
-                                                 false, true, PIXEL{255, 255, 255, 0});
-        DI_CurveFitting(edges, fit, fit, 0.02 * size, 50.0);
+        CEDGE_RGBA_List* edges = Nachzeichnen(source, size);
         contours = edges->GetCount();
         FreeEdgeList(edges);
-        FreeImage_RGBA(reduced);
     }
     state.counters["edges"] = double(contours);
     FreeImage_RGBA(source);
 }
 BENCHMARK(BM_DreiAufrufe)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The whole tracing of the 1-bit drawing at the program's defaults, fitted
-// as the wizard fits it, with the fingerprint of the fitted contours.
+// The whole tracing of the 1-bit drawing, with the fingerprint of the fitted
+// contours.
 void BM_Nachzeichnen1Bit(benchmark::State& state) {
     const int size = int(state.range(0));
     DI_IMAGE_VUQ_RGBA* source = Zeichnung(size, false);
-    const float fit = 0.003f * float(size);
     uint32_t fingerprint = 0;
     for (auto _ : state) {
-        DI_IMAGE_VUQ_RGBA* reduced =
-            DI_ProcessBitmap(source, nullptr, nullptr, true, false, kToleranz, kSaeubern);
-        CEDGE_RGBA_List* edges = DI_MakeEdgelist(reduced, nullptr, nullptr, kToleranz, kSaeubern,
-                                                 false, true, PIXEL{255, 255, 255, 0});
-        DI_CurveFitting(edges, fit, fit, 0.02 * size, 50.0);
+        CEDGE_RGBA_List* edges = Nachzeichnen(source, size);
         state.PauseTiming();
         fingerprint = KantenFingerabdruck(*edges);
         state.ResumeTiming();
         FreeEdgeList(edges);
-        FreeImage_RGBA(reduced);
     }
     state.counters["edges"] = double(fingerprint);
     FreeImage_RGBA(source);
