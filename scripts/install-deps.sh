@@ -16,6 +16,8 @@ set -euo pipefail
 # of libglib2.0-bin); cpack's Debian package finds its dependencies with
 # dpkg-shlibdeps (dpkg-dev), and its files' kinds with file.
 # qt6-translations-l10n gives Qt's own dialogs and buttons the program's language.
+# potrace is the timing reference of the picture tracing benchmark
+# (bench_process_bitmap), run as a program only.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -26,6 +28,7 @@ packages=(
   python3
   desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev file
   qt6-translations-l10n
+  potrace
 )
 
 missing=()

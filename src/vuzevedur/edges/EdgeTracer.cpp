@@ -88,8 +88,15 @@ CKantenVerfolgung::CKantenVerfolgung(const CRegionMap& regions, const CRegionArr
     }
 }
 
+CKantenVerfolgung::~CKantenVerfolgung() {
+    if (m_ELeer) {
+        ReleaseClearedBlock(m_E.release());
+    }
+}
+
 void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
                                   const CHintergrundWahl& background) {
+    m_ELeer = false;
     const int upper = std::min<INT_PTR>(last, m_Table.GetSize() - 1);
     for (int region = std::max(first, 1); region <= upper; ++region) {
         const DI_REGION& record = m_Table[region];
@@ -113,6 +120,7 @@ void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
         }
         LoescheMarken();
     }
+    m_ELeer = true;
 }
 
 CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,

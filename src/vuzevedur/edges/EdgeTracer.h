@@ -26,6 +26,7 @@ class CKantenVerfolgung {
 public:
     // regions and table: the finished region map and its table.
     CKantenVerfolgung(const CRegionMap& regions, const CRegionArray& table);
+    ~CKantenVerfolgung();
 
     // Appends the edges of the regions first to last (those the table holds)
     // to list, leaving out the background regions. Chains of 5 points or fewer
@@ -83,6 +84,9 @@ private:
         void operator()(uint8_t* marks) const { ReleaseZeroedBlock(marks); }
     };
     std::unique_ptr<uint8_t[], CFreigabe> m_E;
+    // Whether every mark has been cleared again, as after a whole list: the
+    // plane then serves the next tracing without a page made anew.
+    bool m_ELeer = false;
     // Per row of the box being marked, the first and the last marked column
     // (none while m_Von > m_Bis).
     struct CMarkierteSpalten {

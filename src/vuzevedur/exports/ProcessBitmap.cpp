@@ -98,7 +98,8 @@ private:
             return false;
         }
         m_M = std::make_unique<CRegionMap>(width, height, EBlockNutzung::Ganz);
-        m_N = std::make_unique<CRegionMap>(width, height);
+        // The line map is read at every pixel of the thin-line search.
+        m_N = std::make_unique<CRegionMap>(width, height, EBlockNutzung::Ganz);
         return true;
     }
 

@@ -231,6 +231,8 @@ public:
         for (const CPixelPos& p : m_EckenMarkiert) {
             m_M.At(p.x, p.y) = 0;
         }
+        // The fills and walks in Q each remove their marks.
+        m_Q.SetLeer();
     }
 
 private:

@@ -36,7 +36,8 @@ void CVerbundeneMengen::PixelWechselt(CPixelPos p) {
 
 int32_t CVerbundeneMengen::NeueMenge() {
     if (!m_Mengen) {
-        m_Mengen = std::make_unique<CRegionMap>(m_Width, m_Height);
+        // Forgetting the sets clears the whole map, which makes every page.
+        m_Mengen = std::make_unique<CRegionMap>(m_Width, m_Height, EBlockNutzung::Ganz);
     }
     if (m_Oben.empty()) {
         m_Oben.push_back(0);

@@ -160,9 +160,10 @@ bool CRegionsArbeit::SchliesseEnde(CKette& line) {
     if (s > 0 && Region(n1) == s && Region(n2) == s) {
         TrenneAb(n1, n2);
     }
-    if (s > 0 && !m_Table[s].BoxIsEmpty()) {
-        m_S2.ClearBox(m_Table[s].Box());
-    }
+    // S2 needs no clearing within S's box here: every walk and fill above
+    // (the side lines, the region count fills, the split) has removed its
+    // marks again, and clearing the box of a large region would make and
+    // clear every page of the map.
     return true;
 }
 

@@ -43,7 +43,9 @@ CRegionsArbeit::CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RG
       m_Table(table),
       m_Settings(settings),
       m_T(settings.m_Toleranz),
-      m_S1(regions.Width(), regions.Height()),
+      // S1 is read at every pixel by the line searches, so its pages are all
+      // made whatever is marked: it is taken whole, in large pages.
+      m_S1(regions.Width(), regions.Height(), EBlockNutzung::Ganz),
       m_S2(regions.Width(), regions.Height()),
       m_Verbunden(regions.Width(), regions.Height()) {}
 
@@ -66,6 +68,12 @@ void CRegionsArbeit::Run(int regionCount, VuzevedurProgress progress, float star
     SchreibeZeit("Nach VerschmelzeRegionenMitGleicherFarbe", started);
     SchliesseLueckenInLinien();
     SchreibeZeit("Nach SchliesseLueckenInLinien", started);
+    // S2 is clear between any two steps, S1 when its last step cleared it:
+    // their blocks then serve the next call's scratch maps as they are.
+    m_S2.SetLeer();
+    if (!m_S1Benutzt) {
+        m_S1.SetLeer();
+    }
 }
 
 void CRegionsArbeit::RegionsStatistik(int regionCount) {

@@ -176,6 +176,11 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
 void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
     const int bound = std::max(1, RoundToInt(m_T * 0.5));
     LeereS1();
+    // Along a border the same two regions meet pixel after pixel: the answer
+    // for the last pair is kept until a merge changes the colours.
+    int32_t lastD = 0;
+    int32_t lastF = 0;
+    bool lastFar = true;
     JederPixelAmRand([&](int x, int y) {
         const int32_t d = m_M.At(x, y);
         if (d <= 0) {
@@ -186,11 +191,19 @@ void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
                 const CPixelPos n{nx, ny};
                 const int32_t f = Region(n);
                 // Pixels without a region (0) are no region to merge.
-                if (f <= 0 || f == d || Abstand(d, f) > bound ||
-                    !DiagonalErlaubt(bound, {x, y}, n)) {
+                if (f <= 0 || f == d) {
+                    continue;
+                }
+                if (d != lastD || f != lastF) {
+                    lastD = d;
+                    lastF = f;
+                    lastFar = Abstand(d, f) > bound;
+                }
+                if (lastFar || !DiagonalErlaubt(bound, {x, y}, n)) {
                     continue;
                 }
                 Verschmelze(d, f);
+                lastD = 0;
                 const CPixelPos step{nx - x, ny - y};
                 if (IsDiagonal(step) && Region({x, ny}) != d && Region({nx, y}) != d) {
                     MacheKontaktVierfach(n, step, d);

@@ -33,8 +33,15 @@ CRegionMap::CRegionMap(const CRegionMap& other)
 CRegionMap& CRegionMap::operator=(const CRegionMap& other) {
     if (this != &other) {
         *this = CRegionMap(other);
+        m_Leer = false;
     }
     return *this;
+}
+
+CRegionMap::~CRegionMap() {
+    if (m_Leer) {
+        ReleaseClearedBlock(m_Cells.release());
+    }
 }
 
 void CRegionMap::CFreigabe::operator()(int32_t* cells) const { ReleaseZeroedBlock(cells); }

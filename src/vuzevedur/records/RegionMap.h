@@ -28,6 +28,7 @@ public:
     CRegionMap& operator=(const CRegionMap& other);
     CRegionMap(CRegionMap&&) noexcept = default;
     CRegionMap& operator=(CRegionMap&&) noexcept = default;
+    ~CRegionMap();
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -42,6 +43,10 @@ public:
     void Clear();
     // Clears the part of the box that lies on the map.
     void ClearBox(const CPixelBox& box);
+    // Tells the map that every cell is 0 again (its steps removed their
+    // marks): its block then serves the next scratch map of its size without
+    // a page made or cleared anew.
+    void SetLeer() { m_Leer = true; }
 
 private:
     struct CFreigabe {
@@ -53,4 +58,5 @@ private:
     // Taken zeroed from the system: a map's pages are only made when a step
     // first writes them, and scratch maps are written sparsely.
     std::unique_ptr<int32_t[], CFreigabe> m_Cells;
+    bool m_Leer = false;
 };

@@ -5,7 +5,10 @@
 // page faults. Large blocks that a step writes whole therefore come in 2 MB
 // pages where the system offers them; a sparsely written scratch map keeps
 // small pages, so that only the pages it touches are made (and zeroed).
-// Small blocks come from the heap as before.
+// Blocks below 1 MB come from the heap as before.
+//
+// A scratch map whose owner clears its marks again comes back the same way,
+// without any clearing (ReleaseClearedBlock).
 //
 // The system zeroes every page it hands out, at a cost of several times a
 // plain memset on a loaded machine. So a few released large blocks written
@@ -33,6 +36,13 @@ void* AllocateOverwrittenBlock(size_t bytes);
 // Releases a block of AllocateZeroedBlock or AllocateOverwrittenBlock; null is
 // ignored.
 void ReleaseZeroedBlock(void* block);
+
+// Releases a block whose every byte its owner has set back to zero, as a
+// scratch map whose steps each remove their marks: a large one is kept and
+// handed to the next block of its size as it is, scattered use included, so
+// that the pages the last call made need neither be made nor cleared again.
+// Null is ignored.
+void ReleaseClearedBlock(void* block);
 
 // Gives the kept blocks back to the system.
 void ReleaseKeptBlocks();

@@ -87,6 +87,53 @@ TEST_F(ZeroedBlocksKept, WholeBlockComesBackClearedForTheSameSize) {
     ReleaseZeroedBlock(second);
 }
 
+// A scratch map's block given back cleared serves the next scratch map of its
+// size; a whole block its user left written never does, so a scratch map
+// reads zero whichever blocks are kept.
+TEST_F(ZeroedBlocksKept, ScratchMapsTakeOnlyBlocksGivenBackCleared) {
+    auto* scratch =
+        static_cast<unsigned char*>(AllocateZeroedBlock(kBytes, EBlockNutzung::Verstreut));
+    auto* whole = static_cast<unsigned char*>(AllocateZeroedBlock(kBytes, EBlockNutzung::Ganz));
+    ASSERT_NE(scratch, nullptr);
+    ASSERT_NE(whole, nullptr);
+    scratch[kBytes / 3] = 7;
+    scratch[kBytes / 3] = 0;  // the step removes its mark again
+    std::memset(whole, 0x5A, kBytes);
+    ReleaseZeroedBlock(whole);
+    ReleaseClearedBlock(scratch);
+    auto* next = static_cast<unsigned char*>(AllocateZeroedBlock(kBytes, EBlockNutzung::Verstreut));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next, scratch);
+    auto* another =
+        static_cast<unsigned char*>(AllocateZeroedBlock(kBytes, EBlockNutzung::Verstreut));
+    ASSERT_NE(another, nullptr);
+    EXPECT_NE(another, whole);
+    for (unsigned char* block : {next, another}) {
+        for (size_t i : {size_t(0), kBytes / 3, kBytes / 2, kBytes - 1}) {
+            EXPECT_EQ(block[i], 0) << i;
+        }
+    }
+    ReleaseZeroedBlock(next);
+    ReleaseZeroedBlock(another);
+}
+
+// A region map told it is clear gives its block back that way: the next
+// scratch map of its size takes it and reads zero.
+TEST_F(ZeroedBlocksKept, RegionMapToldClearServesTheNextScratchMap) {
+    const int32_t* cells = nullptr;
+    {
+        CRegionMap map(4000, 4000);
+        map.At(1234, 2345) = 9;
+        map.At(1234, 2345) = 0;
+        map.SetLeer();
+        cells = map.Row(0);
+    }
+    const CRegionMap next(4000, 4000);
+    EXPECT_EQ(next.Row(0), cells);
+    EXPECT_EQ(next.At(1234, 2345), 0);
+    EXPECT_EQ(next.At(3999, 3999), 0);
+}
+
 // A block to be overwritten takes a kept one as it is, and a picture copied
 // into it holds the copy's pixels.
 TEST_F(ZeroedBlocksKept, PictureCopyInAKeptBlockHoldsTheSourcePixels) {
