@@ -2129,6 +2129,34 @@ double CSpline::GetFarthestPosInSegment(double* outT, const CFloatVect& point, i
     return atEnd;
 }
 
+namespace {
+
+// The boxes of coarse samples of GetMinDistance, per axis.
+struct MinDistanceBox {
+    std::array<double, 2> low = {kFar, kFar};
+    std::array<double, 2> high = {-kFar, -kFar};
+
+    void Add(const CFloatVect& p) {
+        low = {std::min(low[0], double(p.x)), std::min(low[1], double(p.y))};
+        high = {std::max(high[0], double(p.x)), std::max(high[1], double(p.y))};
+    }
+};
+
+// Whether every sample in box a lies so far from every sample in box b that
+// the square of their distance (as a difference of floats, rounded to float,
+// gives it) exceeds bestSquare beyond the band the comparisons use. The float
+// differences are at least a relative 6e-8 short of the gaps; the margin
+// gives away far more. Only for boxes of finite samples.
+bool AreMinDistanceBoxesOutOfReach(const MinDistanceBox& a, const MinDistanceBox& b,
+                                   double bestSquare) {
+    const double gapX = std::max({b.low[0] - a.high[0], a.low[0] - b.high[0], 0.0});
+    const double gapY = std::max({b.low[1] - a.high[1], a.low[1] - b.high[1], 0.0});
+    const double gapSquare = gapX * gapX + gapY * gapY;
+    return std::isfinite(gapSquare) && gapSquare * (1.0 - 1e-6) > bestSquare * (1.0 + kSquareBand);
+}
+
+}  // namespace
+
 double CSpline::GetMinDistance(const CSpline& other, int16_t* segA, int16_t* segB, double* tA,
                                double* tB) const {
     int16_t bestSegA = 0;
@@ -2155,29 +2183,72 @@ double CSpline::GetMinDistance(const CSpline& other, int16_t* segA, int16_t* seg
     }
 
     // Coarse: four samples per segment on both curves, every pair compared.
+    // The pairs are compared through the squares of their distances, and only
+    // calls too close for the squares take the length. Pairs that lie so far
+    // apart that no two samples of their boxes can come nearer than the best
+    // so far are passed over: each sample by the box of all samples of the
+    // other curve, each pair of segments by the boxes of their samples. A pair
+    // out of reach stays so, since the best distance only shrinks.
     const int n = m_nSegments;
     const int m = other.m_nSegments;
     std::vector<CFloatVect> otherSamples(size_t(m) * kMinDistanceSamples);
+    std::vector<MinDistanceBox> otherBoxes(static_cast<size_t>(m));
+    MinDistanceBox otherBox;
+    bool boxed = true;
     for (int j = 0; j < m; ++j) {
         for (int b = 0; b < kMinDistanceSamples; ++b) {
-            otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)] =
+            const CFloatVect sample =
                 other.EvalPoint(j, b * other.m_pLengths[j] / kMinDistanceSamples);
+            otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)] = sample;
+            boxed = boxed && std::isfinite(sample.x) && std::isfinite(sample.y);
+            otherBoxes[size_t(j)].Add(sample);
+            otherBox.Add(sample);
         }
     }
     double best = kFar;
+    double bestSquare = best * best;
     for (int i = 0; i < n; ++i) {
         std::array<CFloatVect, kMinDistanceSamples> samples;
+        MinDistanceBox box;
+        bool boxedI = boxed;
         for (int a = 0; a < kMinDistanceSamples; ++a) {
             samples[size_t(a)] = EvalPoint(i, a * m_pLengths[i] / kMinDistanceSamples);
+            boxedI = boxedI && std::isfinite(samples[size_t(a)].x) &&
+                     std::isfinite(samples[size_t(a)].y);
+            box.Add(samples[size_t(a)]);
+        }
+        std::array<bool, kMinDistanceSamples> inReach;
+        bool anyInReach = false;
+        for (int a = 0; a < kMinDistanceSamples; ++a) {
+            MinDistanceBox one;
+            one.Add(samples[size_t(a)]);
+            inReach[size_t(a)] =
+                !(boxedI && m > 0 && AreMinDistanceBoxesOutOfReach(one, otherBox, bestSquare));
+            anyInReach = anyInReach || inReach[size_t(a)];
+        }
+        if (!anyInReach) {
+            continue;
         }
         for (int j = 0; j < m; ++j) {
+            if (boxedI && AreMinDistanceBoxesOutOfReach(box, otherBoxes[size_t(j)], bestSquare)) {
+                continue;
+            }
             for (int a = 0; a < kMinDistanceSamples; ++a) {
+                if (!inReach[size_t(a)]) {
+                    continue;
+                }
+                const CFloatVect& sample = samples[size_t(a)];
                 for (int b = 0; b < kMinDistanceSamples; ++b) {
-                    const double d =
-                        Distance(samples[size_t(a)],
-                                 otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)]);
+                    const CFloatVect v =
+                        sample - otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)];
+                    const double square = SquareOfFloatVect(v);
+                    if (square > bestSquare * (1.0 + kSquareBand)) {
+                        continue;
+                    }
+                    const double d = v.GetLength();
                     if (d < best) {
                         best = d;
+                        bestSquare = square;
                         bestSegA = int16_t(i);
                         bestSegB = int16_t(j);
                         bestTA = a * m_pLengths[i] / kMinDistanceSamples;
