@@ -652,6 +652,83 @@ bool IsPieceBoxFartherThan(const CSplinePieceBox& box, const CFloatVect& point, 
     return false;
 }
 
+namespace {
+
+// A landing is looked up at once only this many segments (of the curve's
+// mean length) or more away: nearer ones are walked to.
+constexpr double kFarLandingSegments = 32.0;
+// The starts are sums of up to n lengths in walking order, and a walk
+// subtracts one length per segment it crosses: each rounding is within this
+// much (relative) of the largest length involved, far beyond a double's.
+constexpr double kLandingRounding = 1e-15;
+// A landing's distance is measured at float coordinates from double
+// evaluations: within this much (relative to the coordinates' size) of the
+// exact one, far beyond both roundings.
+constexpr double kLandingPointRounding = 1e-6;
+
+// Whether a step of RefineWalk from segment k that left it to u (below 0 or
+// beyond its length) over the whole curve of n segments (starts, lengths and
+// cubics xs, ys as the curve holds them) lands on a position whose distance
+// from point is clearly farther than best's: proven on the segments' starts,
+// without crossing them one by one. false where no proof holds.
+template <class Cubic>
+bool IsFarLandingFarther(const double* starts, const double* lengths, const Cubic* xs,
+                         const Cubic* ys, int n, int k, double u, const CFloatVect& point,
+                         int first, int last, LazyLength& best) {
+    // The whole curve only: its walk never passes the seam.
+    if (first != 0 || last != n - 1 || n < 2) {
+        return false;
+    }
+    const double total = starts[n];
+    const double mean = total / n;
+    const double way = u < 0.0 ? -u : u - lengths[k];
+    if (!(way > kFarLandingSegments * mean) || !std::isfinite(total) || !(mean > 0.0)) {
+        return false;
+    }
+    const double s = starts[k] + u;
+    if (!(s > 0.0) || !(s < total)) {
+        return false;
+    }
+    // The segment the walk lands on: the last whose start lies below s.
+    const int landing = int(std::upper_bound(starts, starts + n, s) - starts) - 1;
+    if (landing < 0 || landing >= n) {
+        return false;
+    }
+    // The walk's own sums lie within slack of s - starts[landing]; a landing
+    // that near a node might be the neighbour's.
+    const double magnitude = std::max(total, std::fabs(u)) + 1.0;
+    const double crossed = double(std::abs(landing - k)) + double(n) + 4.0;
+    const double slack = 2.0 * crossed * kLandingRounding * magnitude;
+    const double at = s - starts[landing];
+    const double length = lengths[landing];
+    if (!(at > slack) || !(at < length - slack)) {
+        return false;
+    }
+    const Cubic& x = xs[landing];
+    const Cubic& y = ys[landing];
+    // The speed |P'| on the segment is at most this.
+    const double speedX =
+        std::fabs(x.c1) + 2.0 * std::fabs(x.c2) * length + 3.0 * std::fabs(x.c3) * length * length;
+    const double speedY =
+        std::fabs(y.c1) + 2.0 * std::fabs(y.c2) * length + 3.0 * std::fabs(y.c3) * length * length;
+    const double speed = std::sqrt(speedX * speedX + speedY * speedY);
+    const CFloatVect landed(SplineCoordinate(((x.c3 * at + x.c2) * at + x.c1) * at + x.c0),
+                            SplineCoordinate(((y.c3 * at + y.c2) * at + y.c1) * at + y.c0));
+    const double dx = double(landed.x) - point.x;
+    const double dy = double(landed.y) - point.y;
+    const double size = std::max({std::fabs(double(landed.x)), std::fabs(double(landed.y)),
+                                  std::fabs(double(point.x)), std::fabs(double(point.y))}) +
+                        speed * slack + 1.0;
+    const double below =
+        std::sqrt(dx * dx + dy * dy) - speed * slack - kLandingPointRounding * size;
+    if (!std::isfinite(below) || !std::isfinite(size)) {
+        return false;
+    }
+    return below * (1.0 - kLandingPointRounding) > best.Exact() * (1.0 + kLandingPointRounding);
+}
+
+}  // namespace
+
 double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point, int first,
                            int last, double tolerance, bool wantDistance,
                            const CFloatVect* firstVector, double belowSquare,
@@ -735,6 +812,15 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
                                [&]() { return IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]); },
                                [&]() { return EvalTangent(k, uEval); });
         u -= v.Dot(tangent);
+        // A step that leaves its segment far behind crosses segment after
+        // segment; where the position it lands on, found at once from the
+        // segments' starts, lies clearly farther than best, the walk's next
+        // measurement would return to best: so it does here.
+        if ((u < 0.0 || u > m_pLengths[k]) &&
+            IsFarLandingFarther(m_pStarts.get(), m_pLengths.get(), m_pX.get(), m_pY.get(), n, k, u,
+                                point, first, last, best)) {
+            return finish(bestK, bestU, best);
+        }
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
         // end unless a step that overshot made the end farther than best.
