@@ -716,9 +716,14 @@ bool IsFarLandingFarther(const double* starts, const double* lengths, const Cubi
                             SplineCoordinate(((y.c3 * at + y.c2) * at + y.c1) * at + y.c0));
     const double dx = double(landed.x) - point.x;
     const double dy = double(landed.y) - point.y;
+    // The evaluation in double rounds within the size of its terms.
+    const auto terms = [&](const Cubic& c) {
+        return std::fabs(c.c0) + std::fabs(c.c1) * length + std::fabs(c.c2) * length * length +
+               std::fabs(c.c3) * length * length * length;
+    };
     const double size = std::max({std::fabs(double(landed.x)), std::fabs(double(landed.y)),
                                   std::fabs(double(point.x)), std::fabs(double(point.y))}) +
-                        speed * slack + 1.0;
+                        terms(x) + terms(y) + speed * slack + 1.0;
     const double below =
         std::sqrt(dx * dx + dy * dy) - speed * slack - kLandingPointRounding * size;
     if (!std::isfinite(below) || !std::isfinite(size)) {

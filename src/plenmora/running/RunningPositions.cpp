@@ -427,74 +427,6 @@ double CurvedProbeReach(const CSpline& spline, double current, double step, int 
     return reach;
 }
 
-// ShortProbeReach looks at most this many segments ahead.
-constexpr int kShortReachSegments = 16;
-
-// How far from current the probes of the walk in half units are all too near
-// to matter, however the curve turns: their chords stay below limit (the
-// lesser of step and the shortened length), so that none of them ends the
-// walk, and none, as the chord before the next probe's, is long enough for
-// the turn-back test. The chord is at most the way along times the largest
-// speed |P'| of the segments passed (plus the gaps at their nodes and the
-// roundings). 0 where no probe can be passed over so.
-double ShortProbeReach(const CSpline& spline, double current, double limit, int g,
-                       RunningCurvedSegments& segments) {
-    const int n = spline.IsArc() ? 0 : int(spline.GetSegmentCount());
-    if (n == 0 || !(current >= 0.0) || !(current <= spline.GetLength()) || !(limit > 0.0) ||
-        !std::isfinite(limit)) {
-        return 0.0;
-    }
-    int16_t first;
-    const double t = spline.SplitLength(current, first);
-    const CFloatVect start = spline.GetPoint(current, -1);
-    double magnitude = std::max(std::fabs(double(start.x)), std::fabs(double(start.y)));
-    // The bound on the chord to the entry of the segment at hand, the way
-    // along to it, and the reach proven so far.
-    double bound = 0.0;
-    double covered = 0.0;
-    double reach = 0.0;
-    for (int i = 0; i < kShortReachSegments; ++i) {
-        const int k = int(first) + i * g;
-        if (k < 0 || k >= n) {
-            break;
-        }
-        const RunningCurvedSegment& facts = segments.Facts(spline, k);
-        const double length = facts.length;
-        const double high = facts.high;
-        if (!(high > 0.0) || !std::isfinite(high) || !(length >= 0.0)) {
-            break;
-        }
-        if (i > 0) {
-            // The node between this segment and the one before it in the walk.
-            const int before = k - g;
-            const CFloatVect a =
-                g == 1 ? spline.GetPointInSegment(spline.GetSegmentLength(before), before)
-                       : spline.GetPointInSegment(0.0, before);
-            const CFloatVect b =
-                g == 1 ? spline.GetPointInSegment(0.0, k) : spline.GetPointInSegment(length, k);
-            bound += RunningVectorLength(a - b);
-        }
-        const double part = i == 0 ? (g == 1 ? length - t : t) : length;
-        magnitude += high * length;
-        const double rounding = kStraightRounding * (magnitude + 1.0);
-        if (!std::isfinite(magnitude) || !std::isfinite(bound) || !(part >= 0.0)) {
-            break;
-        }
-        const double room = (limit * (1.0 - kStraightStepBand) - 8.0 * rounding - bound) / high;
-        if (!(room > 0.0)) {
-            break;
-        }
-        if (room < part) {
-            reach = covered + room;
-            break;
-        }
-        covered += part;
-        bound += high * part;
-        reach = covered;
-    }
-    return std::max(0.0, reach * (1.0 - kStraightStepBand));
-}
-
 // Whether length s has reached the end length m in the walking direction.
 bool Reached(double s, double m, int g) {
     return g == 1 ? s >= m : s <= m;
@@ -841,13 +773,6 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         if (!(straightReach > 0.0)) {
             straightReach = CurvedProbeReach(spline, current, step, g, curvedSegments);
         }
-        // Elsewhere the probes nearer than the shortened length and the step
-        // are passed over: the first one beyond sees no chord before it that
-        // the turn-back test could take, just as after them.
-        const double shortReach =
-            straightReach > 0.0
-                ? 0.0
-                : ShortProbeReach(spline, current, std::min(step, verkuerzt), g, curvedSegments);
         const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
         if (lastPassed != current) {
             spur.probed = true;
@@ -867,10 +792,6 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
             }
             // The reach is never negative nor NaN: at 0 no probe is passed.
             if (straightReach > 0.0 && std::fabs(probe + kWalkStep * g - current) < straightReach) {
-                candidate = probe;
-                continue;
-            }
-            if (shortReach > 0.0 && std::fabs(probe - current) < shortReach) {
                 candidate = probe;
                 continue;
             }
