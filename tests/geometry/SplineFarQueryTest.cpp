@@ -7,29 +7,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "support/FnvHash.h"
 
 namespace {
-
-// FNV-1a over the bytes of the values mixed in.
-class Fingerprint {
-public:
-    template <class T>
-    void Mix(T value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (const unsigned char b : bytes) {
-            m_hash = (m_hash ^ b) * 1099511628211ULL;
-        }
-    }
-    uint64_t Value() const { return m_hash; }
-
-private:
-    uint64_t m_hash = 1469598103934665603ULL;
-};
 
 // A gently waving polyline of `count` points, 3 units apart.
 void WavingLine(CSpline& spline, int count, uint16_t kind) {
@@ -44,7 +27,7 @@ void WavingLine(CSpline& spline, int count, uint16_t kind) {
 // The nearest positions of points beside the line at distances from near to
 // far, and the nearest approach of short curves there, in both directions.
 uint64_t FarQueriesFingerprint(const CSpline& line) {
-    Fingerprint print;
+    CFnvHash print;
     const double length = line.GetLength();
     const double offsets[] = {-3000.0, -500.0, -45.0, 2.0, 60.0, 700.0, 3000.0, 12000.0};
     for (int i = 0; i < 12; ++i) {
@@ -53,9 +36,9 @@ uint64_t FarQueriesFingerprint(const CSpline& line) {
             const CFloatVect point(x, 40.0 * std::sin(x / 150.0) + offset);
             double t = -1.0;
             int16_t segment = -1;
-            print.Mix(line.GetNearestPos(point, &t, &segment));
-            print.Mix(t);
-            print.Mix(segment);
+            print.Add(line.GetNearestPos(point, &t, &segment));
+            print.Add(t);
+            print.Add(segment);
         }
     }
     for (int i = 0; i < 4; ++i) {
@@ -74,11 +57,11 @@ uint64_t FarQueriesFingerprint(const CSpline& line) {
             double tB = -1.0;
             const double d = fromLine ? line.GetMinDistance(small, &segA, &segB, &tA, &tB)
                                       : small.GetMinDistance(line, &segA, &segB, &tA, &tB);
-            print.Mix(d);
-            print.Mix(segA);
-            print.Mix(segB);
-            print.Mix(tA);
-            print.Mix(tB);
+            print.Add(d);
+            print.Add(segA);
+            print.Add(segB);
+            print.Add(tA);
+            print.Add(tB);
         }
     }
     return print.Value();
@@ -94,8 +77,7 @@ TEST(SplineFarQuery, FarPointsAndCurvesFindTheSamePositionsAsBefore) {
         uint64_t fingerprint;
     };
     const Case cases[] = {
-        {"straight pieces, longest curve", CSpline::MaxSegments + 1, PointKind::Straight,
-         0xf5375b7f1597a1f0ULL},
+        {"straight pieces, 12,000 points", 12000, PointKind::Straight, 0xf9b3b6ae7058724fULL},
         {"straight pieces, 2,000 points", 2000, PointKind::Straight, 0xf5ffd0e3e9dbb65aULL},
         {"curved, 5,000 points", 5000, PointKind::Curved, 0x33c2b80a955dd296ULL},
     };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "../../support/FnvHash.h"
 #include "geometry/SFloatVectArray.h"
 #include "plenmora/records/RunningStructs.h"
 
@@ -105,25 +106,16 @@ inline void FillStraight(RunningStruct& record, int length) {
     record.m_EndPunkt = CFloatVect(double(length), 0.0);
 }
 
-// FNV-1a over every stitch's coordinates (their bits) and point kind.
+// The fingerprint of every stitch's coordinates (their bits) and point kind.
 inline uint64_t StitchHash(const CSFloatVectArray& stitches) {
-    uint64_t hash = 1469598103934665603ULL;
-    auto mix = [&hash](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            hash = (hash ^ bytes[i]) * 1099511628211ULL;
-        }
-    };
+    CFnvHash hash;
     for (int i = 0; i < stitches.GetSize(); ++i) {
         const CSFloatVect& s = stitches.GetAt(i);
-        const auto x = s.x;
-        const auto y = s.y;
-        const uint16_t kind = s.kind;
-        mix(&x, sizeof x);
-        mix(&y, sizeof y);
-        mix(&kind, sizeof kind);
+        hash.Add(s.x);
+        hash.Add(s.y);
+        hash.Add(uint16_t(s.kind));
     }
-    return hash;
+    return hash.Value();
 }
 
 }  // namespace running_lines
