@@ -2222,10 +2222,11 @@ double CSpline::GetFarthestPosInSegment(double* outT, const CFloatVect& point, i
 
 namespace {
 
-// The boxes of coarse samples of GetMinDistance, per axis.
+// The boxes of coarse samples of GetMinDistance, per axis; empty at first.
+constexpr double kNoSample = std::numeric_limits<double>::infinity();
 struct MinDistanceBox {
-    std::array<double, 2> low = {kFar, kFar};
-    std::array<double, 2> high = {-kFar, -kFar};
+    std::array<double, 2> low = {kNoSample, kNoSample};
+    std::array<double, 2> high = {-kNoSample, -kNoSample};
 
     void Add(const CFloatVect& p) {
         low = {std::min(low[0], double(p.x)), std::min(low[1], double(p.y))};
