@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "../tests/plenmora/running/RunningLines.h"
 #include "geometry/SFloatVectArray.h"
 #include "plenmora/exports/RunningExport.h"
 #include "plenmora/parameters/PlenmoraState.h"
@@ -12,49 +11,7 @@
 
 namespace {
 
-// A gently waving polyline of `count` points, 3 units apart.
-void FillPolyline(RunningStruct& record, int count) {
-    for (int i = 0; i < count; ++i) {
-        const double x = 3.0 * i;
-        record.m_Linie.Add(CSFloatVect(x, 40.0 * std::sin(x / 150.0), PointKind::Straight));
-    }
-    record.m_EndPunkt = CFloatVect(record.m_Linie.GetLast());
-}
-
-// A straight main line with `edges` / 2 side curves standing on it, each cut
-// into two network pieces where it joins.
-void FillNetwork(RunningStruct& record, int edges) {
-    const int sides = edges / 2;
-    const double length = 50.0 * (sides + 1);
-    record.m_Linie.Add(CSFloatVect(0.0, 0.0, PointKind::Straight));
-    record.m_Linie.Add(CSFloatVect(length, 0.0, PointKind::Straight));
-    for (int i = 1; i <= sides; ++i) {
-        auto* side = new CSFloatVectArray;
-        const double x = 50.0 * i;
-        side->Add(CSFloatVect(x, -60.0, PointKind::Straight));
-        side->Add(CSFloatVect(x, 60.0, PointKind::Straight));
-        record.m_WeitereKurven.AddTail(side);
-    }
-    record.m_EndPunkt = CFloatVect(length, 0.0);
-}
-
-// The waving main line of `count` points with eight small curves: four cross
-// it, four lie beside it and join at their nearest approach.
-void FillLongNetwork(RunningStruct& record, int count) {
-    FillPolyline(record, count);
-    constexpr int kSmallCurves = 8;
-    const double length = 3.0 * (count - 1);
-    for (int i = 0; i < kSmallCurves; ++i) {
-        const double x = length * (i + 1) / (kSmallCurves + 1);
-        const double y = 40.0 * std::sin(x / 150.0);
-        const double offset = i % 2 == 0 ? -30.0 : 3000.0;
-        auto* small = new CSFloatVectArray;
-        for (int k = 0; k < 5; ++k) {
-            small->Add(CSFloatVect(x + 10.0 * k, y + offset + 12.0 * k, PointKind::Straight));
-        }
-        record.m_WeitereKurven.AddTail(small);
-    }
-}
+using namespace running_lines;
 
 template <void (*Fill)(RunningStruct&, int)>
 void BM_RunningBerechnen(benchmark::State& state) {
@@ -80,6 +37,17 @@ void BM_RunningBerechnen(benchmark::State& state) {
 BENCHMARK(BM_RunningBerechnen<FillPolyline>)
     ->Name("RunningBerechnen/polyline")
     ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+// A curved line of about 1,675 mm with bends from wide to tight: most of its
+// time goes into pulling stitch ends back until their chords keep to the
+// curve.
+BENCHMARK(BM_RunningBerechnen<FillBends>)
+    ->Name("RunningBerechnen/bends_length")
+    ->Arg(16750)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningBerechnen<FillSpiral>)
+    ->Name("RunningBerechnen/spiral_turns")
+    ->Arg(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunningBerechnen<FillNetwork>)
     ->Name("RunningBerechnen/network_edges")

@@ -652,6 +652,88 @@ bool IsPieceBoxFartherThan(const CSplinePieceBox& box, const CFloatVect& point, 
     return false;
 }
 
+namespace {
+
+// A landing is looked up at once only this many segments (of the curve's
+// mean length) or more away: nearer ones are walked to.
+constexpr double kFarLandingSegments = 32.0;
+// The starts are sums of up to n lengths in walking order, and a walk
+// subtracts one length per segment it crosses: each rounding is within this
+// much (relative) of the largest length involved, far beyond a double's.
+constexpr double kLandingRounding = 1e-15;
+// A landing's distance is measured at float coordinates from double
+// evaluations: within this much (relative to the coordinates' size) of the
+// exact one, far beyond both roundings.
+constexpr double kLandingPointRounding = 1e-6;
+
+// Whether a step of RefineWalk from segment k that left it to u (below 0 or
+// beyond its length) over the whole curve of n segments (starts, lengths and
+// cubics xs, ys as the curve holds them) lands on a position whose distance
+// from point is clearly farther than best's: proven on the segments' starts,
+// without crossing them one by one. false where no proof holds.
+template <class Cubic>
+bool IsFarLandingFarther(const double* starts, const double* lengths, const Cubic* xs,
+                         const Cubic* ys, int n, int k, double u, const CFloatVect& point,
+                         int first, int last, LazyLength& best) {
+    // The whole curve only: its walk never passes the seam.
+    if (first != 0 || last != n - 1 || n < 2) {
+        return false;
+    }
+    const double total = starts[n];
+    const double mean = total / n;
+    const double way = u < 0.0 ? -u : u - lengths[k];
+    if (!(way > kFarLandingSegments * mean) || !std::isfinite(total) || !(mean > 0.0)) {
+        return false;
+    }
+    const double s = starts[k] + u;
+    if (!(s > 0.0) || !(s < total)) {
+        return false;
+    }
+    // The segment the walk lands on: the last whose start lies below s.
+    const int landing = int(std::upper_bound(starts, starts + n, s) - starts) - 1;
+    if (landing < 0 || landing >= n) {
+        return false;
+    }
+    // The walk's own sums lie within slack of s - starts[landing]; a landing
+    // that near a node might be the neighbour's.
+    const double magnitude = std::max(total, std::fabs(u)) + 1.0;
+    const double crossed = double(std::abs(landing - k)) + double(n) + 4.0;
+    const double slack = 2.0 * crossed * kLandingRounding * magnitude;
+    const double at = s - starts[landing];
+    const double length = lengths[landing];
+    if (!(at > slack) || !(at < length - slack)) {
+        return false;
+    }
+    const Cubic& x = xs[landing];
+    const Cubic& y = ys[landing];
+    // The speed |P'| on the segment is at most this.
+    const double speedX =
+        std::fabs(x.c1) + 2.0 * std::fabs(x.c2) * length + 3.0 * std::fabs(x.c3) * length * length;
+    const double speedY =
+        std::fabs(y.c1) + 2.0 * std::fabs(y.c2) * length + 3.0 * std::fabs(y.c3) * length * length;
+    const double speed = std::sqrt(speedX * speedX + speedY * speedY);
+    const CFloatVect landed(SplineCoordinate(((x.c3 * at + x.c2) * at + x.c1) * at + x.c0),
+                            SplineCoordinate(((y.c3 * at + y.c2) * at + y.c1) * at + y.c0));
+    const double dx = double(landed.x) - point.x;
+    const double dy = double(landed.y) - point.y;
+    // The evaluation in double rounds within the size of its terms.
+    const auto terms = [&](const Cubic& c) {
+        return std::fabs(c.c0) + std::fabs(c.c1) * length + std::fabs(c.c2) * length * length +
+               std::fabs(c.c3) * length * length * length;
+    };
+    const double size = std::max({std::fabs(double(landed.x)), std::fabs(double(landed.y)),
+                                  std::fabs(double(point.x)), std::fabs(double(point.y))}) +
+                        terms(x) + terms(y) + speed * slack + 1.0;
+    const double below =
+        std::sqrt(dx * dx + dy * dy) - speed * slack - kLandingPointRounding * size;
+    if (!std::isfinite(below) || !std::isfinite(size)) {
+        return false;
+    }
+    return below * (1.0 - kLandingPointRounding) > best.Exact() * (1.0 + kLandingPointRounding);
+}
+
+}  // namespace
+
 double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point, int first,
                            int last, double tolerance, bool wantDistance,
                            const CFloatVect* firstVector, double belowSquare,
@@ -735,6 +817,15 @@ double CSpline::RefineWalk(int16_t* segment, double* t, const CFloatVect& point,
                                [&]() { return IsSplineDistanceSegmentCurved(m_pX[k], m_pY[k]); },
                                [&]() { return EvalTangent(k, uEval); });
         u -= v.Dot(tangent);
+        // A step that leaves its segment far behind crosses segment after
+        // segment; where the position it lands on, found at once from the
+        // segments' starts, lies clearly farther than best, the walk's next
+        // measurement would return to best: so it does here.
+        if ((u < 0.0 || u > m_pLengths[k]) &&
+            IsFarLandingFarther(m_pStarts.get(), m_pLengths.get(), m_pX.get(), m_pY.get(), n, k, u,
+                                point, first, last, best)) {
+            return finish(bestK, bestU, best);
+        }
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
         // end unless a step that overshot made the end farther than best.
@@ -2129,6 +2220,35 @@ double CSpline::GetFarthestPosInSegment(double* outT, const CFloatVect& point, i
     return atEnd;
 }
 
+namespace {
+
+// The boxes of coarse samples of GetMinDistance, per axis; empty at first.
+constexpr double kNoSample = std::numeric_limits<double>::infinity();
+struct MinDistanceBox {
+    std::array<double, 2> low = {kNoSample, kNoSample};
+    std::array<double, 2> high = {-kNoSample, -kNoSample};
+
+    void Add(const CFloatVect& p) {
+        low = {std::min(low[0], double(p.x)), std::min(low[1], double(p.y))};
+        high = {std::max(high[0], double(p.x)), std::max(high[1], double(p.y))};
+    }
+};
+
+// Whether every sample in box a lies so far from every sample in box b that
+// the square of their distance (as a difference of floats, rounded to float,
+// gives it) exceeds bestSquare beyond the band the comparisons use. The float
+// differences are at least a relative 6e-8 short of the gaps; the margin
+// gives away far more. Only for boxes of finite samples.
+bool AreMinDistanceBoxesOutOfReach(const MinDistanceBox& a, const MinDistanceBox& b,
+                                   double bestSquare) {
+    const double gapX = std::max({b.low[0] - a.high[0], a.low[0] - b.high[0], 0.0});
+    const double gapY = std::max({b.low[1] - a.high[1], a.low[1] - b.high[1], 0.0});
+    const double gapSquare = gapX * gapX + gapY * gapY;
+    return std::isfinite(gapSquare) && gapSquare * (1.0 - 1e-6) > bestSquare * (1.0 + kSquareBand);
+}
+
+}  // namespace
+
 double CSpline::GetMinDistance(const CSpline& other, int16_t* segA, int16_t* segB, double* tA,
                                double* tB) const {
     int16_t bestSegA = 0;
@@ -2155,29 +2275,72 @@ double CSpline::GetMinDistance(const CSpline& other, int16_t* segA, int16_t* seg
     }
 
     // Coarse: four samples per segment on both curves, every pair compared.
+    // The pairs are compared through the squares of their distances, and only
+    // calls too close for the squares take the length. Pairs that lie so far
+    // apart that no two samples of their boxes can come nearer than the best
+    // so far are passed over: each sample by the box of all samples of the
+    // other curve, each pair of segments by the boxes of their samples. A pair
+    // out of reach stays so, since the best distance only shrinks.
     const int n = m_nSegments;
     const int m = other.m_nSegments;
     std::vector<CFloatVect> otherSamples(size_t(m) * kMinDistanceSamples);
+    std::vector<MinDistanceBox> otherBoxes(static_cast<size_t>(m));
+    MinDistanceBox otherBox;
+    bool boxed = true;
     for (int j = 0; j < m; ++j) {
         for (int b = 0; b < kMinDistanceSamples; ++b) {
-            otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)] =
+            const CFloatVect sample =
                 other.EvalPoint(j, b * other.m_pLengths[j] / kMinDistanceSamples);
+            otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)] = sample;
+            boxed = boxed && std::isfinite(sample.x) && std::isfinite(sample.y);
+            otherBoxes[size_t(j)].Add(sample);
+            otherBox.Add(sample);
         }
     }
     double best = kFar;
+    double bestSquare = best * best;
     for (int i = 0; i < n; ++i) {
         std::array<CFloatVect, kMinDistanceSamples> samples;
+        MinDistanceBox box;
+        bool boxedI = boxed;
         for (int a = 0; a < kMinDistanceSamples; ++a) {
             samples[size_t(a)] = EvalPoint(i, a * m_pLengths[i] / kMinDistanceSamples);
+            boxedI = boxedI && std::isfinite(samples[size_t(a)].x) &&
+                     std::isfinite(samples[size_t(a)].y);
+            box.Add(samples[size_t(a)]);
+        }
+        std::array<bool, kMinDistanceSamples> inReach;
+        bool anyInReach = false;
+        for (int a = 0; a < kMinDistanceSamples; ++a) {
+            MinDistanceBox one;
+            one.Add(samples[size_t(a)]);
+            inReach[size_t(a)] =
+                !(boxedI && m > 0 && AreMinDistanceBoxesOutOfReach(one, otherBox, bestSquare));
+            anyInReach = anyInReach || inReach[size_t(a)];
+        }
+        if (!anyInReach) {
+            continue;
         }
         for (int j = 0; j < m; ++j) {
+            if (boxedI && AreMinDistanceBoxesOutOfReach(box, otherBoxes[size_t(j)], bestSquare)) {
+                continue;
+            }
             for (int a = 0; a < kMinDistanceSamples; ++a) {
+                if (!inReach[size_t(a)]) {
+                    continue;
+                }
+                const CFloatVect& sample = samples[size_t(a)];
                 for (int b = 0; b < kMinDistanceSamples; ++b) {
-                    const double d =
-                        Distance(samples[size_t(a)],
-                                 otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)]);
+                    const CFloatVect v =
+                        sample - otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)];
+                    const double square = SquareOfFloatVect(v);
+                    if (square > bestSquare * (1.0 + kSquareBand)) {
+                        continue;
+                    }
+                    const double d = v.GetLength();
                     if (d < best) {
                         best = d;
+                        bestSquare = square;
                         bestSegA = int16_t(i);
                         bestSegB = int16_t(j);
                         bestTA = a * m_pLengths[i] / kMinDistanceSamples;
