@@ -1,11 +1,13 @@
 // "&Drucken": the design printed on the printer the print dialog chose, or
 // into a PDF file where the machine has no printer.
 
+#include <iterator>
 #include <string>
 
 #include "common/ProgramFolders.h"
 #include "document/AnsichtZugang.h"
 #include "document/EditDoc.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
@@ -14,6 +16,8 @@
 #include <QPrinter>
 
 namespace {
+
+constexpr UINT IDS_DRUCKEN_NICHT_MOEGLICH = 2501;
 
 // The PDF offered without a printer: beside the design file, else in the
 // program folder under the design's title.
@@ -36,6 +40,11 @@ CString DruckPdfPfad(const CEdit_Doc& doc) {
 
 }  // namespace
 
+void AddDruckTexte() {
+    static const StringResource kTexte[] = {{IDS_DRUCKEN_NICHT_MOEGLICH, "Drucken des Musters nicht m\xF6glich!"}};
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+}
+
 void CEdit_Doc::OnDrucken() {
     CVuqView* view = GetVuqView();
     const AnsichtZugang& zugang = GetAnsichtZugang();
@@ -49,7 +58,8 @@ void CEdit_Doc::OnDrucken() {
     }
     CWaitCursor warten;
     if (!zugang.druckeSeite(*view, dialog.GetPrinter())) {
-        AfxMessageBox("Drucken des Musters nicht m\xF6glich!", MB_OK | MB_ICONEXCLAMATION);
+        AddDruckTexte();
+        AfxMessageBox(IDS_DRUCKEN_NICHT_MOEGLICH, MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -7,11 +7,16 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 
 #include "ProbeMuster.h"
@@ -95,6 +100,49 @@ std::set<std::string> WidgetTexte(QWidget* seite) {
     }
     for (QGroupBox* g : seite->findChildren<QGroupBox*>()) {
         texte.insert(OhneMnemonik(gdi::ToAnsi(g->title())));
+    }
+    return texte;
+}
+
+// The shown texts of a dialog's labels, buttons and group boxes that do not
+// fit their control: a label's wrapped lines higher or wider than it, a
+// button's text wider than its face, a box's title wider than its frame.
+std::vector<std::string> AbgeschnitteneTexte(QWidget* fenster) {
+    std::vector<std::string> texte;
+    const auto ohne = [](const QString& t) { return QString(t).remove('&'); };
+    for (QLabel* l : fenster->findChildren<QLabel*>()) {
+        const QString text = ohne(l->text());
+        if (!l->isVisible() || text.isEmpty() || !l->pixmap().isNull()) {
+            continue;
+        }
+        const QRect platz = l->contentsRect();
+        const QRect noetig = l->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 10000),
+                                                             l->wordWrap() ? int(Qt::TextWordWrap) : 0, text);
+        if (noetig.width() > platz.width() || noetig.height() > platz.height()) {
+            texte.push_back(gdi::ToAnsi(text));
+        }
+    }
+    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
+        const QString text = ohne(b->text());
+        if (!b->isVisible() || text.isEmpty()) {
+            continue;
+        }
+        int noetig = b->fontMetrics().horizontalAdvance(text);
+        if (qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr) {
+            noetig += b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                      b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        } else {
+            noetig += 4;  // the face's frame
+        }
+        if (noetig > b->width()) {
+            texte.push_back(gdi::ToAnsi(text));
+        }
+    }
+    for (QGroupBox* g : fenster->findChildren<QGroupBox*>()) {
+        const QString text = ohne(g->title());
+        if (g->isVisible() && !text.isEmpty() && g->fontMetrics().horizontalAdvance(text) + 8 > g->width()) {
+            texte.push_back(gdi::ToAnsi(text));
+        }
     }
     return texte;
 }
@@ -239,6 +287,74 @@ TEST_F(SprachmodulFensterTest, UnderXEnglishReachesMenusToolTipsMessagesAndThePa
     EXPECT_EQ(MenueLeiste(::GetMenu(m_frame->m_hWnd)),
               std::set<std::string>(deutscheLeiste.begin(), deutscheLeiste.end()));
     EXPECT_STREQ(LoadResourceString(32768), "Erstellt ein neues Muster\nNeu");
+}
+
+// Dialogs whose templates are entered only when they are first opened, each
+// through its own command: every text the table changes shows in English,
+// none in German, and none is cut off by its control.
+TEST_F(SprachmodulFensterTest, UnderXTheDialogsEnteredWhenOpenedReadEnglishAndFitTheirTexts) {
+    m_frame = Starte();
+    ASSERT_NE(m_frame, nullptr);
+    WaehleSprache(1);
+    ASSERT_EQ(m_app->GetLanguage(), 2);
+    const std::string muster = Pfad("Probe.NC");
+    SchreibeMuster(muster);
+    ASSERT_NE(OeffneUeberDialog(*m_frame, muster), nullptr);
+    Idle();
+    const auto englisch = Texte(sprachen::kTabelleDialoge, true);
+    const auto deutsch = Texte(sprachen::kTabelleDialoge, false);
+    struct Fall {
+        const char* bild;
+        std::vector<UINT> vorher;  // the input mode the command needs
+        UINT befehl;
+        UINT vorlage;
+    };
+    const Fall faelle[] = {
+        {"start_end_english.png", {}, 33002, 819},
+        {"design_header_english.png", {}, 32795, 862},
+        {"initial_state_english.png", {}, 32966, 210},
+        {"running_line_parameters_english.png", {kKoordinatenmodus, kEinfuegen, 32826}, 32942, 156},
+    };
+    for (const Fall& fall : faelle) {
+        for (UINT id : fall.vorher) {
+            Befehl(id);
+        }
+        Idle();
+        bool gezeigt = false;
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            CWnd* wnd = CWnd::FromHandle(hwnd);
+            QWidget* fenster = wnd->GetWidget();
+            QCoreApplication::processEvents();
+            const std::set<std::string> texte = WidgetTexte(fenster);
+            const std::string vorn = std::to_string(fall.vorlage) + ".";
+            int englische = 0;
+            for (const auto& [schluessel, text] : englisch) {
+                if (schluessel.rfind(vorn, 0) != 0 || schluessel.ends_with(".rect") || schluessel.ends_with(".size") ||
+                    deutsch.at(schluessel) == text) {
+                    continue;
+                }
+                if (schluessel.ends_with(".caption")) {
+                    EXPECT_EQ(gdi::ToAnsi(fenster->windowTitle()), text) << fall.bild;
+                    continue;
+                }
+                EXPECT_EQ(texte.count(OhneMnemonik(text)), 1u) << fall.bild << " " << schluessel << " \"" << text << "\"";
+                EXPECT_EQ(texte.count(OhneMnemonik(deutsch.at(schluessel))), 0u) << fall.bild << " " << schluessel;
+                ++englische;
+            }
+            EXPECT_GT(englische, 5) << fall.bild;
+            EXPECT_EQ(AbgeschnitteneTexte(fenster), std::vector<std::string>{}) << fall.bild;
+            SpeicherBild(fenster, fall.bild);
+            gezeigt = true;
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        Befehl(fall.befehl);
+        EXPECT_TRUE(gezeigt) << fall.bild;
+        EXPECT_EQ(script.Remaining(), 0u) << fall.bild;
+    }
 }
 
 TEST_F(SprachmodulFensterTest, TheChosenEnglishHoldsAtTheNextStart) {

@@ -18,6 +18,7 @@ const StringResource kDeutsch[] = {
     {UINT(StandardText::Next), "&Weiter >"},
     {UINT(StandardText::Finish), "Fertig stellen"},
     {UINT(StandardText::AskToSave), "\xC4nderungen an \"%s\" speichern?"},
+    {UINT(StandardText::ReplaceFile), "%s ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?"},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ enum class StandardText : UINT {
     Next,
     Finish,
     AskToSave,  // "%s": the document's title
+    ReplaceFile,  // "%s": the file's path
 };
 
 CString LoadStandardText(StandardText text);

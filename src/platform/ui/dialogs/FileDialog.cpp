@@ -3,6 +3,7 @@
 #include "platform/core/File.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/controls/ControlWindow.h"
 
@@ -296,10 +297,12 @@ private:
             AfxMessageBox(path + "\nDatei nicht gefunden.\n\xDC" "berpr\xFC" "fen Sie den Dateinamen.", MB_ICONEXCLAMATION);
             return;
         }
-        if (!m_owner.m_bOpenFileDialog && (flags & OFN_OVERWRITEPROMPT) != 0 && chosen.exists() &&
-            AfxMessageBox(path + " ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?",
-                          MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-            return;
+        if (!m_owner.m_bOpenFileDialog && (flags & OFN_OVERWRITEPROMPT) != 0 && chosen.exists()) {
+            CString frage;
+            frage.Format(ui::LoadStandardText(ui::StandardText::ReplaceFile), static_cast<const char*>(path));
+            if (AfxMessageBox(frage, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+                return;
+            }
         }
         m_owner.m_path = path;
         StorePath(path);
