@@ -24,7 +24,7 @@
 #include "controls/SvgBild.h"
 #include "controls/bilder/PictureUiResources.h"
 #include "dialogs/alphabet/ZeichenlisteBar.h"
-#include "document/EditDoc.h"
+#include "document/DokumentTexte.h"
 #include "lettering/dialoge/LetteringResources.h"
 #include "model/blocks/HandleGlyphs.h"
 #include "model/blocks/SymbolGlyph.h"
@@ -40,6 +40,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/Accelerator.h"
 #include "shell/shell/BasisApp.h"
+#include "views/basis/DIBSectionView.h"
+#include "views/drucken/MusterDruck.h"
 #include "platform/ui/StandardTexts.h"
 #include "platform/ui/app/Menu.h"
 #include "shell/welcome/WelcomeWnd.h"
@@ -632,9 +634,11 @@ void EnterProgramResources() {
         AddKivoResources();
         // The vector import's messages, before the first file is chosen.
         AddVektorResources();
-        // Messages of the printing and of the alphabet folder check.
-        AddDruckTexte();
+        // Messages of the design document and of the alphabet folder check.
+        AddDokumentTexte();
         AddBasisAppTexte();
+        AddDibSectionTexte();
+        drucken::AddMusterDruckTexte();
         AddStichdatenTexte();
         AddBearbeitungsTexte();
         AddWerkzeugResourcen();

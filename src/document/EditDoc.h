@@ -717,6 +717,3 @@ public:
     int GetZeilenProZelle() const;
     // --- end of the template page ---------------------------------------------------------
 };
-
-// Enters the printing's message into the program's string table.
-void AddDruckTexte();

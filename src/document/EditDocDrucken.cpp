@@ -1,13 +1,12 @@
 // "&Drucken": the design printed on the printer the print dialog chose, or
 // into a PDF file where the machine has no printer.
 
-#include <iterator>
 #include <string>
 
 #include "common/ProgramFolders.h"
 #include "document/AnsichtZugang.h"
+#include "document/DokumentTexte.h"
 #include "document/EditDoc.h"
-#include "platform/gdi/Resources.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
@@ -16,8 +15,6 @@
 #include <QPrinter>
 
 namespace {
-
-constexpr UINT IDS_DRUCKEN_NICHT_MOEGLICH = 2501;
 
 // The PDF offered without a printer: beside the design file, else in the
 // program folder under the design's title.
@@ -40,10 +37,6 @@ CString DruckPdfPfad(const CEdit_Doc& doc) {
 
 }  // namespace
 
-void AddDruckTexte() {
-    static const StringResource kTexte[] = {{IDS_DRUCKEN_NICHT_MOEGLICH, "Drucken des Musters nicht m\xF6glich!"}};
-    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
-}
 
 void CEdit_Doc::OnDrucken() {
     CVuqView* view = GetVuqView();
@@ -58,8 +51,7 @@ void CEdit_Doc::OnDrucken() {
     }
     CWaitCursor warten;
     if (!zugang.druckeSeite(*view, dialog.GetPrinter())) {
-        AddDruckTexte();
-        AfxMessageBox(IDS_DRUCKEN_NICHT_MOEGLICH, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(DokumentText(IDS_DRUCKEN_NICHT_MOEGLICH), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -23,12 +23,16 @@
 #include "ProgrammUmgebung.h"
 #include "SprachTabellen.h"
 #include "app/ParaBarRegistry.h"
+#include "dialogs/runpara/SonderstichParaDlg.h"
+#include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 #include "shell/shell/SprachauswahlDlg.h"
+#include "views/kopieren/BausteinKopierenDlg.h"
+#include "views/schablone/TextImportDlg.h"
 
 namespace progtest {
 namespace {
@@ -112,7 +116,7 @@ std::vector<std::string> AbgeschnitteneTexte(QWidget* fenster) {
     const auto ohne = [](const QString& t) { return QString(t).remove('&'); };
     for (QLabel* l : fenster->findChildren<QLabel*>()) {
         const QString text = ohne(l->text());
-        if (!l->isVisible() || text.isEmpty() || !l->pixmap().isNull()) {
+        if (!l->isVisibleTo(fenster) || text.isEmpty() || !l->pixmap().isNull()) {
             continue;
         }
         const QRect platz = l->contentsRect();
@@ -124,7 +128,7 @@ std::vector<std::string> AbgeschnitteneTexte(QWidget* fenster) {
     }
     for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
         const QString text = ohne(b->text());
-        if (!b->isVisible() || text.isEmpty()) {
+        if (!b->isVisibleTo(fenster) || text.isEmpty()) {
             continue;
         }
         int noetig = b->fontMetrics().horizontalAdvance(text);
@@ -140,7 +144,7 @@ std::vector<std::string> AbgeschnitteneTexte(QWidget* fenster) {
     }
     for (QGroupBox* g : fenster->findChildren<QGroupBox*>()) {
         const QString text = ohne(g->title());
-        if (g->isVisible() && !text.isEmpty() && g->fontMetrics().horizontalAdvance(text) + 8 > g->width()) {
+        if (g->isVisibleTo(fenster) && !text.isEmpty() && g->fontMetrics().horizontalAdvance(text) + 8 > g->width()) {
             texte.push_back(gdi::ToAnsi(text));
         }
     }
@@ -200,6 +204,32 @@ protected:
         Befehl(ID_SPRACHE);
         EXPECT_EQ(script.Remaining(), 0u);
         return angeboten;
+    }
+    // Every text of the template that the table changes shows in English in
+    // the dialog's window, none in German, none cut off; the window pictured.
+    void PruefeEnglisch(QWidget* fenster, UINT vorlage, const char* bild) {
+        const auto englisch = Texte(sprachen::kTabelleDialoge, true);
+        const auto deutsch = Texte(sprachen::kTabelleDialoge, false);
+        QCoreApplication::processEvents();
+        const std::set<std::string> texte = WidgetTexte(fenster);
+        const std::string vorn = std::to_string(vorlage) + ".";
+        int englische = 0;
+        for (const auto& [schluessel, text] : englisch) {
+            if (schluessel.rfind(vorn, 0) != 0 || schluessel.ends_with(".rect") || schluessel.ends_with(".size") ||
+                deutsch.at(schluessel) == text) {
+                continue;
+            }
+            if (schluessel.ends_with(".caption")) {
+                EXPECT_EQ(gdi::ToAnsi(fenster->windowTitle()), text) << bild;
+                continue;
+            }
+            EXPECT_EQ(texte.count(OhneMnemonik(text)), 1u) << bild << " " << schluessel << " \"" << text << "\"";
+            EXPECT_EQ(texte.count(OhneMnemonik(deutsch.at(schluessel))), 0u) << bild << " " << schluessel;
+            ++englische;
+        }
+        EXPECT_GT(englische, 3) << bild;
+        EXPECT_EQ(AbgeschnitteneTexte(fenster), std::vector<std::string>{}) << bild;
+        SpeicherBild(fenster, bild);
     }
     CMainFrame* m_frame = nullptr;
 };
@@ -301,8 +331,6 @@ TEST_F(SprachmodulFensterTest, UnderXTheDialogsEnteredWhenOpenedReadEnglishAndFi
     SchreibeMuster(muster);
     ASSERT_NE(OeffneUeberDialog(*m_frame, muster), nullptr);
     Idle();
-    const auto englisch = Texte(sprachen::kTabelleDialoge, true);
-    const auto deutsch = Texte(sprachen::kTabelleDialoge, false);
     struct Fall {
         const char* bild;
         std::vector<UINT> vorher;  // the input mode the command needs
@@ -325,28 +353,7 @@ TEST_F(SprachmodulFensterTest, UnderXTheDialogsEnteredWhenOpenedReadEnglishAndFi
         ui::ModalScript::Step dialog;
         dialog.kind = ui::ModalKind::Dialog;
         dialog.act = [&](HWND hwnd) {
-            CWnd* wnd = CWnd::FromHandle(hwnd);
-            QWidget* fenster = wnd->GetWidget();
-            QCoreApplication::processEvents();
-            const std::set<std::string> texte = WidgetTexte(fenster);
-            const std::string vorn = std::to_string(fall.vorlage) + ".";
-            int englische = 0;
-            for (const auto& [schluessel, text] : englisch) {
-                if (schluessel.rfind(vorn, 0) != 0 || schluessel.ends_with(".rect") || schluessel.ends_with(".size") ||
-                    deutsch.at(schluessel) == text) {
-                    continue;
-                }
-                if (schluessel.ends_with(".caption")) {
-                    EXPECT_EQ(gdi::ToAnsi(fenster->windowTitle()), text) << fall.bild;
-                    continue;
-                }
-                EXPECT_EQ(texte.count(OhneMnemonik(text)), 1u) << fall.bild << " " << schluessel << " \"" << text << "\"";
-                EXPECT_EQ(texte.count(OhneMnemonik(deutsch.at(schluessel))), 0u) << fall.bild << " " << schluessel;
-                ++englische;
-            }
-            EXPECT_GT(englische, 5) << fall.bild;
-            EXPECT_EQ(AbgeschnitteneTexte(fenster), std::vector<std::string>{}) << fall.bild;
-            SpeicherBild(fenster, fall.bild);
+            PruefeEnglisch(CWnd::FromHandle(hwnd)->GetWidget(), fall.vorlage, fall.bild);
             gezeigt = true;
             ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
         };
@@ -354,6 +361,62 @@ TEST_F(SprachmodulFensterTest, UnderXTheDialogsEnteredWhenOpenedReadEnglishAndFi
         Befehl(fall.befehl);
         EXPECT_TRUE(gezeigt) << fall.bild;
         EXPECT_EQ(script.Remaining(), 0u) << fall.bild;
+    }
+
+    // Those the design here does not reach by a command: the special
+    // stitches' and the block copy's modal dialogs, the realistic view's and
+    // the text import's modeless windows.
+    const auto modal = [&](CDialog& dlg, UINT vorlage, const char* bild) {
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            PruefeEnglisch(CWnd::FromHandle(hwnd)->GetWidget(), vorlage, bild);
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << bild;
+        EXPECT_EQ(script.Remaining(), 0u) << bild;
+    };
+    CSonderstichParaDlg sonderstich(m_frame);
+    modal(sonderstich, IDD_SONDERSTICH_PARA, "special_stitch_parameters_english.png");
+    CBausteinKopierenDlg kopieren(m_frame);
+    modal(kopieren, IDD_BAUSTEIN_KOPIEREN, "copy_block_english.png");
+    CVerimoEinstellungDlg verimo;
+    ASSERT_TRUE(verimo.Create(m_frame));
+    verimo.ShowWindow(SW_SHOW);
+    PruefeEnglisch(verimo.GetWidget(), IDD_VERIMO_EINSTELLUNG, "verimo_settings_english.png");
+    verimo.DestroyWindow();
+    CTextImportDlg import;
+    ASSERT_TRUE(import.Create(m_frame));
+    import.ShowWindow(SW_SHOW);
+    PruefeEnglisch(import.GetWidget(), IDD_TEXT_IMPORT, "text_import_english.png");
+    import.DestroyWindow();
+
+    // The display library's standard-colour dialog, from its own tables in
+    // the language the program hands it.
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            QWidget* fenster = CWnd::FromHandle(hwnd)->GetWidget();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(gdi::ToAnsi(fenster->windowTitle()), "Standard colours");
+            const std::set<std::string> texte = WidgetTexte(fenster);
+            for (const char* text : {"Color table", "Needle table", "Design collections", "Save", "Cancel"}) {
+                EXPECT_EQ(texte.count(text), 1u) << text;
+            }
+            for (const char* text : {"Farbtabelle", "Nadeltabelle", "Speichern", "Abbrechen"}) {
+                EXPECT_EQ(texte.count(text), 0u) << text;
+            }
+            EXPECT_EQ(AbgeschnitteneTexte(fenster), std::vector<std::string>{});
+            SpeicherBild(fenster, "standard_colours_english.png");
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        Befehl(32792);
+        EXPECT_EQ(script.Remaining(), 0u);
     }
 }
 

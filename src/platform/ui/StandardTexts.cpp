@@ -19,6 +19,23 @@ const StringResource kDeutsch[] = {
     {UINT(StandardText::Finish), "Fertig stellen"},
     {UINT(StandardText::AskToSave), "\xC4nderungen an \"%s\" speichern?"},
     {UINT(StandardText::ReplaceFile), "%s ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?"},
+    {UINT(StandardText::Help), "Hilfe"},
+    {UINT(StandardText::Close), "Schlie\xDF" "en"},
+    {UINT(StandardText::OpenTitle), "\xD6" "ffnen"},
+    {UINT(StandardText::SaveAsTitle), "Speichern unter"},
+    {UINT(StandardText::LookIn), "Suchen &in:"},
+    {UINT(StandardText::FileName), "Datei&name:"},
+    {UINT(StandardText::FileType), "Datei&typ:"},
+    {UINT(StandardText::OpenButton), "\xD6&" "ffnen"},
+    {UINT(StandardText::SaveButton), "&Speichern"},
+    {UINT(StandardText::PathMissing), "%s\nDer Pfad existiert nicht."},
+    {UINT(StandardText::FileMissing), "%s\nDatei nicht gefunden.\n\xDC" "berpr\xFC" "fen Sie den Dateinamen."},
+    {UINT(StandardText::ColoursTitle), "Farben"},
+    {UINT(StandardText::DefineColours), "&Farben definieren >>"},
+    {UINT(StandardText::Red), "&Rot:"},
+    {UINT(StandardText::Green), "&Gr\xFCn:"},
+    {UINT(StandardText::Blue), "Bla&u:"},
+    {UINT(StandardText::PrintTitle), "Drucken"},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The texts the window layer shows on its own (the buttons of message boxes
-// and property sheets), as string resources of the program's module, so
+// and property sheets, the file, colour and print choosers), as string resources of the program's module, so
 // that a language module carries them too. The German texts are the
 // defaults when the current module has none.
 
@@ -22,6 +22,25 @@ enum class StandardText : UINT {
     Finish,
     AskToSave,  // "%s": the document's title
     ReplaceFile,  // "%s": the file's path
+    Help,
+    Close,
+    // The file chooser.
+    OpenTitle,
+    SaveAsTitle,
+    LookIn,
+    FileName,
+    FileType,
+    OpenButton,
+    SaveButton,
+    PathMissing,  // "%s": the path
+    FileMissing,  // "%s": the path
+    // The colour chooser and the print dialog.
+    ColoursTitle,
+    DefineColours,
+    Red,
+    Green,
+    Blue,
+    PrintTitle,
 };
 
 CString LoadStandardText(StandardText text);
