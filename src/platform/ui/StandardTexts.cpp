@@ -36,6 +36,14 @@ const StringResource kDeutsch[] = {
     {UINT(StandardText::Green), "&Gr\xFCn:"},
     {UINT(StandardText::Blue), "Bla&u:"},
     {UINT(StandardText::PrintTitle), "Drucken"},
+    {UINT(StandardText::EnterInteger), "Bitte geben Sie eine ganze Zahl ein."},
+    {UINT(StandardText::EnterNumber), "Bitte geben Sie eine Zahl ein."},
+    {UINT(StandardText::EnterBetween), "Bitte geben Sie eine Zahl zwischen %s und %s ein."},
+    {UINT(StandardText::EnterAtMost), "Bitte geben Sie nicht mehr als %d Zeichen ein."},
+    {UINT(StandardText::CreateFailed), "Das Dokument konnte nicht angelegt werden."},
+    {UINT(StandardText::OpenFailed), "Die Datei \"%s\" konnte nicht gelesen werden."},
+    {UINT(StandardText::SaveFailed), "Die Datei \"%s\" konnte nicht gespeichert werden."},
+    {UINT(StandardText::Untitled), "Unbenannt"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The texts the window layer shows on its own (the buttons of message boxes
-// and property sheets, the file, colour and print choosers), as string resources of the program's module, so
+// and property sheets, the file, colour and print choosers, the input
+// checks and the document framework's failures), as string resources of the program's module, so
 // that a language module carries them too. The German texts are the
 // defaults when the current module has none.
 
@@ -41,6 +42,16 @@ enum class StandardText : UINT {
     Green,
     Blue,
     PrintTitle,
+    // Input checks of the dialog data exchange.
+    EnterInteger,
+    EnterNumber,
+    EnterBetween,  // "%s", "%s": the bounds
+    EnterAtMost,   // "%d": the characters
+    // The document framework.
+    CreateFailed,
+    OpenFailed,  // "%s": the path
+    SaveFailed,  // "%s": the path
+    Untitled,    // a document of a template without a document name
 };
 
 CString LoadStandardText(StandardText text);
