@@ -23,6 +23,7 @@
 #include "ProgrammUmgebung.h"
 #include "SprachTabellen.h"
 #include "app/ParaBarRegistry.h"
+#include "dialogs/musterkopf/MusterkopfDlg.h"
 #include "dialogs/runpara/SonderstichParaDlg.h"
 #include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "platform/gdi/CodePage.h"
@@ -361,6 +362,24 @@ TEST_F(SprachmodulFensterTest, UnderXTheDialogsEnteredWhenOpenedReadEnglishAndFi
         Befehl(fall.befehl);
         EXPECT_TRUE(gezeigt) << fall.bild;
         EXPECT_EQ(script.Remaining(), 0u) << fall.bild;
+    }
+
+    // The design header's message about a head distance out of range: English
+    // from the string table, over the English dialog.
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            CWnd* wnd = CWnd::FromHandle(hwnd);
+            wnd->SetDlgItemText(IDC_MK_KOPFABSTAND, "x");
+            wnd->SendMessage(WM_COMMAND, IDOK, 0);
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        script.AnswerMessageBox(IDOK, "Please enter a head distance of 0 to 6553599.");
+        Befehl(32795);
+        EXPECT_EQ(script.Remaining(), 0u);
     }
 
     // Those the design here does not reach by a command: the special
