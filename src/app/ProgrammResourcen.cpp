@@ -24,6 +24,7 @@
 #include "controls/SvgBild.h"
 #include "controls/bilder/PictureUiResources.h"
 #include "dialogs/alphabet/ZeichenlisteBar.h"
+#include "document/DokumentTexte.h"
 #include "lettering/dialoge/LetteringResources.h"
 #include "model/blocks/HandleGlyphs.h"
 #include "model/blocks/SymbolGlyph.h"
@@ -38,6 +39,9 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/Accelerator.h"
+#include "shell/shell/BasisApp.h"
+#include "views/basis/DIBSectionView.h"
+#include "views/drucken/MusterDruck.h"
 #include "platform/ui/StandardTexts.h"
 #include "platform/ui/app/Menu.h"
 #include "shell/welcome/WelcomeWnd.h"
@@ -86,6 +90,7 @@ const StringResource kTexte[] = {
     {2104, "ein"},
     {2105, "aus"},
     {2283, "Zur \xC4nderung der Sprache m\xFCssen alle Muster geschlossen werden!"},
+    {IDS_KEIN_LEERES_DOKUMENT, "Ein leeres Dokument konnte nicht erstellt werden."},
     // Prompts of the frame's commands: status-bar text, newline, short name.
     {32768, "Erstellt ein neues Muster\nNeu"},
     {32769, "\xD6" "ffnet ein Muster\n\xD6" "ffnen"},
@@ -629,6 +634,11 @@ void EnterProgramResources() {
         AddKivoResources();
         // The vector import's messages, before the first file is chosen.
         AddVektorResources();
+        // Messages of the design document and of the alphabet folder check.
+        AddDokumentTexte();
+        AddBasisAppTexte();
+        AddDibSectionTexte();
+        drucken::AddMusterDruckTexte();
         AddStichdatenTexte();
         AddBearbeitungsTexte();
         AddWerkzeugResourcen();

@@ -29,6 +29,8 @@ constexpr UINT IDS_FILM = 2106;
 constexpr UINT IDS_BAENDCHEN = 2258;
 constexpr UINT IDS_BORDUERE = 2259;
 constexpr UINT IDS_EINZELMOTIV = 2275;
+// A new design or template that could not be made.
+constexpr UINT IDS_KEIN_LEERES_DOKUMENT = 2500;
 
 // Images of the bitmaps (16 x 15 each).
 constexpr int kMainToolBarImages = 20;

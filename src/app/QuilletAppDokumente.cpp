@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "app/ProgrammResourcen.h"
 #include "document/EditDoc.h"
 #include "document/alphabet/AlphEditDoc.h"
 #include "lettering/katalog/FontKatalog.h"
@@ -63,7 +64,7 @@ void CQuilletApp::SchliesseLeeresMuster() {
 CDocument* CQuilletApp::CreateNewDocument(NeuesDokument art) {
     SchliesseLeeresMuster();
     if (GetFirstDocTemplatePosition() == nullptr) {
-        AfxMessageBox("Ein leeres Dokument konnte nicht erstellt werden.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(IDS_KEIN_LEERES_DOKUMENT, MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
     for (POSITION pos = GetFirstDocTemplatePosition(); pos != nullptr;) {

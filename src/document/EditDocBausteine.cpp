@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "document/DokumentTexte.h"
 #include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
 #include "document/KopfBytes.h"
@@ -360,29 +361,22 @@ int CEdit_Doc::RemoveLetztenMarkierungspunkt() {
 // ---- save status texts ------------------------------------------------------
 
 CString CEdit_Doc::GetSpeicherStatusText(int code) const {
-    const char* ringpuffer = "Ringbufferzugriff nicht m\xF6glich";
     switch (code) {
-    case 2: return ringpuffer;
-    case 3: return "Kein Platz im Ringpuffer frei!";
-    case 5: return "Speichern des Musters nicht m\xF6glich! (0)";
-    case 6: return "Kein Muster in Tempor\xE4rverzeichnis gefunden";
-    case 7: return "Fehler beim Schreiben des Musters als TC (Zugriffsrechte pr\xFC" "fen)";
-    case 8: return "Kollision in Ringpuffer, gleichzeitiger Zugriff von anderer Stelle";
-    case 9: return "Kollision beim Schreiben in Kesto.INI";
-    case 10: return "Ung\xFCltiger Pfad zum Tempor\xE4rverzeichnis (Zugriffsrechte pr\xFC" "fen)";
-    case 11:
-        return "Anlegen des Tempor\xE4rverzeichnis nicht m\xF6glich (Zugriffsrechte "
-               "pr\xFC" "fen)";
-    case 13:
-        return "Muster im Tempor\xE4rverzeichnis anlegen nicht m\xF6glich (Zugriffsrechte "
-               "pr\xFC" "fen)";
-    case 14:
-        return "Datei im Tempor\xE4rverzeichnis speichern nicht m\xF6glich (Zugriffsrechte "
-               "pr\xFC" "fen)";
+    case 2: return DokumentText(IDS_RINGPUFFER_ZUGRIFF);
+    case 3: return DokumentText(IDS_RINGPUFFER_VOLL);
+    case 5: return DokumentText(IDS_SPEICHERN_NICHT_MOEGLICH);
+    case 6: return DokumentText(IDS_TEMP_KEIN_MUSTER);
+    case 7: return DokumentText(IDS_TC_SCHREIBFEHLER);
+    case 8: return DokumentText(IDS_RINGPUFFER_KOLLISION);
+    case 9: return DokumentText(IDS_KESTO_INI_KOLLISION);
+    case 10: return DokumentText(IDS_TEMP_PFAD_UNGUELTIG);
+    case 11: return DokumentText(IDS_TEMP_NICHT_ANGELEGT);
+    case 13: return DokumentText(IDS_TEMP_MUSTER_NICHT_ANGELEGT);
+    case 14: return DokumentText(IDS_TEMP_DATEI_NICHT_GESPEICHERT);
     case 15:
-    case 16: return "Musterdateiname ist ung\xFCltig";
-    case 4096: return CString(ringpuffer) + " (0)";
-    case 4097: return CString(ringpuffer) + " (1)";
+    case 16: return DokumentText(IDS_MUSTERDATEINAME_UNGUELTIG);
+    case 4096: return DokumentText(IDS_RINGPUFFER_ZUGRIFF) + " (0)";
+    case 4097: return DokumentText(IDS_RINGPUFFER_ZUGRIFF) + " (1)";
     default: break;
     }
     // The ring buffer's own path comes with its settings record.

@@ -20,6 +20,7 @@
 #include "common/kopfabschnitt/DateiPruefsumme.h"
 #include "common/kopfabschnitt/GanzeDatei.h"
 #include "document/EditDoc.h"
+#include "document/DokumentTexte.h"
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
 #include "model/stichdaten/DatenArray.h"
@@ -238,61 +239,34 @@ CEdit_Doc::DateiFehler CEdit_Doc::LeseDesignBytes(const std::vector<BYTE>& bytes
 }
 
 CString CEdit_Doc::GetDateiFehlerText(DateiFehler fehler, const char* pfad) {
-    const char* format = "";
+    UINT id = 0;
     switch (fehler) {
         case kDateiOk:
             return CString();
-        case kDateiNichtLesbar:
-            format = "Die Datei \"%s\" konnte nicht gelesen werden.";
-            break;
-        case kDateiZuKurz:
-            format = "Die Datei \"%s\" ist zu kurz f\xFCr ein Muster.";
-            break;
-        case kDateiKeineDesignDatei:
-            format = "Die Datei \"%s\" ist keine Musterdatei.";
-            break;
-        case kDateiPruefsumme:
-            format =
-                "Die Datei \"%s\" ist besch\xE4"
-                "digt (Pr\xFC"
-                "fsumme falsch).";
-            break;
-        case kDateiBeschaedigt:
-            format =
-                "Die Datei \"%s\" ist besch\xE4"
-                "digt.";
-            break;
-        case kDateiLayoutNeuer:
-            format = "Die Datei \"%s\" stammt aus einer neueren Programmversion.";
-            break;
-        case kDateiNichtSchreibbar:
-            format = "Die Datei \"%s\" konnte nicht gespeichert werden.";
-            break;
+        case kDateiNichtLesbar: id = IDS_DATEI_NICHT_LESBAR; break;
+        case kDateiZuKurz: id = IDS_DATEI_ZU_KURZ; break;
+        case kDateiKeineDesignDatei: id = IDS_DATEI_KEINE_MUSTERDATEI; break;
+        case kDateiPruefsumme: id = IDS_DATEI_PRUEFSUMME; break;
+        case kDateiBeschaedigt: id = IDS_DATEI_BESCHAEDIGT; break;
+        case kDateiLayoutNeuer: id = IDS_DATEI_NEUERE_VERSION; break;
+        case kDateiNichtSchreibbar: id = IDS_DATEI_NICHT_GESPEICHERT; break;
     }
     CString text;
-    text.Format(format, pfad != nullptr ? pfad : "");
+    text.Format(DokumentText(id), pfad != nullptr ? pfad : "");
     return text;
 }
 
 CString CEdit_Doc::GetSpeicherStatusText(int code, const CString& ringpufferPfad) const {
-    const char* text = nullptr;
+    UINT id = 0;
     switch (code) {
-        case kStatusRingpufferZugriff:
-            text = "Ringbufferzugriff nicht m\xF6glich (2)";
-            break;
-        case kStatusRingpufferKollision:
-            text = "Kollision beim Zugriff auf Kesto.INI (3)";
-            break;
-        case kStatusRingpufferInaktiv:
-            text = "Ringbuffer nicht aktiv (4)";
-            break;
-        case kStatusRingpufferFehlt:
-            text = "Ringbufferverwaltung nicht eingerichtet (5)";
-            break;
+        case kStatusRingpufferZugriff: id = IDS_RINGPUFFER_ZUGRIFF_2; break;
+        case kStatusRingpufferKollision: id = IDS_RINGPUFFER_KOLLISION_INI_3; break;
+        case kStatusRingpufferInaktiv: id = IDS_RINGPUFFER_INAKTIV; break;
+        case kStatusRingpufferFehlt: id = IDS_RINGPUFFER_FEHLT; break;
         default:
             return GetSpeicherStatusText(code);
     }
-    return CString(text) + "\nPath:<" + ringpufferPfad + ">";
+    return DokumentText(id) + "\nPath:<" + ringpufferPfad + ">";
 }
 
 // ---- opening ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "common/ProgramFolders.h"
 #include "document/AnsichtZugang.h"
+#include "document/DokumentTexte.h"
 #include "document/EditDoc.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
@@ -36,6 +37,7 @@ CString DruckPdfPfad(const CEdit_Doc& doc) {
 
 }  // namespace
 
+
 void CEdit_Doc::OnDrucken() {
     CVuqView* view = GetVuqView();
     const AnsichtZugang& zugang = GetAnsichtZugang();
@@ -49,7 +51,7 @@ void CEdit_Doc::OnDrucken() {
     }
     CWaitCursor warten;
     if (!zugang.druckeSeite(*view, dialog.GetPrinter())) {
-        AfxMessageBox("Drucken des Musters nicht m\xF6glich!", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(DokumentText(IDS_DRUCKEN_NICHT_MOEGLICH), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bars/film/ZahlDialog.h"
+#include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/ausrichtung/AusrichtungDlg.h"
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 #include "dialogs/bearbeiten/MusterPruefenDlg.h"
@@ -24,6 +25,7 @@
 #include "dialogs/korrektur/KorrekturResources.h"
 #include "dialogs/layout/HilfslinienDlg.h"
 #include "dialogs/macros/MakroResources.h"
+#include "dialogs/musterkopf/MusterkopfDlg.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
 #include "dialogs/nadeln/NadelnAusblendenDlg.h"
@@ -31,7 +33,10 @@
 #include "dialogs/randart/RandartErweitertResources.h"
 #include "dialogs/rapport/RapportMusterDlg.h"
 #include "dialogs/ringbuffer/RingbufferResources.h"
+#include "dialogs/runpara/RunParaDlg.h"
+#include "dialogs/runpara/SonderstichParaDlg.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
+#include "dialogs/startende/StartEndpunktDlg.h"
 #include "dialogs/stichart/StichartResources.h"
 #include "dialogs/stichlaenge/StichlaengenResources.h"
 #include "dialogs/stickablauf/StickAblaufDlg.h"
@@ -40,11 +45,14 @@
 #include "dialogs/textpara/TextParaDialog.h"
 #include "dialogs/textvorlage/TextvorlageSpeichernDlg.h"
 #include "dialogs/transform/DehnenDrehenDlg.h"
+#include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "dialogs/versticksequenz/VerstickSequenzResources.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
 #include "shell/shell/SprachauswahlDlg.h"
 #include "vektor/GroesseDlg.h"
 #include "views/kalibrierung/MonitorSkalierungDlg.h"
+#include "views/kopieren/BausteinKopierenDlg.h"
+#include "views/schablone/TextImportDlg.h"
 #include "views/werkzeug/WerkzeugResources.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/Menu.h"
@@ -109,6 +117,14 @@ void Dialoge(HINSTANCE modul, std::vector<TabellenZeile>& zeilen) {
 
 void TrageAlleDialogeEin() {
     AddAboutResources();
+    AddAnfangszustandResources();
+    AddBausteinKopierenResources();
+    AddMusterkopfResources();
+    AddRunParaResources();
+    AddSonderstichResources();
+    AddStartEndResources();
+    AddTextImportResource();
+    AddVerimoResources();
     AddAusrichtungResources();
     AddDateiSuchenResources();
     AddEinfacheEinstellungenResources();

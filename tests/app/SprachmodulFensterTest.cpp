@@ -7,23 +7,33 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "SprachTabellen.h"
 #include "app/ParaBarRegistry.h"
+#include "dialogs/musterkopf/MusterkopfDlg.h"
+#include "dialogs/runpara/SonderstichParaDlg.h"
+#include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 #include "shell/shell/SprachauswahlDlg.h"
+#include "views/kopieren/BausteinKopierenDlg.h"
+#include "views/schablone/TextImportDlg.h"
 
 namespace progtest {
 namespace {
@@ -99,6 +109,49 @@ std::set<std::string> WidgetTexte(QWidget* seite) {
     return texte;
 }
 
+// The shown texts of a dialog's labels, buttons and group boxes that do not
+// fit their control: a label's wrapped lines higher or wider than it, a
+// button's text wider than its face, a box's title wider than its frame.
+std::vector<std::string> AbgeschnitteneTexte(QWidget* fenster) {
+    std::vector<std::string> texte;
+    const auto ohne = [](const QString& t) { return QString(t).remove('&'); };
+    for (QLabel* l : fenster->findChildren<QLabel*>()) {
+        const QString text = ohne(l->text());
+        if (!l->isVisibleTo(fenster) || text.isEmpty() || !l->pixmap().isNull()) {
+            continue;
+        }
+        const QRect platz = l->contentsRect();
+        const QRect noetig = l->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 10000),
+                                                             l->wordWrap() ? int(Qt::TextWordWrap) : 0, text);
+        if (noetig.width() > platz.width() || noetig.height() > platz.height()) {
+            texte.push_back(gdi::ToAnsi(text));
+        }
+    }
+    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
+        const QString text = ohne(b->text());
+        if (!b->isVisibleTo(fenster) || text.isEmpty()) {
+            continue;
+        }
+        int noetig = b->fontMetrics().horizontalAdvance(text);
+        if (qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr) {
+            noetig += b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                      b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        } else {
+            noetig += 4;  // the face's frame
+        }
+        if (noetig > b->width()) {
+            texte.push_back(gdi::ToAnsi(text));
+        }
+    }
+    for (QGroupBox* g : fenster->findChildren<QGroupBox*>()) {
+        const QString text = ohne(g->title());
+        if (g->isVisibleTo(fenster) && !text.isEmpty() && g->fontMetrics().horizontalAdvance(text) + 8 > g->width()) {
+            texte.push_back(gdi::ToAnsi(text));
+        }
+    }
+    return texte;
+}
+
 void SpeicherBild(QWidget* fenster, const char* name) {
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/sprachen";
     QDir().mkpath(ordner);
@@ -152,6 +205,32 @@ protected:
         Befehl(ID_SPRACHE);
         EXPECT_EQ(script.Remaining(), 0u);
         return angeboten;
+    }
+    // Every text of the template that the table changes shows in English in
+    // the dialog's window, none in German, none cut off; the window pictured.
+    void PruefeEnglisch(QWidget* fenster, UINT vorlage, const char* bild) {
+        const auto englisch = Texte(sprachen::kTabelleDialoge, true);
+        const auto deutsch = Texte(sprachen::kTabelleDialoge, false);
+        QCoreApplication::processEvents();
+        const std::set<std::string> texte = WidgetTexte(fenster);
+        const std::string vorn = std::to_string(vorlage) + ".";
+        int englische = 0;
+        for (const auto& [schluessel, text] : englisch) {
+            if (schluessel.rfind(vorn, 0) != 0 || schluessel.ends_with(".rect") || schluessel.ends_with(".size") ||
+                deutsch.at(schluessel) == text) {
+                continue;
+            }
+            if (schluessel.ends_with(".caption")) {
+                EXPECT_EQ(gdi::ToAnsi(fenster->windowTitle()), text) << bild;
+                continue;
+            }
+            EXPECT_EQ(texte.count(OhneMnemonik(text)), 1u) << bild << " " << schluessel << " \"" << text << "\"";
+            EXPECT_EQ(texte.count(OhneMnemonik(deutsch.at(schluessel))), 0u) << bild << " " << schluessel;
+            ++englische;
+        }
+        EXPECT_GT(englische, 3) << bild;
+        EXPECT_EQ(AbgeschnitteneTexte(fenster), std::vector<std::string>{}) << bild;
+        SpeicherBild(fenster, bild);
     }
     CMainFrame* m_frame = nullptr;
 };
@@ -239,6 +318,125 @@ TEST_F(SprachmodulFensterTest, UnderXEnglishReachesMenusToolTipsMessagesAndThePa
     EXPECT_EQ(MenueLeiste(::GetMenu(m_frame->m_hWnd)),
               std::set<std::string>(deutscheLeiste.begin(), deutscheLeiste.end()));
     EXPECT_STREQ(LoadResourceString(32768), "Erstellt ein neues Muster\nNeu");
+}
+
+// Dialogs whose templates are entered only when they are first opened, each
+// through its own command: every text the table changes shows in English,
+// none in German, and none is cut off by its control.
+TEST_F(SprachmodulFensterTest, UnderXTheDialogsEnteredWhenOpenedReadEnglishAndFitTheirTexts) {
+    m_frame = Starte();
+    ASSERT_NE(m_frame, nullptr);
+    WaehleSprache(1);
+    ASSERT_EQ(m_app->GetLanguage(), 2);
+    const std::string muster = Pfad("Probe.NC");
+    SchreibeMuster(muster);
+    ASSERT_NE(OeffneUeberDialog(*m_frame, muster), nullptr);
+    Idle();
+    struct Fall {
+        const char* bild;
+        std::vector<UINT> vorher;  // the input mode the command needs
+        UINT befehl;
+        UINT vorlage;
+    };
+    const Fall faelle[] = {
+        {"start_end_english.png", {}, 33002, 819},
+        {"design_header_english.png", {}, 32795, 862},
+        {"initial_state_english.png", {}, 32966, 210},
+        {"running_line_parameters_english.png", {kKoordinatenmodus, kEinfuegen, 32826}, 32942, 156},
+    };
+    for (const Fall& fall : faelle) {
+        for (UINT id : fall.vorher) {
+            Befehl(id);
+        }
+        Idle();
+        bool gezeigt = false;
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            PruefeEnglisch(CWnd::FromHandle(hwnd)->GetWidget(), fall.vorlage, fall.bild);
+            gezeigt = true;
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        Befehl(fall.befehl);
+        EXPECT_TRUE(gezeigt) << fall.bild;
+        EXPECT_EQ(script.Remaining(), 0u) << fall.bild;
+    }
+
+    // The design header's message about a head distance out of range: English
+    // from the string table, over the English dialog.
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            CWnd* wnd = CWnd::FromHandle(hwnd);
+            wnd->SetDlgItemText(IDC_MK_KOPFABSTAND, "x");
+            wnd->SendMessage(WM_COMMAND, IDOK, 0);
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        script.AnswerMessageBox(IDOK, "Please enter a head distance of 0 to 6553599.");
+        Befehl(32795);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+
+    // Those the design here does not reach by a command: the special
+    // stitches' and the block copy's modal dialogs, the realistic view's and
+    // the text import's modeless windows.
+    const auto modal = [&](CDialog& dlg, UINT vorlage, const char* bild) {
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            PruefeEnglisch(CWnd::FromHandle(hwnd)->GetWidget(), vorlage, bild);
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << bild;
+        EXPECT_EQ(script.Remaining(), 0u) << bild;
+    };
+    CSonderstichParaDlg sonderstich(m_frame);
+    modal(sonderstich, IDD_SONDERSTICH_PARA, "special_stitch_parameters_english.png");
+    CBausteinKopierenDlg kopieren(m_frame);
+    modal(kopieren, IDD_BAUSTEIN_KOPIEREN, "copy_block_english.png");
+    CVerimoEinstellungDlg verimo;
+    ASSERT_TRUE(verimo.Create(m_frame));
+    verimo.ShowWindow(SW_SHOW);
+    PruefeEnglisch(verimo.GetWidget(), IDD_VERIMO_EINSTELLUNG, "verimo_settings_english.png");
+    verimo.DestroyWindow();
+    CTextImportDlg import;
+    ASSERT_TRUE(import.Create(m_frame));
+    import.ShowWindow(SW_SHOW);
+    PruefeEnglisch(import.GetWidget(), IDD_TEXT_IMPORT, "text_import_english.png");
+    import.DestroyWindow();
+
+    // The display library's standard-colour dialog, from its own tables in
+    // the language the program hands it.
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step dialog;
+        dialog.kind = ui::ModalKind::Dialog;
+        dialog.act = [&](HWND hwnd) {
+            QWidget* fenster = CWnd::FromHandle(hwnd)->GetWidget();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(gdi::ToAnsi(fenster->windowTitle()), "Standard colours");
+            const std::set<std::string> texte = WidgetTexte(fenster);
+            for (const char* text : {"Color table", "Needle table", "Design collections", "Save", "Cancel"}) {
+                EXPECT_EQ(texte.count(text), 1u) << text;
+            }
+            for (const char* text : {"Farbtabelle", "Nadeltabelle", "Speichern", "Abbrechen"}) {
+                EXPECT_EQ(texte.count(text), 0u) << text;
+            }
+            EXPECT_EQ(AbgeschnitteneTexte(fenster), std::vector<std::string>{});
+            SpeicherBild(fenster, "standard_colours_english.png");
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        script.Then(dialog);
+        Befehl(32792);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
 }
 
 TEST_F(SprachmodulFensterTest, TheChosenEnglishHoldsAtTheNextStart) {

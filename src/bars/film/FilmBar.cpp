@@ -204,6 +204,20 @@ void AddFilmBarResources() {
         {kTipNadel, "Nadelwechsel"},
         {kTipGruppe, "Gruppierung"},
         {ID_FILM_BILDGROESSE, "Piktogrammgr\xF6\xDF" "e"},
+        // The context menus' items.
+        {IDS_FILM_MENUE + 0, "Verschieben nach ..."},
+        {IDS_FILM_MENUE + 1, "Nach vorn setzen"},
+        {IDS_FILM_MENUE + 2, "Nach hinten setzen"},
+        {IDS_FILM_MENUE + 3, "Hintereinanderstellen"},
+        {IDS_FILM_MENUE + 4, "Nach Nadeln sortieren"},
+        {IDS_FILM_MENUE + 5, "von links nach rechts"},
+        {IDS_FILM_MENUE + 6, "von rechts nach links"},
+        {IDS_FILM_MENUE + 7, "aus der Mitte"},
+        {IDS_FILM_MENUE + 8, "Bl\xF6" "cke verbinden"},
+        {IDS_FILM_MENUE + 9, "Nach &vorn setzen"},
+        {IDS_FILM_MENUE + 10, "Eins nach v&orn"},
+        {IDS_FILM_MENUE + 11, "Nach &hinten setzen"},
+        {IDS_FILM_MENUE + 12, "Eins nach h&inten"},
     };
     for (const auto& [id, text] : texte) {
         if (LoadResourceString(id).IsEmpty()) {

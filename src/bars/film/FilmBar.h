@@ -35,6 +35,8 @@ constexpr UINT ID_EINS_NACH_HINTEN = 32808;
 
 // The tooltip texts of the strip.
 void AddFilmBarResources();
+// The first of the context menus' item texts (2550 to 2562).
+constexpr UINT IDS_FILM_MENUE = 2550;
 
 class CFilmBar : public CSizingControlBar, public CEdit_View::FilmStreifen {
     DECLARE_DYNAMIC(CFilmBar)

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr UINT kKeinBefehl = 0xFFFFFFFFu;  // a popup or a position past the end
+// The context menus' items in the string table, in the order they are added.
+constexpr UINT kMenueTexte = IDS_FILM_MENUE;
 
 }  // namespace
 
@@ -18,22 +20,22 @@ HMENU CFilmBar::BaueKontextmenue() {
     int eintraege = 0;
     if (m_List.IsDraggingEnabled() && m_List.GetSelCount() > 0) {
         if (IsStickreihenfolge()) {
-            ::AppendMenu(menue, MF_STRING, ID_FILM_VERSCHIEBEN, "Verschieben nach ...");
-            ::AppendMenu(menue, MF_STRING, ID_FILM_NACH_VORN, "Nach vorn setzen");
-            ::AppendMenu(menue, MF_STRING, ID_FILM_NACH_HINTEN, "Nach hinten setzen");
-            ::AppendMenu(menue, MF_STRING, ID_FILM_HINTEREINANDER, "Hintereinanderstellen");
+            ::AppendMenu(menue, MF_STRING, ID_FILM_VERSCHIEBEN, LoadResourceString(kMenueTexte + 0));
+            ::AppendMenu(menue, MF_STRING, ID_FILM_NACH_VORN, LoadResourceString(kMenueTexte + 1));
+            ::AppendMenu(menue, MF_STRING, ID_FILM_NACH_HINTEN, LoadResourceString(kMenueTexte + 2));
+            ::AppendMenu(menue, MF_STRING, ID_FILM_HINTEREINANDER, LoadResourceString(kMenueTexte + 3));
             ::AppendMenu(menue, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenu(menue, MF_STRING, ID_FILM_NACH_NADELN, "Nach Nadeln sortieren");
-            ::AppendMenu(menue, MF_STRING, ID_FILM_LINKS_RECHTS, "von links nach rechts");
-            ::AppendMenu(menue, MF_STRING, ID_FILM_RECHTS_LINKS, "von rechts nach links");
-            ::AppendMenu(menue, MF_STRING, ID_FILM_AUS_DER_MITTE, "aus der Mitte");
+            ::AppendMenu(menue, MF_STRING, ID_FILM_NACH_NADELN, LoadResourceString(kMenueTexte + 4));
+            ::AppendMenu(menue, MF_STRING, ID_FILM_LINKS_RECHTS, LoadResourceString(kMenueTexte + 5));
+            ::AppendMenu(menue, MF_STRING, ID_FILM_RECHTS_LINKS, LoadResourceString(kMenueTexte + 6));
+            ::AppendMenu(menue, MF_STRING, ID_FILM_AUS_DER_MITTE, LoadResourceString(kMenueTexte + 7));
             ::AppendMenu(menue, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenu(menue, MF_STRING, ID_FILM_VERBINDEN, "Bl\xF6" "cke verbinden");
+            ::AppendMenu(menue, MF_STRING, ID_FILM_VERBINDEN, LoadResourceString(kMenueTexte + 8));
         } else {
-            ::AppendMenu(menue, MF_STRING, ID_NACH_VORN_SETZEN, "Nach &vorn setzen");
-            ::AppendMenu(menue, MF_STRING, ID_EINS_NACH_VORN, "Eins nach v&orn");
-            ::AppendMenu(menue, MF_STRING, ID_NACH_HINTEN_SETZEN, "Nach &hinten setzen");
-            ::AppendMenu(menue, MF_STRING, ID_EINS_NACH_HINTEN, "Eins nach h&inten");
+            ::AppendMenu(menue, MF_STRING, ID_NACH_VORN_SETZEN, LoadResourceString(kMenueTexte + 9));
+            ::AppendMenu(menue, MF_STRING, ID_EINS_NACH_VORN, LoadResourceString(kMenueTexte + 10));
+            ::AppendMenu(menue, MF_STRING, ID_NACH_HINTEN_SETZEN, LoadResourceString(kMenueTexte + 11));
+            ::AppendMenu(menue, MF_STRING, ID_EINS_NACH_HINTEN, LoadResourceString(kMenueTexte + 12));
         }
         eintraege = ::GetMenuItemCount(menue);
     }

@@ -25,8 +25,6 @@ namespace {
 constexpr int kArtRunning = 3;
 constexpr int kArtPlattstich = 2;
 constexpr int kArtFlaeche = 1;
-// The file-error box of a set that could not be written.
-constexpr const char* kSchreibfehler = "Die Datei %s konnte nicht geschrieben werden.";
 
 }  // namespace
 
@@ -178,7 +176,7 @@ void CKivoParaEditDlg::OnOK() {
     // A set that could not be written keeps the editor open.
     if (!m_Satz.Save(m_strName)) {
         CString text;
-        text.Format(kSchreibfehler, static_cast<const char*>(GetKivoParaFile(m_strName)));
+        text.Format(LoadResourceString(IDS_KIVO_SCHREIBFEHLER), static_cast<const char*>(GetKivoParaFile(m_strName)));
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

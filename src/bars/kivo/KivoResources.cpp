@@ -27,6 +27,7 @@ const StringResource kTexte[] = {
      "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt"},
     {IDS_KIVO_INVALID_NAME, "Ung\xFCltiger Name !"},
     {IDS_KIVO_PARAMETER, "Parameter"},
+    {IDS_KIVO_SCHREIBFEHLER, "Die Datei %s konnte nicht geschrieben werden."},
 };
 
 constexpr DWORD kSeite = WS_CHILD | WS_CAPTION | DS_CONTROL;

@@ -98,6 +98,7 @@ constexpr UINT IDS_KIVO_EDIT_ENTRY = 1631;  // "-- bearbeiten --"
 constexpr UINT IDS_KIVO_CALC_ERROR = 2214;
 constexpr UINT IDS_KIVO_INVALID_NAME = 33172;
 constexpr UINT IDS_KIVO_PARAMETER = 33254;
+constexpr UINT IDS_KIVO_SCHREIBFEHLER = 2577;  // "Die Datei %s konnte nicht geschrieben werden."
 
 // Button bitmaps of the pages: view reset, zoom mode, pan mode.
 constexpr UINT IDB_KIVO_RESET_VIEW = 1651;

@@ -8,13 +8,12 @@
 #include "dialogs/rapport/RapportVerzeichnisDlg.h"
 #include "document/EditDoc.h"
 #include "model/MaschinenZustand.h"
+#include "model/ProgrammHilfen.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "shell/helpers/StringHelpers.h"
 
 IMPLEMENT_DYNAMIC(CAnfangszustandDlg, CDialog)
-
-void AddAnfangszustandResources();
 
 namespace {
 
@@ -195,15 +194,11 @@ void CAnfangszustandDlg::KoppleKoepfe() {
 
 BOOL CAnfangszustandDlg::OnInitDialog() {
     GetWindowRect(&m_VolleGroesse);
-    const struct {
-        int id;
-        const char* texte[3];
-    } listen[] = {{kTyp, {"Standard", "Cornelly", "Sondermaschine"}},
-                  {kStart, {"F-Kopf", "K-Kopf", "W-Kopf"}},
-                  {kArt, {"Moos", "Kettel", "Wickel"}}};
-    for (const auto& liste : listen) {
-        for (const char* text : liste.texte) {
-            ::SendMessage(GetDlgItem(liste.id)->m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    const int listen[] = {kTyp, kStart, kArt};
+    for (UINT l = 0; l < std::size(listen); ++l) {
+        for (UINT i = 0; i < 3; ++i) {
+            const CString text = LoadResString(IDS_AZ_LISTEN + 3 * l + i);
+            ::SendMessage(GetDlgItem(listen[l])->m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.str().c_str()));
         }
     }
     CDialog::OnInitDialog();

@@ -14,6 +14,12 @@ class CEdit_Doc;
 class CMaschinenZustand;
 
 constexpr UINT IDD_ANFANGSZUSTAND = 210;
+// The entries of the three lists (machine type, start state, embroidery
+// kind), three each, in the program's string table from here on.
+constexpr UINT IDS_AZ_LISTEN = 2510;
+
+// Enters the dialog's template (a language module carries its texts by id).
+void AddAnfangszustandResources();
 
 class CAnfangszustandDlg : public CDialog {
     DECLARE_DYNAMIC(CAnfangszustandDlg)

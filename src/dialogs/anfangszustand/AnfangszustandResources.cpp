@@ -1,3 +1,4 @@
+#include <iterator>
 #include <vector>
 
 #include "dialogs/anfangszustand/AnfangszustandDlg.h"
@@ -75,6 +76,12 @@ void AddAnfangszustandResources() {
     Wert(items, 1381, "Bohrerposition", 1340, short(60 + 5 * kZeile));
     items.push_back({IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "OK", 145, 157, 50, 14});
     items.push_back({IDCANCEL, "BUTTON", kKnopf, "Abbrechen", 203, 157, 50, 14});
-    ui::AddDialogResource(gdi::ModuleHandle(gdi::kProgramModule), IDD_ANFANGSZUSTAND,
+    const HINSTANCE programm = gdi::ModuleHandle(gdi::kProgramModule);
+    ui::AddDialogResource(programm, IDD_ANFANGSZUSTAND,
                           {"Anfangszustand", kModal, 0, 0, 260, 178, "MS Sans Serif", 8, items});
+    static const StringResource kListen[] = {
+        {IDS_AZ_LISTEN, "Standard"}, {IDS_AZ_LISTEN + 1, "Cornelly"}, {IDS_AZ_LISTEN + 2, "Sondermaschine"},
+        {IDS_AZ_LISTEN + 3, "F-Kopf"}, {IDS_AZ_LISTEN + 4, "K-Kopf"}, {IDS_AZ_LISTEN + 5, "W-Kopf"},
+        {IDS_AZ_LISTEN + 6, "Moos"},   {IDS_AZ_LISTEN + 7, "Kettel"}, {IDS_AZ_LISTEN + 8, "Wickel"}};
+    gdi::AddStringResources(programm, kListen, std::size(kListen));
 }

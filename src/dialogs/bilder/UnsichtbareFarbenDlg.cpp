@@ -1,5 +1,6 @@
 #include "dialogs/bilder/UnsichtbareFarbenDlg.h"
 
+#include <iterator>
 #include <string>
 
 #include "common/Farbmodell.h"
@@ -66,6 +67,9 @@ void AddUnsichtbareFarbenResources() {
           {IDC_UF_ALLE_SICHTBAR, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Alle sichtbar", 206, 150, 58, 14},
           {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 206, 180, 58, 14},
           {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 206, 200, 58, 14}}});
+    // The caption of the fill-colour choice.
+    static const StringResource kTitel[] = {{2115, "F\xFCllfarbe ausw\xE4hlen"}};
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTitel, std::size(kTitel));
 }
 
 CUnsichtbareFarbenDlg::CUnsichtbareFarbenDlg(CWnd* parent) : CDialog(IDD_UNSICHTBARE_FARBEN, parent) {
@@ -225,7 +229,7 @@ void CUnsichtbareFarbenDlg::Anordnen() {
         alle->EnableWindow(FALSE);
         muster->ShowWindow(SW_HIDE);
         muster->EnableWindow(FALSE);
-        SetWindowText(LoadResString(2115).IsEmpty() ? CString("F\xFCllfarbe ausw\xE4hlen") : LoadResString(2115));
+        SetWindowText(LoadResString(2115));
         CenterWindow();
         CRect fenster;
         GetWindowRect(&fenster);

@@ -31,6 +31,10 @@ const StringResource kTexte[] = {
      "Es ist <Spiegel vertikal> eingestellt.\nDadurch kann es vorkommen, da\xDF im Makro die "
      "Unterleger \xFC"
      "ber den Deckstichen gestickt werden."},
+    {IDS_MAKRO_NAME_UNGUELTIG, "Der Name <%s> ist als Dateiname nicht erlaubt."},
+    {IDS_MAKRO_ZUGRIFF_VERWEIGERT, "Der Zugriff auf <%s> wurde verweigert."},
+    {IDS_MAKRO_DATENTRAEGER_VOLL, "Der Datentr\xE4ger ist voll: <%s> wurde nicht gespeichert."},
+    {IDS_MAKRO_SPEICHERFEHLER, "Beim Speichern von <%s> ist ein Fehler aufgetreten."},
 };
 
 void AddAuswahl(HINSTANCE program) {

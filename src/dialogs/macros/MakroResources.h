@@ -38,6 +38,11 @@ constexpr int IDC_MS_LISTE = 1103;
 constexpr UINT IDS_MAKRO_LOESCHEN = 2224;
 constexpr UINT IDS_MAKRO_UEBERSCHREIBEN = 2225;
 constexpr UINT IDS_MAKRO_SPIEGEL_VERTIKAL = 2288;
+// A macro file that could not be written ("%s": its name).
+constexpr UINT IDS_MAKRO_NAME_UNGUELTIG = 2565;
+constexpr UINT IDS_MAKRO_ZUGRIFF_VERWEIGERT = 2566;
+constexpr UINT IDS_MAKRO_DATENTRAEGER_VOLL = 2567;
+constexpr UINT IDS_MAKRO_SPEICHERFEHLER = 2568;
 
 // Enters both templates and their texts (again after a reset of the tests).
 void AddMakroResources();

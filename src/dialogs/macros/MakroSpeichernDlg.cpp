@@ -7,6 +7,7 @@
 #include "dialogs/macros/MakroResources.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/MakroDatei.h"
+#include "model/ProgrammHilfen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/core/FileAttributes.h"
@@ -23,16 +24,16 @@ namespace {
 
 // The file error as the user reads it.
 CString DateiFehlerText(const CFileException& error, const CString& name) {
+    UINT id = IDS_MAKRO_SPEICHERFEHLER;
     switch (error.m_cause) {
-        case CFileException::badPath:
-            return "Der Name <" + name + "> ist als Dateiname nicht erlaubt.";
-        case CFileException::accessDenied:
-            return "Der Zugriff auf <" + name + "> wurde verweigert.";
-        case CFileException::diskFull:
-            return "Der Datentr\xE4ger ist voll: <" + name + "> wurde nicht gespeichert.";
-        default:
-            return "Beim Speichern von <" + name + "> ist ein Fehler aufgetreten.";
+        case CFileException::badPath: id = IDS_MAKRO_NAME_UNGUELTIG; break;
+        case CFileException::accessDenied: id = IDS_MAKRO_ZUGRIFF_VERWEIGERT; break;
+        case CFileException::diskFull: id = IDS_MAKRO_DATENTRAEGER_VOLL; break;
+        default: break;
     }
+    CString text;
+    text.Format(LoadResString(id), static_cast<const char*>(name));
+    return text;
 }
 
 }  // namespace

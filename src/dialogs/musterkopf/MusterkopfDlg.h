@@ -13,19 +13,24 @@ constexpr int IDC_MK_STICHE = 1003;
 constexpr int IDC_MK_STARTNADEL = 1004;
 constexpr int IDC_MK_KOPFABSTAND = 1005;
 constexpr int IDC_MK_MINIMALER_STICH = 1006;
+// The messages of a value out of range.
+constexpr UINT IDS_MK_KOPFABSTAND = 2503;
+constexpr UINT IDS_MK_MINIMALER_STICH = 2504;
+
+// Enters the dialog's template and messages (a language module carries
+// their texts by id).
+void AddMusterkopfResources();
 
 class CMusterkopfDlg : public CDialog {
 public:
     explicit CMusterkopfDlg(MusterkopfWerte& werte, CWnd* parent = nullptr);
 
 protected:
-    const ui::DialogResource* GetTemplate() const override;
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
     MusterkopfWerte& m_Werte;
-    mutable ui::DialogResource m_Vorlage;
 };
 
 // Makes the program's design header command open this dialog.

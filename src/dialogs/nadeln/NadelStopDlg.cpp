@@ -1,6 +1,7 @@
 #include "dialogs/nadeln/NadelStopDlg.h"
 
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "model/ProgrammHilfen.h"
@@ -71,6 +72,9 @@ void AddNadelStopResources() {
           {IDC_NS_POPUP, "LISTBOX", kWahlStil, "", 100, 6, 66, 150, 0, true},
           {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 172, 162, 82, 14},
           {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 172, 180, 82, 14}}});
+    // The list's column heads.
+    static const StringResource kSpalten[] = {{2134, "Stichnr."}, {2135, "neu"}, {2136, "bisher"}};
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kSpalten, std::size(kSpalten));
 }
 
 CNadelStopDlg::CNadelStopDlg(CWnd* parent) : CDialog(IDD_NADEL_STOP, parent) { AddNadelStopResources(); }
@@ -127,9 +131,9 @@ void CNadelStopDlg::SpaltenUndListen() {
     m_liste.GetClientRect(&client);
     const int w = client.Width() - GetSystemMetrics(SM_CXVSCROLL);
     m_liste.InsertColumn(0, "#", LVCFMT_RIGHT, 2 * w / 18);
-    m_liste.InsertColumn(1, Text(2134, "Stichnr."), LVCFMT_RIGHT, 4 * w / 18);
-    m_liste.InsertColumn(2, Text(2136, "bisher"), LVCFMT_LEFT, 6 * w / 18);
-    m_liste.InsertColumn(3, Text(2135, "neu"), LVCFMT_LEFT, 6 * w / 18);
+    m_liste.InsertColumn(1, LoadResString(2134), LVCFMT_RIGHT, 4 * w / 18);
+    m_liste.InsertColumn(2, LoadResString(2136), LVCFMT_LEFT, 6 * w / 18);
+    m_liste.InsertColumn(3, LoadResString(2135), LVCFMT_LEFT, 6 * w / 18);
     m_popup.ShowWindow(SW_HIDE);
     WahlFuellen(m_seite);
     WahlFuellen(m_popup);

@@ -38,6 +38,8 @@ int Linien(int n) {
     return std::clamp(n, 1, CRunParaDlg::kMaxLinien);
 }
 
+}  // namespace
+
 void AddRunParaResources() {
     constexpr DWORD kEdit = ES_AUTOHSCROLL | ES_RIGHT | WS_BORDER | WS_TABSTOP;
     constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
@@ -81,8 +83,6 @@ void AddRunParaResources() {
                             {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 183, 122, 60, 14},
                             {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 183, 140, 60, 14}}});
 }
-
-}  // namespace
 
 CRunParaDlg::CRunParaDlg(CWnd* parent) : CDialog(IDD_RUN_PARA, parent) {
     AddRunParaResources();

@@ -24,6 +24,9 @@ constexpr int IDC_RP_ZUFALL_SWING = 1059;
 constexpr int IDC_RP_E_BREITE = 1084;
 constexpr int IDC_RP_E_WINKEL = 1116;
 
+// Enters the dialog's template (a language module carries its texts by id).
+void AddRunParaResources();
+
 class CRunParaDlg : public CDialog {
     DECLARE_DYNAMIC(CRunParaDlg)
     DECLARE_MESSAGE_MAP()

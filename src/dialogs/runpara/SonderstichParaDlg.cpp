@@ -33,6 +33,8 @@ bool IstArt(int art, std::initializer_list<int> arten) {
     return false;
 }
 
+}  // namespace
+
 void AddSonderstichResources() {
     constexpr DWORD kEdit = ES_AUTOHSCROLL | ES_RIGHT | WS_BORDER | WS_TABSTOP;
     constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
@@ -93,8 +95,6 @@ void AddSonderstichResources() {
           {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 168, 118, 72, 16},
           {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 248, 118, 72, 16}}});
 }
-
-}  // namespace
 
 CSonderstichParaDlg::CSonderstichParaDlg(CWnd* parent) : CDialog(IDD_SONDERSTICH_PARA, parent) {
     AddSonderstichResources();

@@ -32,6 +32,9 @@ constexpr int IDC_SP_EINMAL_UEBERSTECHEN = 1059;
 constexpr int IDC_SP_ANDERES_BAND_ZURUECK = 1060;
 constexpr int IDC_SP_MEHR_STICHE = 1875;
 
+// Enters the dialog's template (a language module carries its texts by id).
+void AddSonderstichResources();
+
 class CSonderstichParaDlg : public CDialog {
     DECLARE_DYNAMIC(CSonderstichParaDlg)
     DECLARE_MESSAGE_MAP()

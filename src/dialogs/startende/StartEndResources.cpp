@@ -32,11 +32,12 @@ void AddStartEndResources() {
     Seite(items, 123, "Endpunkt", IDC_SE_ENDE_ORIGINAL, IDC_SE_ENDE_ERSTE, IDC_SE_ENDE_START, "auf Startpunkt");
     const std::vector<DialogItemTemplate> rest = {
         {1614, "STATIC", SS_LEFT, "X:", 7, 123, 10, 8},
-        {IDC_SE_START_X, "EDIT", kEdit | WS_GROUP, "", 18, 121, 35, 12},
-        {1616, "STATIC", SS_LEFT, "mm", 55, 123, 12, 8},
-        {1617, "STATIC", SS_LEFT, "Y:", 68, 123, 10, 8},
-        {IDC_SE_START_Y, "EDIT", kEdit, "", 79, 121, 35, 12},
-        {1619, "STATIC", SS_LEFT, "mm", 116, 123, 12, 8},
+        // The row ends before the end side's column at 123.
+        {IDC_SE_START_X, "EDIT", kEdit | WS_GROUP, "", 18, 121, 32, 12},
+        {1616, "STATIC", SS_LEFT, "mm", 52, 123, 12, 8},
+        {1617, "STATIC", SS_LEFT, "Y:", 64, 123, 10, 8},
+        {IDC_SE_START_Y, "EDIT", kEdit, "", 74, 121, 32, 12},
+        {1619, "STATIC", SS_LEFT, "mm", 108, 123, 12, 8},
         {IDC_SE_ENDNADEL, "BUTTON", kCheck, "Endnadel = Startnadel", 123, 121, 100, 10},
         {IDC_SE_ZUSATZWEG, "BUTTON", kCheck, "Zusatzweg", 123, 135, 60, 10},
         {1610, "STATIC", SS_LEFT, "X:", 123, 150, 10, 8},

@@ -17,8 +17,6 @@ ON_COMMAND(IDC_SE_NEUE_MUSTER, &CStartEndpunktDlg::OnNeueMuster)
 ON_COMMAND(IDC_SE_GELADENE_MUSTER, &CStartEndpunktDlg::OnGeladeneMuster)
 END_MESSAGE_MAP()
 
-void AddStartEndResources();
-
 namespace {
 
 constexpr char kSektion[] = "Einstellungen";

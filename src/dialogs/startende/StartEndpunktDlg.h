@@ -27,6 +27,9 @@ constexpr int IDC_SE_START_Y = 1618;
 constexpr int IDC_SE_NEUE_MUSTER = 1762;
 constexpr int IDC_SE_GELADENE_MUSTER = 1328;
 
+// Enters the dialog's template (a language module carries its texts by id).
+void AddStartEndResources();
+
 class CStartEndpunktDlg : public CDialog {
     DECLARE_DYNAMIC(CStartEndpunktDlg)
     DECLARE_MESSAGE_MAP()

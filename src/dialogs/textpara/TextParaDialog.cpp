@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/ProgrammHilfen.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/WindowStyles.h"
@@ -69,8 +70,9 @@ BOOL CTextParaDialog::OnInitDialog() {
         }
     }
     if (CWnd* uebergang = GetDlgItem(IDC_TP_UEBERGANG)) {
-        for (const char* eintrag : {"automatisch", "Oberl\xE4nge"}) {
-            ::SendMessage(uebergang->m_hWnd, CB_ADDSTRING, 0, LPARAM(eintrag));
+        for (const UINT id : {IDS_TP_UEBERGANG, IDS_TP_UEBERGANG + 1}) {
+            const CString eintrag = LoadResString(id);
+            ::SendMessage(uebergang->m_hWnd, CB_ADDSTRING, 0, LPARAM(eintrag.str().c_str()));
         }
     }
     m_Seiten.SubclassDlgItem(IDC_TP_SEITEN, this);

@@ -92,3 +92,5 @@ private:
 };
 
 void AddTextParaResources();
+// The transition list's two entries in the string table.
+constexpr UINT IDS_TP_UEBERGANG = 2570;

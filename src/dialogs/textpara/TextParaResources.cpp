@@ -1,5 +1,7 @@
 // The templates of the text parameter window and its three pages.
 
+#include <iterator>
+
 #include "dialogs/textpara/TextParaDialog.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/WindowStyles.h"
@@ -87,4 +89,6 @@ void AddTextParaResources() {
     ui::AddDialogResource(program, IDD_TEXT_SEITE_FUELLUNG, Seite({1100, 1096, 1105, 1104}));
     ui::AddDialogResource(program, IDD_TEXT_SEITE_RAND, Seite({1113, 1115, 1731}));
     ui::AddDialogResource(program, IDD_TEXT_SEITE_RANDLINIE, Seite({1112, 1114}));
+    static const StringResource kUebergaenge[] = {{IDS_TP_UEBERGANG, "automatisch"}, {IDS_TP_UEBERGANG + 1, "Oberl\xE4nge"}};
+    gdi::AddStringResources(program, kUebergaenge, std::size(kUebergaenge));
 }

@@ -15,8 +15,6 @@ ON_COMMAND(IDC_VE_STICHE_AB, &CVerimoEinstellungDlg::OnSticheAb)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-void AddVerimoResources();
-
 namespace {
 
 constexpr char kStrichdicke[] = "Strichdicke";

@@ -20,6 +20,9 @@ constexpr int IDC_VE_STICHE_AB = 1600;
 constexpr UINT ID_VERIMO_NEUZEICHNEN = 32869;
 constexpr UINT ID_VERIMO = 33141;
 
+// Enters the dialog's template (a language module carries its texts by id).
+void AddVerimoResources();
+
 class CVerimoEinstellungDlg : public CDialog {
     DECLARE_DYNAMIC(CVerimoEinstellungDlg)
     DECLARE_MESSAGE_MAP()

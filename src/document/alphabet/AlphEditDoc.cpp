@@ -1,5 +1,6 @@
 #include "document/alphabet/AlphEditDoc.h"
 
+#include "document/DokumentTexte.h"
 #include "document/FarbVorgaben.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
@@ -51,10 +52,7 @@ BOOL CAlphEditDoc::OnOpenDocument(LPCTSTR lpszPathName) {
 
 CString CAlphEditDoc::GetSpeichernVerweigertText(const char* pfad) {
     CString text;
-    text.Format(
-        "Das Alphabet \"%s\" kann nicht gespeichert werden: das Dateiformat der Alphabete ist "
-        "hier nicht bekannt. Die \xC4nderungen bleiben erhalten, bis das Fenster geschlossen wird.",
-        pfad != nullptr ? pfad : "");
+    text.Format(DokumentText(IDS_ALPHABET_NICHT_SPEICHERBAR), pfad != nullptr ? pfad : "");
     return text;
 }
 

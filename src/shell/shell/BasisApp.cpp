@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <iterator>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,9 +69,15 @@ bool FokusInEingabefeld() {
 
 }  // namespace
 
+void AddBasisAppTexte() {
+    static const StringResource kTexte[] = {{IDS_ALPHABETVERZEICHNIS_UNGUELTIG, "Das Alphabetverzeichnis ist ung\xFCltig !"}};
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+}
+
 bool CheckNewAlphabetFiles() {
     if (GetPfad(kPfadSchriften).IsEmpty()) {
-        AfxMessageBox("Das Alphabetverzeichnis ist ung\xFCltig !");
+        AddBasisAppTexte();
+        AfxMessageBox(IDS_ALPHABETVERZEICHNIS_UNGUELTIG);
     }
     return false;
 }

@@ -27,6 +27,9 @@ constexpr int kMaxHilfedateiname = 80;
 // ungültig !" when the font data folder is not set; no delivery of new
 // alphabet files exists, so no file is ever accepted: false.
 bool CheckNewAlphabetFiles();
+// The message of the check above, in the program's string table.
+constexpr UINT IDS_ALPHABETVERZEICHNIS_UNGUELTIG = 2502;
+void AddBasisAppTexte();
 
 // The language code of the machine program's "Sprachauswahl" value, or 0
 // for a value outside 0 to 16 (the code then stays as it is).

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "model/ProgrammHilfen.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Resources.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/PaintDC.h"
@@ -28,9 +31,13 @@ constexpr int kVorgabeBreite = 1024;
 constexpr int kSchrittVerkleinern = 400;
 // The drawing layer refuses DIB sections above this many pixels.
 constexpr long long kMaxDibPixel = 1LL << 28;
-constexpr const char* kTextAnlegen = "Bitmap anlegen";
-constexpr const char* kTextKeinSpeicher =
-    "Anlegen der Bitmap nicht m\xF6glich!\nNicht gen\xFCgend Speicher frei!";
+// The error box's title and report when no bitmap can be made, in the
+// string table.
+constexpr UINT IDS_BITMAP_ANLEGEN = 2575;
+constexpr UINT IDS_BITMAP_KEIN_SPEICHER = 1026;
+const StringResource kTexte[] = {
+    {IDS_BITMAP_ANLEGEN, "Bitmap anlegen"},
+    {IDS_BITMAP_KEIN_SPEICHER, "Anlegen der Bitmap nicht m\xF6glich!\nNicht gen\xFCgend Speicher frei!"}};
 
 // The 16 standard colours of the table's first and last eight entries.
 constexpr BYTE kStandardFarben[16][3] = {
@@ -149,6 +156,10 @@ CSize CDIBSectionView::LimitBitmapSize(int width, int height, CSize desktop) {
     return CSize(int(w), int(h));
 }
 
+void AddDibSectionTexte() {
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+}
+
 int CDIBSectionView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CScrollView::OnCreate(lpCreateStruct) == -1) {
         return -1;
@@ -156,7 +167,9 @@ int CDIBSectionView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     CWaitCursor warten;
     if (!CreateBitmap()) {
         if (g_pFehlerMelder != nullptr) {
-            g_pFehlerMelder(kTextAnlegen, kTextKeinSpeicher, "DIBSectionView", 1369);
+            AddDibSectionTexte();
+            g_pFehlerMelder(LoadResString(IDS_BITMAP_ANLEGEN), LoadResString(IDS_BITMAP_KEIN_SPEICHER), "DIBSectionView",
+                            1369);
         }
         return -1;
     }

@@ -116,3 +116,6 @@ private:
     // The temporary context, made when none exists; whether it was made.
     bool EnsureDibDC();
 };
+
+// Enters the error box's texts of a bitmap that cannot be made.
+void AddDibSectionTexte();

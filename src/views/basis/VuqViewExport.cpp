@@ -18,6 +18,7 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/app/CmdUI.h"
 #include "views/basis/DibDC.h"
 #include "views/basis/VuqView.h"
@@ -190,10 +191,12 @@ void CVuqView::OnExportPicture() {
         return;
     }
     const CString ziel = MitBildEndung(dialog.GetPathName());
-    if (::GetFileAttributes(ziel) != INVALID_FILE_ATTRIBUTES &&
-        AfxMessageBox(ziel + " ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?",
-                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-        return;
+    if (::GetFileAttributes(ziel) != INVALID_FILE_ATTRIBUTES) {
+        CString frage;
+        frage.Format(ui::LoadStandardText(ui::StandardText::ReplaceFile), static_cast<const char*>(ziel));
+        if (AfxMessageBox(frage, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+            return;
+        }
     }
     const int fehler = ExportPicture(ziel, dialog.m_nDPI, FALSE);
     if (fehler != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -11,12 +12,17 @@
 
 #include "document/EditDoc.h"
 #include "model/EingabeKontext.h"
+#include "model/ProgrammHilfen.h"
 #include "pictures/DibImage.h"
 #include "platform/gdi/CodePage.h"
+#include "platform/gdi/Resources.h"
 #include "views/basis/VuqView.h"
 
 namespace drucken {
 namespace {
+
+// The scale line of a design printed smaller than it is ("%d": percent).
+constexpr UINT IDS_MASSSTAB = 2576;
 
 // Design units are tenths of a millimetre.
 constexpr double kDruckEinheitenProZoll = 254.0;
@@ -44,6 +50,11 @@ QRect DruckFlaeche(QPaintDevice& seite) {
 }
 
 }  // namespace
+
+void AddMusterDruckTexte() {
+    static const StringResource kTexte[] = {{IDS_MASSSTAB, "Ma\xDF" "stab %d %%"}};
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+}
 
 MusterSeite DruckeMusterSeite(CVuqView& view, QPaintDevice& seite) {
     MusterSeite ergebnis;
@@ -92,8 +103,9 @@ MusterSeite DruckeMusterSeite(CVuqView& view, QPaintDevice& seite) {
     const double faktor = std::min({1.0, platz.width() / breite, platz.height() / hoehe});
     ergebnis.prozent = int(std::floor(faktor * 100.0));
     if (ergebnis.prozent < 100) {
-        char massstab[48] = {};
-        std::snprintf(massstab, sizeof massstab, "Ma\xDF" "stab %d %%", ergebnis.prozent);
+        AddMusterDruckTexte();
+        char massstab[96] = {};
+        std::snprintf(massstab, sizeof massstab, LoadResString(IDS_MASSSTAB).str().c_str(), ergebnis.prozent);
         maler.drawText(QRect(flaeche.left(), flaeche.top() + 2 * zeile, flaeche.width(), zeile),
                        Qt::AlignLeft, gdi::FromAnsi(massstab));
     }

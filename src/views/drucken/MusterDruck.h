@@ -24,4 +24,7 @@ struct MusterSeite {
 // empty or could not be rendered.
 MusterSeite DruckeMusterSeite(CVuqView& view, QPaintDevice& seite);
 
+// Enters the printed page's texts into the program's string table.
+void AddMusterDruckTexte();
+
 }  // namespace drucken

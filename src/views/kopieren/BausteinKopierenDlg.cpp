@@ -31,6 +31,8 @@ CDatenBaustein* AlsDatenBaustein(CObject* objekt) {
     return dynamic_cast<CDatenBaustein*>(objekt);
 }
 
+}  // namespace
+
 void AddBausteinKopierenResources() {
     constexpr DWORD kEdit = ES_AUTOHSCROLL | ES_RIGHT | WS_BORDER | WS_TABSTOP;
     ui::AddDialogResource(gdi::ModuleHandle(gdi::kProgramModule), IDD_BAUSTEIN_KOPIEREN,
@@ -60,8 +62,6 @@ void AddBausteinKopierenResources() {
                             {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 113, 24, 50, 14},
                             {IDOK, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "OK", 113, 41, 50, 14}}});
 }
-
-}  // namespace
 
 CBausteinKopierenDlg::CBausteinKopierenDlg(CWnd* parent) : CDialog(IDD_BAUSTEIN_KOPIEREN, parent) {
     AddBausteinKopierenResources();

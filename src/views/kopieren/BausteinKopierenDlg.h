@@ -23,6 +23,9 @@ constexpr int IDC_BK_FAKTOR_X = 1034;
 constexpr int IDC_BK_FAKTOR_Y = 1035;
 constexpr int IDC_BK_VORSCHAU = 3;
 
+// Enters the dialog's template (a language module carries its texts by id).
+void AddBausteinKopierenResources();
+
 class CBausteinKopierenDlg : public CDialog {
     DECLARE_DYNAMIC(CBausteinKopierenDlg)
     DECLARE_MESSAGE_MAP()

@@ -10,6 +10,8 @@ namespace {
 
 constexpr ULONGLONG kGroessteDatei = 64ULL * 1024 * 1024;
 
+}  // namespace
+
 void AddTextImportResource() {
     static const bool added = [] {
         ui::AddDialogResource(
@@ -37,8 +39,6 @@ void AddTextImportResource() {
     }();
     (void)added;
 }
-
-}  // namespace
 
 IMPLEMENT_DYNAMIC(CTextImportDlg, CDialog)
 

@@ -21,6 +21,9 @@ constexpr int IDC_TI_FORTSCHRITT = 1266;
 // The import command the dialog sends to its owner.
 constexpr UINT kCmdTextImport = 33162;
 
+// Enters the dialog's template (a language module carries its texts by id).
+void AddTextImportResource();
+
 class CTextImportDlg : public CDialog {
     DECLARE_DYNAMIC(CTextImportDlg)
     DECLARE_MESSAGE_MAP()

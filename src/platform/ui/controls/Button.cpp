@@ -185,7 +185,9 @@ HWND CreateButtonControl(const ControlDesc& desc) {
         QPointer<QGroupBox> guard(group);
         return MakeControl(group, desc, [guard, state](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
             if (message == WM_SETTEXT && guard) {
-                guard->setTitle(WithoutMnemonics(reinterpret_cast<const char*>(lParam)));
+                // A group box title takes "&" as its own mnemonic mark: the shown
+                // ampersand doubled.
+                guard->setTitle(WithoutMnemonics(reinterpret_cast<const char*>(lParam)).replace('&', QStringLiteral("&&")));
             } else if (message == WM_GETDLGCODE) {
                 result = DLGC_STATIC;
                 return true;

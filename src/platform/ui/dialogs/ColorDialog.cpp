@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ui/StandardTexts.h"
+
 IMPLEMENT_DYNAMIC(CColorDialog, CDialog)
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int kDefineColours = 719;
 // The colour chooser's controls, in dialog units.
 ui::DialogResource ColourTemplate() {
     ui::DialogResource t;
-    t.caption = "Farben";
+    t.caption = ui::LoadStandardText(ui::StandardText::ColoursTitle);
     t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER;
     t.rect = RECT{0, 0, 150, 110};
     t.faceName = "MS Sans Serif";
@@ -24,15 +26,15 @@ ui::DialogResource ColourTemplate() {
     const DWORD number = ES_NUMBER | WS_BORDER | WS_TABSTOP;
     t.items = {
         {kShown, "STATIC", SS_SUNKEN, "", RECT{7, 7, 60, 40}, 0, false},
-        {kDefineColours, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "&Farben definieren >>", RECT{7, 46, 143, 60}, 0, false},
-        {726, "STATIC", SS_RIGHT, "&Rot:", RECT{68, 9, 95, 17}, 0, true},
+        {kDefineColours, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, ui::LoadStandardText(ui::StandardText::DefineColours), RECT{7, 46, 143, 60}, 0, false},
+        {726, "STATIC", SS_RIGHT, ui::LoadStandardText(ui::StandardText::Red), RECT{68, 9, 95, 17}, 0, true},
         {kRed, "EDIT", number, "", RECT{98, 7, 143, 19}, 0, true},
-        {727, "STATIC", SS_RIGHT, "&Gr\xFCn:", RECT{68, 23, 95, 31}, 0, true},
+        {727, "STATIC", SS_RIGHT, ui::LoadStandardText(ui::StandardText::Green), RECT{68, 23, 95, 31}, 0, true},
         {kGreen, "EDIT", number, "", RECT{98, 21, 143, 33}, 0, true},
-        {728, "STATIC", SS_RIGHT, "Bla&u:", RECT{68, 37, 95, 45}, 0, true},
+        {728, "STATIC", SS_RIGHT, ui::LoadStandardText(ui::StandardText::Blue), RECT{68, 37, 95, 45}, 0, true},
         {kBlue, "EDIT", number, "", RECT{98, 35, 143, 47}, 0, true},
         {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", RECT{7, 89, 57, 103}, 0, false},
-        {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", RECT{61, 89, 111, 103}, 0, false},
+        {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, ui::LoadStandardText(ui::StandardText::Cancel), RECT{61, 89, 111, 103}, 0, false},
     };
     return t;
 }

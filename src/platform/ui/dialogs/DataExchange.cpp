@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs/DataExchange.h"
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/controls/ControlWindow.h"
@@ -14,12 +15,7 @@
 
 namespace {
 
-// The layer's own messages (German, as the program's texts).
-constexpr const char* kEnterInteger = "Bitte geben Sie eine ganze Zahl ein.";
-constexpr const char* kEnterNumber = "Bitte geben Sie eine Zahl ein.";
-constexpr const char* kEnterBetween = "Bitte geben Sie eine Zahl zwischen %s und %s ein.";
-constexpr const char* kEnterAtMost = "Bitte geben Sie nicht mehr als %d Zeichen ein.";
-
+// The layer's own messages are its standard texts (platform/ui/StandardTexts.h).
 void Complain(CDataExchange* pDX, const CString& text) {
     AfxMessageBox(text, MB_ICONEXCLAMATION);
     pDX->Fail();
@@ -66,7 +62,7 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value) {
         if (end == begin || *end != '\0' || errno != 0 || negativeUnsigned ||
             parsed < static_cast<long long>(std::numeric_limits<T>::min()) ||
             parsed > static_cast<long long>(std::numeric_limits<T>::max())) {
-            Complain(pDX, kEnterInteger);
+            Complain(pDX, ui::LoadStandardText(ui::StandardText::EnterInteger));
             return;
         }
         value = static_cast<T>(parsed);
@@ -93,7 +89,7 @@ void ExchangeFloating(CDataExchange* pDX, int nIDC, T& value, int digits) {
         char* end = nullptr;
         const double parsed = std::strtod(begin, &end);
         if (end == begin || *end != '\0' || !std::isfinite(parsed)) {
-            Complain(pDX, kEnterNumber);
+            Complain(pDX, ui::LoadStandardText(ui::StandardText::EnterNumber));
             return;
         }
         value = static_cast<T>(parsed);
@@ -114,7 +110,7 @@ void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, const char* for
     std::snprintf(low, sizeof low, format, minVal);
     std::snprintf(high, sizeof high, format, maxVal);
     CString text;
-    text.Format(kEnterBetween, low, high);
+    text.Format(ui::LoadStandardText(ui::StandardText::EnterBetween), low, high);
     Complain(pDX, text);
 }
 
@@ -335,7 +331,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     }
     if (value.GetLength() > nChars) {
         CString text;
-        text.Format(kEnterAtMost, nChars);
+        text.Format(ui::LoadStandardText(ui::StandardText::EnterAtMost), nChars);
         Complain(pDX, text);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/core/File.h"
 #include "platform/gdi/CodePage.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/controls/ControlWindow.h"
 
@@ -31,23 +32,23 @@ CString FromQtPath(const QString& path) {
 // The chooser's own controls, in dialog units.
 ui::DialogResource ChooserTemplate(bool open, const CString& title) {
     ui::DialogResource t;
-    t.caption = !title.IsEmpty() ? title : CString(open ? "\xD6" "ffnen" : "Speichern unter");
+    t.caption = !title.IsEmpty() ? title : ui::LoadStandardText(open ? ui::StandardText::OpenTitle : ui::StandardText::SaveAsTitle);
     t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER;
     t.rect = RECT{0, 0, 280, 164};
     t.faceName = "MS Sans Serif";
     t.pointSize = 8;
     const DWORD list = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
     t.items = {
-        {stc4, "STATIC", SS_LEFT, "Suchen &in:", RECT{7, 6, 50, 14}, 0, false},
+        {stc4, "STATIC", SS_LEFT, ui::LoadStandardText(ui::StandardText::LookIn), RECT{7, 6, 50, 14}, 0, false},
         {cmb2, "COMBOBOX", CBS_DROPDOWN | WS_TABSTOP, "", RECT{52, 4, 273, 104}, 0, false},
         {lst1, "LISTBOX", list, "", RECT{7, 20, 273, 120}, 0, false},
-        {stc3, "STATIC", SS_LEFT, "Datei&name:", RECT{7, 128, 60, 136}, 0, false},
+        {stc3, "STATIC", SS_LEFT, ui::LoadStandardText(ui::StandardText::FileName), RECT{7, 128, 60, 136}, 0, false},
         {edt1, "EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, "", RECT{62, 126, 212, 138}, 0, false},
-        {stc2, "STATIC", SS_LEFT, "Datei&typ:", RECT{7, 146, 60, 154}, 0, false},
+        {stc2, "STATIC", SS_LEFT, ui::LoadStandardText(ui::StandardText::FileType), RECT{7, 146, 60, 154}, 0, false},
         {cmb1, "COMBOBOX", CBS_DROPDOWNLIST | WS_TABSTOP, "", RECT{62, 144, 212, 244}, 0, false},
-        {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, open ? "\xD6&" "ffnen" : "&Speichern",
+        {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, ui::LoadStandardText(open ? ui::StandardText::OpenButton : ui::StandardText::SaveButton),
          RECT{220, 125, 273, 139}, 0, false},
-        {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", RECT{220, 143, 273, 157}, 0, false},
+        {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, ui::LoadStandardText(ui::StandardText::Cancel), RECT{220, 143, 273, 157}, 0, false},
     };
     return t;
 }
@@ -289,17 +290,23 @@ private:
         const CString path = FromQtPath(chosen.absoluteFilePath());
         const DWORD flags = m_owner.m_ofn.Flags;
         if ((flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) != 0 && !chosen.absoluteDir().exists()) {
-            AfxMessageBox(path + "\nDer Pfad existiert nicht.", MB_ICONEXCLAMATION);
+            CString meldung;
+            meldung.Format(ui::LoadStandardText(ui::StandardText::PathMissing), static_cast<const char*>(path));
+            AfxMessageBox(meldung, MB_ICONEXCLAMATION);
             return;
         }
         if (m_owner.m_bOpenFileDialog && (flags & OFN_FILEMUSTEXIST) != 0 && !chosen.exists()) {
-            AfxMessageBox(path + "\nDatei nicht gefunden.\n\xDC" "berpr\xFC" "fen Sie den Dateinamen.", MB_ICONEXCLAMATION);
+            CString meldung;
+            meldung.Format(ui::LoadStandardText(ui::StandardText::FileMissing), static_cast<const char*>(path));
+            AfxMessageBox(meldung, MB_ICONEXCLAMATION);
             return;
         }
-        if (!m_owner.m_bOpenFileDialog && (flags & OFN_OVERWRITEPROMPT) != 0 && chosen.exists() &&
-            AfxMessageBox(path + " ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?",
-                          MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-            return;
+        if (!m_owner.m_bOpenFileDialog && (flags & OFN_OVERWRITEPROMPT) != 0 && chosen.exists()) {
+            CString frage;
+            frage.Format(ui::LoadStandardText(ui::StandardText::ReplaceFile), static_cast<const char*>(path));
+            if (AfxMessageBox(frage, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+                return;
+            }
         }
         m_owner.m_path = path;
         StorePath(path);

@@ -8,8 +8,10 @@
 #include <QPrinterInfo>
 
 #include "platform/core/File.h"
+#include "platform/gdi/CodePage.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/Wnd.h"
 
@@ -39,8 +41,8 @@ void CPrintDialog::SetOutputFileName(const char* path) {
 INT_PTR CPrintDialog::DoModal() {
     ui::ModalRequest request;
     request.kind = ui::ModalKind::CommonDialog;
-    request.caption = "Drucken";
-    request.text = "Drucken";
+    request.caption = ui::LoadStandardText(ui::StandardText::PrintTitle);
+    request.text = request.caption;
     request.cancelAnswer = IDCANCEL;
     ui::ModalGate gate(request);
     if (gate.AnsweredAtOnce()) {
@@ -48,7 +50,7 @@ INT_PTR CPrintDialog::DoModal() {
     }
     ui::WindowRecord* owner = ui::Lookup(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr);
     auto* dialog = new QPrintDialog(m_printer.get(), owner != nullptr ? owner->widget->window() : nullptr);
-    dialog->setWindowTitle(QStringLiteral("Drucken"));
+    dialog->setWindowTitle(gdi::FromAnsi(request.caption.str().c_str()));
     // The whole design is printed: no selection or page range to choose.
     dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -247,8 +247,9 @@ const ui::DialogResource* CPropertySheet::GetTemplate() const {
             buttons.push_back({ID_APPLY_NOW, uebernehmen.str().c_str(), BS_PUSHBUTTON | WS_DISABLED, true});
         }
     }
+    const CString hilfe = ui::LoadStandardText(ui::StandardText::Help);
     if ((m_psh.dwFlags & PSH_HASHELP) != 0) {
-        buttons.push_back({IDHELP, "Hilfe", BS_PUSHBUTTON, true});
+        buttons.push_back({IDHELP, hilfe.str().c_str(), BS_PUSHBUTTON, true});
     }
     // Right-aligned in a row; Finish stands where Next is.
     int x = width - kMargin - kButtonWidth;
@@ -498,7 +499,7 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case PSM_CANCELTOCLOSE:
-        SetDlgItemText(IDCANCEL, "Schlie\xDF" "en");
+        SetDlgItemText(IDCANCEL, ui::LoadStandardText(ui::StandardText::Close));
         if (CWnd* ok = GetDlgItem(IDOK)) {
             ok->EnableWindow(FALSE);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StandardTexts.h"
 #include "platform/ui/app/IndexPosition.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -15,14 +16,6 @@
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
-
-namespace {
-
-// The name of untitled documents of a template without a document name.
-constexpr const char* kUntitledName = "Unbenannt";
-constexpr const char* kCreateFailedMessage = "Das Dokument konnte nicht angelegt werden.";
-
-}  // namespace
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                            const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
@@ -226,7 +219,7 @@ CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
 CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
     CDocument* doc = CreateNewDocument();
     if (doc == nullptr) {
-        AfxMessageBox(kCreateFailedMessage, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(ui::LoadStandardText(ui::StandardText::CreateFailed), MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
     const BOOL autoDelete = doc->m_bAutoDelete;
@@ -234,7 +227,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
     CFrameWnd* frame = CreateNewFrame(doc, nullptr);
     doc->m_bAutoDelete = autoDelete;
     if (frame == nullptr) {
-        AfxMessageBox(kCreateFailedMessage, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(ui::LoadStandardText(ui::StandardText::CreateFailed), MB_OK | MB_ICONEXCLAMATION);
         delete doc;
         return nullptr;
     }
@@ -259,7 +252,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
 void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument) {
     CString name;
     if (!GetDocString(name, docName) || name.IsEmpty()) {
-        name = kUntitledName;
+        name = ui::LoadStandardText(ui::StandardText::Untitled);  // a template without a document name
     }
     name.AppendFormat("%u", m_nUntitledCount + 1);
     pDocument->SetTitle(name);

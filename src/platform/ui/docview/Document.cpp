@@ -18,13 +18,10 @@ IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 namespace {
 
-// The layer's own questions and messages.
-constexpr const char* kOpenFailedMessage = "Die Datei \"%s\" konnte nicht gelesen werden.";
-constexpr const char* kSaveFailedMessage = "Die Datei \"%s\" konnte nicht gespeichert werden.";
-
-void ReportFileError(const char* format, const CString& path) {
+// The layer's own messages are its standard texts (platform/ui/StandardTexts.h).
+void ReportFileError(ui::StandardText format, const CString& path) {
     CString text;
-    text.Format(format, static_cast<const char*>(path));
+    text.Format(ui::LoadStandardText(format), static_cast<const char*>(path));
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -134,7 +131,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     CFile file;
     CFileException error;
     if (lpszPathName == nullptr || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        ReportFileError(kOpenFailedMessage, lpszPathName != nullptr ? lpszPathName : "");
+        ReportFileError(ui::StandardText::OpenFailed, lpszPathName != nullptr ? lpszPathName : "");
         return FALSE;
     }
     DeleteContents();
@@ -147,7 +144,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     } catch (const CException&) {
         file.Abort();
         DeleteContents();
-        ReportFileError(kOpenFailedMessage, lpszPathName);
+        ReportFileError(ui::StandardText::OpenFailed, lpszPathName);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -158,7 +155,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     CAtomicFile file;
     CFileException error;
     if (lpszPathName == nullptr || !file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite, &error)) {
-        ReportFileError(kSaveFailedMessage, lpszPathName != nullptr ? lpszPathName : "");
+        ReportFileError(ui::StandardText::SaveFailed, lpszPathName != nullptr ? lpszPathName : "");
         return FALSE;
     }
     try {
@@ -168,7 +165,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
         file.Close();
     } catch (const CException&) {
         file.Abort();  // the old file stays as it was
-        ReportFileError(kSaveFailedMessage, lpszPathName);
+        ReportFileError(ui::StandardText::SaveFailed, lpszPathName);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
