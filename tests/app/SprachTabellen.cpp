@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bars/film/FilmBar.h"
 #include "bars/film/ZahlDialog.h"
 #include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/ausrichtung/AusrichtungDlg.h"
@@ -117,6 +118,7 @@ void Dialoge(HINSTANCE modul, std::vector<TabellenZeile>& zeilen) {
 
 void TrageAlleDialogeEin() {
     AddAboutResources();
+    AddFilmBarResources();
     AddAnfangszustandResources();
     AddBausteinKopierenResources();
     AddMusterkopfResources();

@@ -220,7 +220,10 @@ void AddFilmBarResources() {
         {IDS_FILM_MENUE + 12, "Eins nach h&inten"},
     };
     for (const auto& [id, text] : texte) {
-        if (LoadResourceString(id).IsEmpty()) {
+        // The program module's own table, not the current resource handle: a
+        // language module in use must not keep the German defaults out.
+        char vorhanden[2];
+        if (::LoadString(programm, id, vorhanden, int(sizeof(vorhanden))) == 0) {
             gdi::SetStringResource(programm, id, text);
         }
     }
