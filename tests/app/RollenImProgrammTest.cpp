@@ -8,11 +8,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include "../support/ZickzackBlock.h"
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
-#include "model/StichObject.h"
-#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "views/edit/EditView.h"
@@ -33,21 +32,6 @@ protected:
     }
 };
 
-// A block of zigzag stitches under the needle, 60 by 40 units.
-CDatenBaustein* Zickzack(int i) {
-    auto* object = new CStichObject(kObjektStich);
-    object->SetStartpunkt(CFloatVect(0, 0));
-    for (int k = 0; k < 40; ++k) {
-        object->GetStiche().Add(CSFloatVect(float(k) * 1.5F, k % 2 == 0 ? 0.0F : 40.0F, 0));
-    }
-    object->SetModeBits(1);
-    object->UpdateExtent(0);
-    auto* block = new CDatenBaustein(object, CFloatVect(float(i % 10) * 75, float(i / 10) * 55));
-    block->RecalcExtents();
-    block->SetNumber(short(i));
-    return block;
-}
-
 TEST_F(RollenImProgrammTest, UnderXTheWheelScrollsTheDesignAsAFullPassDrawsIt) {
     SchreibeProfil(
         "[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n"
@@ -65,7 +49,7 @@ TEST_F(RollenImProgrammTest, UnderXTheWheelScrollsTheDesignAsAFullPassDrawsIt) {
     auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
     ASSERT_NE(doc, nullptr);
     for (int i = 0; i < 60; ++i) {
-        CDatenBaustein* block = Zickzack(i);
+        CDatenBaustein* block = ZickzackBlock(i, 10);
         doc->GetBausteine().AddTail(block);
         doc->GetStichfolgeListe().AddTail(block);
     }
@@ -88,7 +72,8 @@ TEST_F(RollenImProgrammTest, UnderXTheWheelScrollsTheDesignAsAFullPassDrawsIt) {
         const short richtung = schritt < 6 ? -WHEEL_DELTA : WHEEL_DELTA;
         CPoint mitte(client.Width() / 2, client.Height() / 2);
         view->ClientToScreen(&mitte);
-        view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, WORD(richtung)), MAKELPARAM(mitte.x, mitte.y));
+        view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, WORD(richtung)),
+                          MAKELPARAM(mitte.x, mitte.y));
         view->UpdateWindow();
         QCoreApplication::processEvents();
         ASSERT_NE(view->GetDeviceScrollPosition(), vorher) << "step " << schritt;

@@ -199,8 +199,7 @@ BOOL CDC::ScrollDC(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRg
         // Several rectangles may overlap each other's sources: read from
         // the pixels as they were.
         const QImage before = surface->copy();
-        const gdi::PixelAccess from =
-            gdi::PixelAccess::Reading(before, m_impl->SurfaceBottomUp());
+        const gdi::PixelAccess from = gdi::PixelAccess::Reading(before, m_impl->SurfaceBottomUp());
         for (const QRect& rect : moved) {
             for (int y = rect.top(); y <= rect.bottom(); ++y) {
                 for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -220,10 +219,9 @@ BOOL CDC::ScrollDC(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRg
     }
     if (lpRectUpdate != nullptr) {
         const QRect box = update.boundingRect();
-        *lpRectUpdate = update.isEmpty()
-                            ? RECT{0, 0, 0, 0}
-                            : RECT{box.left(), box.top(), box.left() + box.width(),
-                                   box.top() + box.height()};
+        *lpRectUpdate = update.isEmpty() ? RECT{0, 0, 0, 0}
+                                         : RECT{box.left(), box.top(), box.left() + box.width(),
+                                                box.top() + box.height()};
     }
     return TRUE;
 }

@@ -13,6 +13,7 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -283,142 +284,53 @@ bool Rasterizer::StorePen(Draw&& draw) {
     }
 }
 
-template <class Store>
-void SolidThinLine(QPoint from, QPoint to, const QRect& bounds, Store&& store) {
-    const int64_t dx = int64_t(to.x()) - from.x();
-    const int64_t dy = int64_t(to.y()) - from.y();
-    const int64_t adx = dx < 0 ? -dx : dx;
-    const int64_t ady = dy < 0 ? -dy : dy;
-    const bool xMajor = adx >= ady;
-    const int64_t steps = xMajor ? adx : ady;
-    if (steps == 0 || bounds.isEmpty()) {
-        return;
-    }
-    const int64_t major0 = xMajor ? from.x() : from.y();
-    const int64_t dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int64_t lo = xMajor ? bounds.left() : bounds.top();
-    const int64_t hi = xMajor ? bounds.right() : bounds.bottom();
-    int64_t first = dir > 0 ? lo - major0 : major0 - hi;
-    int64_t last = dir > 0 ? hi - major0 : major0 - lo;
-    if (first < 0) {
-        first = 0;
-    }
-    if (last > steps - 1) {
-        last = steps - 1;
-    }
-    if (first > last) {
-        return;
-    }
-    // As in ThinLine: the minor coordinate carried as quotient and
-    // remainder of (2 i minor + steps) / (2 steps).
-    const int64_t minor = xMajor ? dy : dx;
-    const int64_t den = 2 * steps;
-    int64_t q = 0;
-    int64_t r = steps;
-    if (first > 0) {
-        const int64_t num = 2 * first * minor + steps;
-        q = num / den;
-        r = num % den;
-        if (r < 0) {
-            r += den;
-            --q;
+namespace detail {
+
+// The walk of a one-pixel line from `from` towards `to`: one step a pixel
+// along the major axis, the minor offset of step i being
+// floor((2 i minor + steps) / (2 steps)) (the exact line, halves towards
+// positive infinity), carried from step to step as quotient and remainder.
+// Only steps first..last can be inside the bounds' range of the major axis.
+struct LineWalk {
+    LineWalk(QPoint from, QPoint to, const QRect& bounds) {
+        const int64_t dx = int64_t(to.x()) - from.x();
+        const int64_t dy = int64_t(to.y()) - from.y();
+        const int64_t adx = dx < 0 ? -dx : dx;
+        const int64_t ady = dy < 0 ? -dy : dy;
+        xMajor = adx >= ady;
+        steps = xMajor ? adx : ady;
+        if (steps == 0) {
+            return;
         }
-    }
-    const int64_t inc = 2 * minor;
-    const int minorLo = xMajor ? bounds.top() : bounds.left();
-    const int minorHi = xMajor ? bounds.bottom() : bounds.right();
-    int m = int((xMajor ? from.y() : from.x()) + q);
-    int major = int(major0 + dir * first);
-    const int end = int(major0 + dir * (last + 1));
-    const int step = int(dir);
-    for (; major != end; major += step) {
-        if (m >= minorLo && m <= minorHi) {
-            if (xMajor) {
-                store(major, m);
-            } else {
-                store(m, major);
+        major0 = xMajor ? from.x() : from.y();
+        minor0 = xMajor ? from.y() : from.x();
+        dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        const int64_t lo = xMajor ? bounds.left() : bounds.top();
+        const int64_t hi = xMajor ? bounds.right() : bounds.bottom();  // inclusive
+        first = std::max<int64_t>(dir > 0 ? lo - major0 : major0 - hi, 0);
+        last = std::min<int64_t>(dir > 0 ? hi - major0 : major0 - lo, steps - 1);
+        if (bounds.isEmpty() || first > last) {
+            first = 1;
+            last = 0;
+            return;
+        }
+        const int64_t minor = xMajor ? dy : dx;
+        den = 2 * steps;
+        inc = 2 * minor;  // |inc| <= den: one correction a step keeps 0 <= r < den
+        q = 0;
+        r = steps;
+        if (first > 0) {
+            const int64_t num = 2 * first * minor + steps;
+            q = num / den;
+            r = num % den;
+            if (r < 0) {
+                r += den;
+                --q;
             }
         }
-        r += inc;
-        if (r >= den) {
-            r -= den;
-            ++m;
-        } else if (r < 0) {
-            r += den;
-            --m;
-        }
     }
-}
-
-template <class Visit>
-void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Visit&& visit) {
-    const int64_t dx = int64_t(to.x()) - from.x();
-    const int64_t dy = int64_t(to.y()) - from.y();
-    const int64_t adx = dx < 0 ? -dx : dx;
-    const int64_t ady = dy < 0 ? -dy : dy;
-    const bool xMajor = adx >= ady;
-    const int64_t steps = xMajor ? adx : ady;
-    if (steps == 0) {
-        return;
-    }
-    // Only the steps whose major coordinate falls inside the bounds can be
-    // visible; the minor coordinate is checked per pixel.
-    const int64_t major0 = xMajor ? from.x() : from.y();
-    const int64_t dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int64_t lo = xMajor ? bounds.left() : bounds.top();
-    const int64_t hi = xMajor ? bounds.right() : bounds.bottom();  // inclusive
-    int64_t first = dir > 0 ? lo - major0 : major0 - hi;
-    int64_t last = dir > 0 ? hi - major0 : major0 - lo;
-    if (first < 0) {
-        first = 0;
-    }
-    if (last > steps - 1) {
-        last = steps - 1;
-    }
-    if (bounds.isEmpty() || first > last) {
-        style.Advance(steps);
-        return;
-    }
-    style.Advance(first);
-    // The minor offset of step i is RoundHalfUp(i * minor, steps), that is
-    // floor((2 i minor + steps) / (2 steps)); it is carried from step to
-    // step as quotient and remainder instead of divided out at each pixel.
-    const int64_t minor = xMajor ? dy : dx;
-    const int64_t den = 2 * steps;
-    int64_t q = 0;
-    int64_t r = steps;
-    if (first > 0) {
-        const int64_t num = 2 * first * minor + steps;
-        q = num / den;
-        r = num % den;
-        if (r < 0) {
-            r += den;
-            --q;
-        }
-    }
-    // |2 minor| <= den: one correction a step keeps 0 <= r < den.
-    const int64_t inc = 2 * minor;
-    const bool solid = style.Solid();
-    const int64_t left = bounds.left();
-    const int64_t right = bounds.right();
-    const int64_t top = bounds.top();
-    const int64_t bottom = bounds.bottom();
-    for (int64_t i = first; i <= last; ++i) {
-        int64_t x;
-        int64_t y;
-        if (xMajor) {
-            x = from.x() + dir * i;
-            y = from.y() + q;
-        } else {
-            y = from.y() + dir * i;
-            x = from.x() + q;
-        }
-        if (x >= left && x <= right && y >= top && y <= bottom) {
-            visit(int(x), int(y), solid || style.On());
-        }
-        if (!solid) {
-            style.Advance(1);
-        }
+    bool Empty() const { return first > last; }
+    void Step() {
         r += inc;
         if (r >= den) {
             r -= den;
@@ -428,7 +340,79 @@ void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Vis
             --q;
         }
     }
-    style.Advance(steps - 1 - last);
+
+    bool xMajor = true;
+    int64_t steps = 0;
+    int64_t major0 = 0;
+    int64_t minor0 = 0;
+    int64_t dir = 1;
+    int64_t first = 1;
+    int64_t last = 0;
+    int64_t den = 1;
+    int64_t inc = 0;
+    int64_t q = 0;
+    int64_t r = 0;
+};
+
+}  // namespace detail
+
+template <class Store>
+void SolidThinLine(QPoint from, QPoint to, const QRect& bounds, Store&& store) {
+    detail::LineWalk walk(from, to, bounds);
+    if (walk.steps == 0 || walk.Empty()) {
+        return;
+    }
+    const bool xMajor = walk.xMajor;
+    const int minorLo = xMajor ? bounds.top() : bounds.left();
+    const int minorHi = xMajor ? bounds.bottom() : bounds.right();
+    const int step = int(walk.dir);
+    const int end = int(walk.major0 + walk.dir * (walk.last + 1));
+    int major = int(walk.major0 + walk.dir * walk.first);
+    // The major coordinate stays inside the bounds: only the minor one is
+    // tested.
+    for (; major != end; major += step) {
+        const int m = int(walk.minor0 + walk.q);
+        if (m >= minorLo && m <= minorHi) {
+            if (xMajor) {
+                store(major, m);
+            } else {
+                store(m, major);
+            }
+        }
+        walk.Step();
+    }
+}
+
+template <class Visit>
+void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Visit&& visit) {
+    detail::LineWalk walk(from, to, bounds);
+    if (walk.steps == 0) {
+        return;
+    }
+    if (walk.Empty()) {
+        style.Advance(walk.steps);
+        return;
+    }
+    style.Advance(walk.first);
+    const bool solid = style.Solid();
+    const int64_t left = bounds.left();
+    const int64_t right = bounds.right();
+    const int64_t top = bounds.top();
+    const int64_t bottom = bounds.bottom();
+    for (int64_t i = walk.first; i <= walk.last; ++i) {
+        const int64_t major = walk.major0 + walk.dir * i;
+        const int64_t minor = walk.minor0 + walk.q;
+        const int64_t x = walk.xMajor ? major : minor;
+        const int64_t y = walk.xMajor ? minor : major;
+        if (x >= left && x <= right && y >= top && y <= bottom) {
+            visit(int(x), int(y), solid || style.On());
+        }
+        if (!solid) {
+            style.Advance(1);
+        }
+        walk.Step();
+    }
+    style.Advance(walk.steps - 1 - walk.last);
 }
 
 }  // namespace gdi

@@ -19,17 +19,6 @@
 
 namespace {
 
-BITMAPINFO DibKopf(int width, int height, WORD bitCount) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = bitCount;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 // The surfaces a pass may draw into: device bitmaps of 32, 24 and 1 bits,
 // bottom-up DIB sections of 24 and 16 bits (the off-screen bitmap's).
 enum class Art { Bitmap32, Bitmap24, Mono, Dib24, Dib16 };
@@ -54,11 +43,15 @@ struct Flaeche {
     Flaeche(Art art, int width, int height) : w(width), h(height) {
         dc.CreateCompatibleDC(nullptr);
         if (art == Art::Dib24 || art == Art::Dib16) {
-            const BITMAPINFO info = DibKopf(width, height, art == Art::Dib24 ? 24 : 16);
+            const BITMAPINFO info = SectionHeader(width, height, art == Art::Dib24 ? 24 : 16);
             void* bits = nullptr;
-            bitmap.Attach(CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+            bitmap.Attach(
+                CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         } else {
-            bitmap.CreateBitmap(width, height, 1, art == Art::Bitmap32 ? 32 : art == Art::Bitmap24 ? 24 : 1,
+            bitmap.CreateBitmap(width, height, 1,
+                                art == Art::Bitmap32   ? 32
+                                : art == Art::Bitmap24 ? 24
+                                                       : 1,
                                 nullptr);
         }
         dc.SelectObject(&bitmap);
@@ -117,9 +110,9 @@ TEST(RowStore, SolidThinLinesCoverThePixelsOfTheStyledWalk) {
         });
         std::vector<QPoint> kurz;
         gdi::SolidThinLine(von, nach, grenzen, [&](int x, int y) { kurz.emplace_back(x, y); });
-        ASSERT_EQ(kurz, allgemein) << "line " << von.x() << "," << von.y() << " to " << nach.x() << ","
-                                   << nach.y() << " in " << grenzen.x() << "," << grenzen.y() << " "
-                                   << grenzen.width() << "x" << grenzen.height();
+        ASSERT_EQ(kurz, allgemein) << "line " << von.x() << "," << von.y() << " to " << nach.x()
+                                   << "," << nach.y() << " in " << grenzen.x() << "," << grenzen.y()
+                                   << " " << grenzen.width() << "x" << grenzen.height();
     }
 }
 
@@ -187,7 +180,7 @@ TEST(RowStore, ScrollDCMovesThePixelsAndReportsTheUncoveredPart) {
         int dy;
         bool innen;  // scroll and clip rectangles inside the image
     };
-    const Fall faelle[] = {{5, 3, false}, {-7, 2, false}, {0, -4, false}, {3, 0, true},
+    const Fall faelle[] = {{5, 3, false},  {-7, 2, false}, {0, -4, false}, {3, 0, true},
                            {-2, -6, true}, {0, 0, false},  {40, 0, false}};
     for (Art art : kArten) {
         for (const Fall& f : faelle) {
@@ -206,8 +199,9 @@ TEST(RowStore, ScrollDCMovesThePixelsAndReportsTheUncoveredPart) {
                 for (int x = 0; x < 30; ++x) {
                     const CPoint von(x - f.dx, y - f.dy);
                     const bool ziel = bereich.PtInRect(CPoint(x, y));
-                    const COLORREF soll = ziel && bereich.PtInRect(von) ? vorher[size_t(von.y * 30 + von.x)]
-                                                                         : vorher[size_t(y * 30 + x)];
+                    const COLORREF soll = ziel && bereich.PtInRect(von)
+                                              ? vorher[size_t(von.y * 30 + von.x)]
+                                              : vorher[size_t(y * 30 + x)];
                     ASSERT_EQ(nachher[size_t(y * 30 + x)], soll)
                         << Name(art) << " by " << f.dx << "," << f.dy << " at " << x << "," << y;
                     const bool frei = ziel && !bereich.PtInRect(von);

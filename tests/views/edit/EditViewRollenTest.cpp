@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ZickzackBlock.h"
 #include "EditViewUmgebung.h"
-#include "model/StichObject.h"
 
 namespace views_test {
 namespace {
@@ -22,24 +22,6 @@ public:
     int paesse = 0;
 };
 
-// A block of short zigzag stitches, 60 by 40 units, at its place in a grid
-// of eight blocks to a row.
-CDatenBaustein* Zickzack(int i) {
-    auto* object = new CStichObject(kObjektStich);
-    object->SetStartpunkt(CFloatVect(0, 0));
-    for (int k = 0; k < 40; ++k) {
-        object->GetStiche().Add(CSFloatVect(float(k) * 1.5F, k % 2 == 0 ? 0.0F : 40.0F, 0));
-    }
-    // Stitched with the needle on, as a calculated object keeps it: a
-    // block that a pass passes over without drawing hands this on.
-    object->SetModeBits(1);
-    object->UpdateExtent(0);
-    auto* block = new CDatenBaustein(object, CFloatVect(float(i % 8) * 75, float(i / 8) * 55));
-    block->RecalcExtents();
-    block->SetNumber(short(i));
-    return block;
-}
-
 class EditViewRollenTest : public AnsichtUmgebung {
 protected:
     void SetUp() override {
@@ -51,7 +33,7 @@ protected:
         CVuqView::SetCalibration(CSize(40, 40));
         doc.m_bAutoDelete = FALSE;
         for (int i = 0; i < 48; ++i) {
-            CDatenBaustein* block = Zickzack(i);
+            CDatenBaustein* block = ZickzackBlock(i, 8);
             doc.GetBausteine().AddTail(block);
             doc.GetStichfolgeListe().AddTail(block);
         }
@@ -83,7 +65,8 @@ TEST_F(EditViewRollenTest, ScrolledStripsShowWhatAFullPassShows) {
         const char* name;
         int rasterStil;  // 0 no grid, 1 crosses, 2 lines
     };
-    for (const Fall f : {Fall{"no grid", 0}, Fall{"grid of crosses", 1}, Fall{"grid of lines", 2}}) {
+    for (const Fall f :
+         {Fall{"no grid", 0}, Fall{"grid of crosses", 1}, Fall{"grid of lines", 2}}) {
         auto* view = new ZaehlView();
         ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
         EditRaster raster;
@@ -120,8 +103,8 @@ TEST_F(EditViewRollenTest, ScrolledStripsShowWhatAFullPassShows) {
             ASSERT_EQ(gerollt.size(), voll.size());
             for (size_t i = 0; i < voll.size(); ++i) {
                 ASSERT_EQ(gerollt[i], voll[i])
-                    << f.name << ", step " << schritt << ": pixel " << i % size_t(client.Width()) << ","
-                    << i / size_t(client.Width());
+                    << f.name << ", step " << schritt << ": pixel " << i % size_t(client.Width())
+                    << "," << i / size_t(client.Width());
             }
         }
         EXPECT_GE(umzuege, 3) << f.name;
