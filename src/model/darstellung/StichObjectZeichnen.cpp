@@ -30,8 +30,9 @@ constexpr int kModusUmgebung = 3;
 constexpr int kKeinVorheriger = 0x1;
 constexpr int kKeinNaechster = 0x2;
 
+// Every stitch of a pass goes through here: RoundToInt's own steps, inline.
 POINT Punkt(CFloatVect p) {
-    return POINT{RoundToInt(p.x), RoundToInt(p.y)};
+    return POINT{RoundHalfAwayFromZero(p.x), RoundHalfAwayFromZero(p.y)};
 }
 
 CFloatVect Vect(POINT p) {

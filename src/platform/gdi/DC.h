@@ -281,6 +281,14 @@ public:
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                     int nSrcWidth, int nSrcHeight, DWORD dwRop);
     BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
+    // Moves the pixels of the scroll rectangle (logical; null: the whole
+    // image) by dx, dy device pixels. Only pixels inside the clip rectangle
+    // (logical; null: the whole image) and the context's clip region are
+    // read or written. The part of the scroll rectangle within the clip
+    // that received no pixel is the update area: its region and bounding
+    // rectangle, both in device pixels, go to the two optional outputs.
+    BOOL ScrollDC(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* pRgnUpdate,
+                  LPRECT lpRectUpdate);
 
     // --- clipping (region kinds: NULLREGION, SIMPLEREGION, COMPLEXREGION) --
     int IntersectClipRect(int x1, int y1, int x2, int y2);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +27,8 @@ public:
         }
     }
     bool IsNull() const { return m_style == BS_NULL; }
+    // One colour over every pixel.
+    bool IsSolid() const { return m_style != BS_HATCHED; }
     uint32_t At(int x, int y) const {
         if (m_style == BS_HATCHED && !gdi::HatchCovers(m_hatch, x, y)) {
             return m_background;
@@ -52,6 +55,17 @@ void PatFill(const CDC::Impl& impl, const QRect& area, const BrushData& brush, D
         return;
     }
     const QRegion clip = impl.EffectiveClip() & area;
+    if (rop == PATCOPY && pattern.IsSolid()) {
+        // The background fills of every drawing pass: the destination
+        // does not count, so whole rows are stored.
+        const uint32_t color = pattern.At(0, 0);
+        for (const QRect& rect : clip) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                pixels.FillRow(y, rect.left(), rect.right(), color);
+            }
+        }
+        return;
+    }
     for (const QRect& rect : clip) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -72,7 +86,23 @@ void CopyRows(const gdi::PixelAccess& source, gdi::PixelAccess& dest, const QRec
         if (dest32 && source.Format() == QImage::Format_BGR888) {
             const uchar* from = source.Row(y + dy) + 3 * (rect.left() + dx);
             auto* to = reinterpret_cast<uint32_t*>(dest.Row(y)) + rect.left();
-            for (int i = 0; i < rect.width(); ++i, from += 3) {
+            const int width = rect.width();
+            int i = 0;
+            // Four pixels from three little-endian words: blue, green, red
+            // bytes in a row are already the low three bytes of a pixel.
+            for (; i + 4 <= width; i += 4, from += 12) {
+                uint32_t a;
+                uint32_t b;
+                uint32_t c;
+                std::memcpy(&a, from, 4);
+                std::memcpy(&b, from + 4, 4);
+                std::memcpy(&c, from + 8, 4);
+                to[i] = 0xFF000000u | (a & 0xFFFFFFu);
+                to[i + 1] = 0xFF000000u | (a >> 24) | ((b & 0xFFFFu) << 8);
+                to[i + 2] = 0xFF000000u | (b >> 16) | ((c & 0xFFu) << 16);
+                to[i + 3] = 0xFF000000u | (c >> 8);
+            }
+            for (; i < width; ++i, from += 3) {
                 to[i] =
                     0xFF000000u | (uint32_t(from[2]) << 16) | (uint32_t(from[1]) << 8) | from[0];
             }
@@ -81,6 +111,23 @@ void CopyRows(const gdi::PixelAccess& source, gdi::PixelAccess& dest, const QRec
         for (int x = rect.left(); x <= rect.right(); ++x) {
             dest.Write(x, y, source.Read(x + dx, y + dy));
         }
+    }
+}
+
+// Bytes of one pixel for a whole-byte format, 0 for a monochrome image.
+int BytesPerPixel(QImage::Format format) {
+    switch (format) {
+        case QImage::Format_RGB888:
+        case QImage::Format_BGR888:
+            return 3;
+        case QImage::Format_RGB555:
+            return 2;
+        case QImage::Format_Indexed8:
+            return 1;
+        case QImage::Format_Mono:
+            return 0;
+        default:
+            return 4;
     }
 }
 
@@ -112,6 +159,71 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     }
     PatFill(*m_impl, m_impl->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom),
             *brush, PATCOPY);
+}
+
+BOOL CDC::ScrollDC(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* pRgnUpdate,
+                   LPRECT lpRectUpdate) {
+    QImage* surface = m_impl->Surface();
+    if (surface == nullptr) {
+        return FALSE;
+    }
+    const auto device = [&](LPCRECT rect) {
+        return rect == nullptr
+                   ? m_impl->SurfaceRect()
+                   : m_impl->DeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+    };
+    const QRegion clip = m_impl->EffectiveClip() & device(lpRectClip);
+    const QRegion source = clip & device(lpRectScroll);
+    const QRegion moved = source.translated(dx, dy) & clip;
+    gdi::PixelAccess pixels(*surface, m_impl->SurfaceBottomUp());
+    const int bytes = BytesPerPixel(surface->format());
+    if (moved.rectCount() == 1 && bytes > 0) {
+        // One rectangle: rows in the order that reads each source row
+        // before it is overwritten, each row moved as bytes.
+        const QRect rect = moved.boundingRect();
+        const size_t length = size_t(rect.width()) * size_t(bytes);
+        const auto row = [&](int y) {
+            std::memmove(pixels.Row(y) + qsizetype(rect.left()) * bytes,
+                         pixels.Row(y - dy) + qsizetype(rect.left() - dx) * bytes, length);
+        };
+        if (dy > 0) {
+            for (int y = rect.bottom(); y >= rect.top(); --y) {
+                row(y);
+            }
+        } else {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                row(y);
+            }
+        }
+    } else if (!moved.isEmpty()) {
+        // Several rectangles may overlap each other's sources: read from
+        // the pixels as they were.
+        const QImage before = surface->copy();
+        const gdi::PixelAccess from = gdi::PixelAccess::Reading(before, m_impl->SurfaceBottomUp());
+        for (const QRect& rect : moved) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    pixels.Write(x, y, from.Read(x - dx, y - dy));
+                }
+            }
+        }
+    }
+    const QRegion update = source - moved;
+    if (pRgnUpdate != nullptr) {
+        if (pRgnUpdate->m_hObject == nullptr) {
+            pRgnUpdate->CreateRectRgn(0, 0, 0, 0);
+        }
+        if (const auto region = gdi::Lookup<RegionData>(pRgnUpdate->m_hObject)) {
+            region->m_region = update;
+        }
+    }
+    if (lpRectUpdate != nullptr) {
+        const QRect box = update.boundingRect();
+        *lpRectUpdate = update.isEmpty() ? RECT{0, 0, 0, 0}
+                                         : RECT{box.left(), box.top(), box.left() + box.width(),
+                                                box.top() + box.height()};
+    }
+    return TRUE;
 }
 
 BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {

@@ -121,6 +121,15 @@ void DrawPolyline(const CDC::Impl& impl, const std::vector<QPoint>& points) {
     gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     if (drawing.pen.thin) {
         gdi::LineStyle style(drawing.pen.runs);
+        // Stitches are drawn this way by the hundred thousand: solid pen
+        // pixels stored straight into the surface's format.
+        if (style.Solid() && rasterizer.StorePen([&](auto store) {
+                for (size_t i = 0; i + 1 < points.size(); ++i) {
+                    gdi::SolidThinLine(points[i], points[i + 1], rasterizer.ClipBounds(), store);
+                }
+            })) {
+            return;
+        }
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             gdi::ThinLine(
                 points[i], points[i + 1], rasterizer.ClipBounds(), style,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gdi {
 
@@ -165,45 +166,50 @@ uint8_t PixelAccess::NearestIndex(uint32_t rgb) {
     return bestIndex;
 }
 
-void PixelAccess::Write(int x, int y, uint32_t rgb) {
+void PixelAccess::FillRow(int y, int left, int right, uint32_t rgb) {
+    if (left > right) {
+        return;
+    }
     uchar* line = m_bits + y * m_stride;
+    const size_t count = size_t(right - left) + 1;
     switch (m_format) {
-        case QImage::Format_RGB888: {
-            uchar* p = line + 3 * x;
-            p[0] = uchar(rgb >> 16);
-            p[1] = uchar(rgb >> 8);
-            p[2] = uchar(rgb);
-            break;
-        }
+        case QImage::Format_RGB888:
         case QImage::Format_BGR888: {
-            uchar* p = line + 3 * x;
-            p[0] = uchar(rgb);
-            p[1] = uchar(rgb >> 8);
-            p[2] = uchar(rgb >> 16);
-            break;
-        }
-        case QImage::Format_RGB555: {
-            const uint32_t v =
-                (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) | ((rgb >> 3) & 0x1F);
-            line[2 * x] = uchar(v);
-            line[2 * x + 1] = uchar(v >> 8);
-            break;
-        }
-        case QImage::Format_Indexed8:
-            line[x] = NearestIndex(rgb & 0xFFFFFF);
-            break;
-        case QImage::Format_Mono: {
-            const uchar bit = uchar(0x80 >> (x & 7));
-            if (NearestMono(rgb) != 0) {
-                line[x >> 3] |= bit;
-            } else {
-                line[x >> 3] &= uchar(~bit);
+            // One pixel written as Write writes it, then copied along in
+            // doubling blocks.
+            Write(left, y, rgb);
+            uchar* start = line + 3 * size_t(left);
+            const size_t total = 3 * count;
+            size_t done = 3;
+            while (done < total) {
+                const size_t chunk = std::min(done, total - done);
+                std::memcpy(start + done, start, chunk);
+                done += chunk;
             }
             break;
         }
-        default:
-            reinterpret_cast<uint32_t*>(line)[x] = 0xFF000000u | (rgb & 0xFFFFFF);
+        case QImage::Format_RGB555: {
+            Write(left, y, rgb);
+            const uint16_t word = uint16_t(line[2 * left] | (line[2 * left + 1] << 8));
+            for (int x = left + 1; x <= right; ++x) {
+                line[2 * x] = uchar(word);
+                line[2 * x + 1] = uchar(word >> 8);
+            }
             break;
+        }
+        case QImage::Format_Indexed8:
+            std::memset(line + left, NearestIndex(rgb & 0xFFFFFF), count);
+            break;
+        case QImage::Format_Mono:
+            for (int x = left; x <= right; ++x) {
+                Write(x, y, rgb);
+            }
+            break;
+        default: {
+            auto* words = reinterpret_cast<uint32_t*>(line);
+            std::fill(words + left, words + right + 1, 0xFF000000u | (rgb & 0xFFFFFF));
+            break;
+        }
     }
 }
 
@@ -413,6 +419,12 @@ Rasterizer::Rasterizer(QImage& surface, const QRegion& clip, const PaintSource& 
     for (const QRect& rect : clip) {
         m_clipRects.push_back(rect);
     }
+    m_left = m_clipBounds.left();
+    m_top = m_clipBounds.top();
+    m_right = m_clipBounds.right();
+    m_bottom = m_clipBounds.bottom();
+    m_storesPen = source.rop2 == R2_COPYPEN;
+    m_penStored = m_pixels.IsMono() ? NearestMono(source.pen) : source.pen & 0xFFFFFF;
 }
 
 bool Rasterizer::Visible(int x, int y) const {
@@ -430,7 +442,7 @@ bool Rasterizer::Visible(int x, int y) const {
     return false;
 }
 
-void Rasterizer::Plot(int x, int y, uint8_t label) {
+void Rasterizer::PlotLabel(int x, int y, uint8_t label) {
     if (label != kNone && Visible(x, y)) {
         Paint(x, y, label);
     }
@@ -512,6 +524,10 @@ void Rasterizer::Paint(int x, int y, uint8_t label) {
     }
     if (m_pixels.IsMono()) {
         color = NearestMono(color);
+    }
+    if (m_source.rop2 == R2_COPYPEN) {
+        m_pixels.Write(x, y, color);
+        return;
     }
     m_pixels.Write(x, y, ApplyRop2(m_source.rop2, color, m_pixels.Read(x, y)));
 }

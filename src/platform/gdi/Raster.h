@@ -13,7 +13,9 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -47,9 +49,14 @@ public:
     static PixelAccess Reading(const QImage& image, bool bottomUp = false);
     uint32_t Read(int x, int y) const;
     void Write(int x, int y, uint32_t rgb);
+    // Writes pixels [left, right] of row y with one colour, as Write would
+    // pixel by pixel, but a row at a time.
+    void FillRow(int y, int left, int right, uint32_t rgb);
     bool IsMono() const { return m_format == QImage::Format_Mono; }
     // The bytes of device row y.
     uchar* Row(int y) const { return m_bits + y * m_stride; }
+    // From one device row to the next, in bytes (negative bottom-up).
+    qsizetype Stride() const { return m_stride; }
     QImage::Format Format() const { return m_format; }
 
 private:
@@ -89,6 +96,8 @@ class LineStyle {
 public:
     LineStyle() = default;  // solid
     explicit LineStyle(std::vector<int> runs);
+    // A solid style is on everywhere; a line walks it without counting.
+    bool Solid() const { return m_runs.empty(); }
     bool On() const;
     void Advance(int64_t pixels);
 
@@ -106,6 +115,12 @@ private:
 // line covers the same pixels in either direction.
 template <class Visit>
 void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Visit&& visit);
+
+// The pixels of ThinLine for a solid style, each handed to store(x, y): the
+// same pixels, walked with no style and no test of the major coordinate,
+// which the walk keeps inside the bounds.
+template <class Store>
+void SolidThinLine(QPoint from, QPoint to, const QRect& bounds, Store&& store);
 
 // Labels the pixels inside the polygons. Pixel x, y stands at the point
 // x, y, the point one-pixel lines pass through, so an outline drawn with
@@ -152,12 +167,30 @@ public:
                bool bottomUp = false);
     const QRect& ClipBounds() const { return m_clipBounds; }
     bool Visible(int x, int y) const;
-    void Plot(int x, int y, uint8_t label);
+    // The pixels of one-pixel lines: a plain store of the pen's colour
+    // through a rectangular clip needs neither the destination nor the
+    // label's rules.
+    void Plot(int x, int y, uint8_t label) {
+        if (label == kPen && m_storesPen && m_clipRects.size() == 1) {
+            if (x >= m_left && x <= m_right && y >= m_top && y <= m_bottom) {
+                m_pixels.Write(x, y, m_penStored);
+            }
+            return;
+        }
+        PlotLabel(x, y, label);
+    }
+    // When the pen's pixels are plain stores through a rectangular clip:
+    // calls draw(store) with a store(x, y) for the surface's format, which
+    // paints pixel x, y (inside the clip bounds) with the pen, and returns
+    // true. Otherwise returns false without calling draw.
+    template <class Draw>
+    bool StorePen(Draw&& draw);
     // Paints pixels [left, right] of row y that are inside the clip.
     void PaintSpan(int y, int left, int right, uint8_t label);
     void Apply(const Mask& mask);
 
 private:
+    void PlotLabel(int x, int y, uint8_t label);
     void Paint(int x, int y, uint8_t label);
     // Whether painting `label` is a plain store of the pen's colour into
     // 32-bit pixels, so a span can be filled as a run of words.
@@ -166,71 +199,220 @@ private:
     PixelAccess m_pixels;
     std::vector<QRect> m_clipRects;
     QRect m_clipBounds;
+    int m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;  // the clip bounds, inclusive
     PaintSource m_source;
+    bool m_storesPen = false;  // R2_COPYPEN: the pen's colour replaces the pixel
+    uint32_t m_penStored = 0;
 };
 
-// --- template definitions ---------------------------------------------------
+// --- inline and template definitions ---------------------------------------
+
+inline void PixelAccess::Write(int x, int y, uint32_t rgb) {
+    uchar* line = m_bits + y * m_stride;
+    switch (m_format) {
+        case QImage::Format_RGB888: {
+            uchar* p = line + 3 * x;
+            p[0] = uchar(rgb >> 16);
+            p[1] = uchar(rgb >> 8);
+            p[2] = uchar(rgb);
+            break;
+        }
+        case QImage::Format_BGR888: {
+            uchar* p = line + 3 * x;
+            p[0] = uchar(rgb);
+            p[1] = uchar(rgb >> 8);
+            p[2] = uchar(rgb >> 16);
+            break;
+        }
+        case QImage::Format_RGB555: {
+            const uint32_t v =
+                (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) | ((rgb >> 3) & 0x1F);
+            line[2 * x] = uchar(v);
+            line[2 * x + 1] = uchar(v >> 8);
+            break;
+        }
+        case QImage::Format_Indexed8:
+            line[x] = NearestIndex(rgb & 0xFFFFFF);
+            break;
+        case QImage::Format_Mono: {
+            const uchar bit = uchar(0x80 >> (x & 7));
+            if (NearestMono(rgb) != 0) {
+                line[x >> 3] |= bit;
+            } else {
+                line[x >> 3] &= uchar(~bit);
+            }
+            break;
+        }
+        default:
+            reinterpret_cast<uint32_t*>(line)[x] = 0xFF000000u | (rgb & 0xFFFFFF);
+            break;
+    }
+}
+
+template <class Draw>
+bool Rasterizer::StorePen(Draw&& draw) {
+    if (!m_storesPen || m_clipRects.size() != 1) {
+        return false;
+    }
+    uchar* const bits = m_pixels.Row(0);
+    const qsizetype stride = m_pixels.Stride();
+    const uint32_t c = m_penStored;
+    switch (m_pixels.Format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied: {
+            const uint32_t word = 0xFF000000u | c;
+            draw([=](int x, int y) { reinterpret_cast<uint32_t*>(bits + y * stride)[x] = word; });
+            return true;
+        }
+        case QImage::Format_BGR888:
+        case QImage::Format_RGB888: {
+            const bool bgr = m_pixels.Format() == QImage::Format_BGR888;
+            // The first two bytes as one little-endian word, then the third.
+            const uint16_t low = uint16_t(bgr ? (c & 0xFFFF) : (((c >> 16) & 0xFF) | (c & 0xFF00)));
+            const uchar high = uchar(bgr ? c >> 16 : c);
+            draw([=](int x, int y) {
+                uchar* p = bits + y * stride + 3 * qsizetype(x);
+                std::memcpy(p, &low, 2);
+                p[2] = high;
+            });
+            return true;
+        }
+        default:
+            draw([this](int x, int y) { m_pixels.Write(x, y, m_penStored); });
+            return true;
+    }
+}
 
 namespace detail {
-// floor((2 * num + den) / (2 * den)) for den > 0: num / den rounded half up.
-inline int64_t RoundHalfUp(int64_t num, int64_t den) {
-    const int64_t n = 2 * num + den;
-    const int64_t d = 2 * den;
-    int64_t q = n / d;
-    if ((n % d) != 0 && n < 0) {
-        --q;
+
+// The walk of a one-pixel line from `from` towards `to`: one step a pixel
+// along the major axis, the minor offset of step i being
+// floor((2 i minor + steps) / (2 steps)) (the exact line, halves towards
+// positive infinity), carried from step to step as quotient and remainder.
+// Only steps first..last can be inside the bounds' range of the major axis.
+struct LineWalk {
+    LineWalk(QPoint from, QPoint to, const QRect& bounds) {
+        const int64_t dx = int64_t(to.x()) - from.x();
+        const int64_t dy = int64_t(to.y()) - from.y();
+        const int64_t adx = dx < 0 ? -dx : dx;
+        const int64_t ady = dy < 0 ? -dy : dy;
+        xMajor = adx >= ady;
+        steps = xMajor ? adx : ady;
+        if (steps == 0) {
+            return;
+        }
+        major0 = xMajor ? from.x() : from.y();
+        minor0 = xMajor ? from.y() : from.x();
+        dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        const int64_t lo = xMajor ? bounds.left() : bounds.top();
+        const int64_t hi = xMajor ? bounds.right() : bounds.bottom();  // inclusive
+        first = std::max<int64_t>(dir > 0 ? lo - major0 : major0 - hi, 0);
+        last = std::min<int64_t>(dir > 0 ? hi - major0 : major0 - lo, steps - 1);
+        if (bounds.isEmpty() || first > last) {
+            first = 1;
+            last = 0;
+            return;
+        }
+        const int64_t minor = xMajor ? dy : dx;
+        den = 2 * steps;
+        inc = 2 * minor;  // |inc| <= den: one correction a step keeps 0 <= r < den
+        q = 0;
+        r = steps;
+        if (first > 0) {
+            const int64_t num = 2 * first * minor + steps;
+            q = num / den;
+            r = num % den;
+            if (r < 0) {
+                r += den;
+                --q;
+            }
+        }
     }
-    return q;
-}
+    bool Empty() const { return first > last; }
+    void Step() {
+        r += inc;
+        if (r >= den) {
+            r -= den;
+            ++q;
+        } else if (r < 0) {
+            r += den;
+            --q;
+        }
+    }
+
+    bool xMajor = true;
+    int64_t steps = 0;
+    int64_t major0 = 0;
+    int64_t minor0 = 0;
+    int64_t dir = 1;
+    int64_t first = 1;
+    int64_t last = 0;
+    int64_t den = 1;
+    int64_t inc = 0;
+    int64_t q = 0;
+    int64_t r = 0;
+};
+
 }  // namespace detail
+
+template <class Store>
+void SolidThinLine(QPoint from, QPoint to, const QRect& bounds, Store&& store) {
+    detail::LineWalk walk(from, to, bounds);
+    if (walk.steps == 0 || walk.Empty()) {
+        return;
+    }
+    const bool xMajor = walk.xMajor;
+    const int minorLo = xMajor ? bounds.top() : bounds.left();
+    const int minorHi = xMajor ? bounds.bottom() : bounds.right();
+    const int step = int(walk.dir);
+    const int end = int(walk.major0 + walk.dir * (walk.last + 1));
+    int major = int(walk.major0 + walk.dir * walk.first);
+    // The major coordinate stays inside the bounds: only the minor one is
+    // tested.
+    for (; major != end; major += step) {
+        const int m = int(walk.minor0 + walk.q);
+        if (m >= minorLo && m <= minorHi) {
+            if (xMajor) {
+                store(major, m);
+            } else {
+                store(m, major);
+            }
+        }
+        walk.Step();
+    }
+}
 
 template <class Visit>
 void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Visit&& visit) {
-    const int64_t dx = int64_t(to.x()) - from.x();
-    const int64_t dy = int64_t(to.y()) - from.y();
-    const int64_t adx = dx < 0 ? -dx : dx;
-    const int64_t ady = dy < 0 ? -dy : dy;
-    const bool xMajor = adx >= ady;
-    const int64_t steps = xMajor ? adx : ady;
-    if (steps == 0) {
+    detail::LineWalk walk(from, to, bounds);
+    if (walk.steps == 0) {
         return;
     }
-    // Only the steps whose major coordinate falls inside the bounds can be
-    // visible; the minor coordinate is checked per pixel.
-    const int64_t major0 = xMajor ? from.x() : from.y();
-    const int64_t dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int64_t lo = xMajor ? bounds.left() : bounds.top();
-    const int64_t hi = xMajor ? bounds.right() : bounds.bottom();  // inclusive
-    int64_t first = dir > 0 ? lo - major0 : major0 - hi;
-    int64_t last = dir > 0 ? hi - major0 : major0 - lo;
-    if (first < 0) {
-        first = 0;
-    }
-    if (last > steps - 1) {
-        last = steps - 1;
-    }
-    if (bounds.isEmpty() || first > last) {
-        style.Advance(steps);
+    if (walk.Empty()) {
+        style.Advance(walk.steps);
         return;
     }
-    style.Advance(first);
-    for (int64_t i = first; i <= last; ++i) {
-        int64_t x;
-        int64_t y;
-        if (xMajor) {
-            x = from.x() + dir * i;
-            y = from.y() + detail::RoundHalfUp(i * dy, adx);
-        } else {
-            y = from.y() + dir * i;
-            x = from.x() + detail::RoundHalfUp(i * dx, ady);
+    style.Advance(walk.first);
+    const bool solid = style.Solid();
+    const int64_t left = bounds.left();
+    const int64_t right = bounds.right();
+    const int64_t top = bounds.top();
+    const int64_t bottom = bounds.bottom();
+    for (int64_t i = walk.first; i <= walk.last; ++i) {
+        const int64_t major = walk.major0 + walk.dir * i;
+        const int64_t minor = walk.minor0 + walk.q;
+        const int64_t x = walk.xMajor ? major : minor;
+        const int64_t y = walk.xMajor ? minor : major;
+        if (x >= left && x <= right && y >= top && y <= bottom) {
+            visit(int(x), int(y), solid || style.On());
         }
-        if (x >= bounds.left() && x <= bounds.right() && y >= bounds.top() &&
-            y <= bounds.bottom()) {
-            visit(int(x), int(y), style.On());
+        if (!solid) {
+            style.Advance(1);
         }
-        style.Advance(1);
+        walk.Step();
     }
-    style.Advance(steps - 1 - last);
+    style.Advance(walk.steps - 1 - walk.last);
 }
 
 }  // namespace gdi

@@ -339,9 +339,7 @@ void CDIBSectionView::RenderDirty() {
 void CDIBSectionView::MoveImageWindow() {
     const int stepX = std::min(m_nBitmapWidth / 2, m_rcImage.Width() - m_rcVisible.Width());
     const int stepY = std::min(m_nBitmapHeight / 2, m_rcImage.Height() - m_rcVisible.Height());
-    // Scroll space and bitmap pixels coincide at viewport origin (0, 0).
-    m_pDibDC->SetViewportOrg(0, 0);
-    m_pDibDC->FillSolidRect(0, 0, m_nBitmapWidth, m_nBitmapHeight, m_crBackground);
+    const CRect alt = m_rcImage;
     // Each loop stops when a clamp leaves it no room to move.
     while (m_rcVisible.top < m_rcImage.top && stepY > 0) {
         m_rcImage.top = std::max(m_rcImage.top - stepY, m_nMinY);
@@ -377,8 +375,52 @@ void CDIBSectionView::MoveImageWindow() {
         m_rcImage.top = std::clamp(m_rcVisible.top, m_nMinY, std::max(m_nMinY, m_nMaxY - m_nBitmapHeight));
         m_rcImage.bottom = m_rcImage.top + m_nBitmapHeight;
     }
-    m_rcDirty = m_rcImage;
-    RenderDirty();
+    KeepSharedPart(alt);
+}
+
+void CDIBSectionView::KeepSharedPart(const CRect& alt) {
+    // Scroll space and bitmap pixels coincide at viewport origin (0, 0).
+    m_pDibDC->SetViewportOrg(0, 0);
+    const CRect bitmap(0, 0, m_nBitmapWidth, m_nBitmapHeight);
+    CRect gemeinsam;
+    gemeinsam.IntersectRect(&alt, &m_rcImage);
+    CRect schonFaellig;
+    schonFaellig.IntersectRect(&m_rcDirty, &gemeinsam);
+    const bool faellig = m_bRenderPending && !m_rcDirty.IsRectEmpty();
+    if (gemeinsam.IsRectEmpty() || (faellig && schonFaellig.EqualRect(&gemeinsam))) {
+        // Nothing of the old window stays valid: all of it is rendered.
+        m_pDibDC->FillSolidRect(&bitmap, m_crBackground);
+        m_rcDirty = m_rcImage;
+        RenderDirty();
+        return;
+    }
+    // What both windows show moves to its new place in the bitmap; only the
+    // strips that the old window did not cover are rendered, each clipped
+    // to itself. Drawing is the same pixel for pixel whatever the clip, so
+    // the bitmap ends as a full render would leave it.
+    m_pDibDC->ScrollDC(alt.left - m_rcImage.left, alt.top - m_rcImage.top, &bitmap, &bitmap,
+                       nullptr, nullptr);
+    const CRect& neu = m_rcImage;
+    const CRect streifen[4] = {
+        CRect(neu.left, neu.top, neu.right, gemeinsam.top),
+        CRect(neu.left, gemeinsam.bottom, neu.right, neu.bottom),
+        CRect(neu.left, gemeinsam.top, gemeinsam.left, gemeinsam.bottom),
+        CRect(gemeinsam.right, gemeinsam.top, neu.right, gemeinsam.bottom),
+    };
+    for (const CRect& s : streifen) {
+        if (s.IsRectEmpty()) {
+            continue;
+        }
+        CRect pixel = s;
+        pixel.OffsetRect(-neu.left, -neu.top);
+        m_pDibDC->SetViewportOrg(0, 0);
+        m_pDibDC->FillSolidRect(&pixel, m_crBackground);
+        m_rcDirty = s;
+        RenderDirty();
+    }
+    // A pending invalidation still holds for what the windows share.
+    m_rcDirty = schonFaellig;
+    m_bRenderPending = faellig && !schonFaellig.IsRectEmpty();
 }
 
 void CDIBSectionView::PaintFromDIB(CDC* paintDC) {

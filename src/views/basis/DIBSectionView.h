@@ -111,6 +111,9 @@ private:
     bool GrowBitmapToClient();
     // Moves the bitmap's window until it holds the visible rectangle.
     void MoveImageWindow();
+    // After the window moved from `alt`: keeps the pixels both windows
+    // share and renders the rest.
+    void KeepSharedPart(const CRect& alt);
     // OnDraw into the bitmap, clipped to the dirty rectangle.
     void RenderDirty();
     // The temporary context, made when none exists; whether it was made.

@@ -410,8 +410,12 @@ void CEdit_View::DrawRaster(CDC* dc) {
     GeraeteModus geraet(dc);
     dc->SetROP2(R2_COPYPEN);
     auto punkt = [&](int px, int py) { dc->SetPixel(px, py, Kontrastfarbe(dc->GetPixel(px, py))); };
-    for (int i = c.left / tx - 1; i <= c.right / tx; ++i) {
-        for (int j = c.top / ty + 1; j <= c.bottom / ty - 1; ++j) {
+    // One grid step beyond the clip box on every side: a point just outside
+    // it may reach into it with its arms, and a partial redraw (a changed
+    // block, the strip uncovered by scrolling) must show the points a full
+    // pass shows there.
+    for (int i = c.left / tx - 1; i <= c.right / tx + 1; ++i) {
+        for (int j = c.top / ty - 1; j <= c.bottom / ty + 1; ++j) {
             const int x = i * tx;
             const int y = j * ty;
             const CPoint p = Geraetepunkt(x, y, wOrg, wExt, vOrg, vExt);

@@ -14,21 +14,10 @@
 
 namespace {
 
-BITMAPINFO Header(int width, int height, WORD bitCount) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = bitCount;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 // A memory context with a DIB section selected.
 struct Section {
     Section(int width, int height, WORD bitCount) {
-        const BITMAPINFO info = Header(width, height, bitCount);
+        const BITMAPINFO info = SectionHeader(width, height, bitCount);
         dc.CreateCompatibleDC(nullptr);
         bitmap.Attach(CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         dc.SelectObject(&bitmap);
@@ -102,7 +91,7 @@ TEST(DibSection, EightAndSixteenBitSectionsKeepTheirLayout) {
         BITMAPINFO info;
         RGBQUAD more[255];
     } table{};
-    table.info = Header(5, 2, 8);
+    table.info = SectionHeader(5, 2, 8);
     table.info.bmiColors[0] = {0, 0, 0, 0};
     table.more[0] = {0, 0, 255, 0};  // entry 1: red
     table.more[1] = {255, 0, 0, 0};  // entry 2: blue
@@ -126,12 +115,12 @@ TEST(DibSection, BadHeadersAreRefused) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     void* bits = reinterpret_cast<void*>(1);
-    BITMAPINFO info = Header(10, 10, 12);
+    BITMAPINFO info = SectionHeader(10, 10, 12);
     EXPECT_EQ(CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     EXPECT_EQ(bits, nullptr);
-    info = Header(0, 10, 24);
+    info = SectionHeader(0, 10, 24);
     EXPECT_EQ(CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
-    info = Header(1 << 15, 1 << 15, 24);
+    info = SectionHeader(1 << 15, 1 << 15, 24);
     EXPECT_EQ(CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
 }
 
@@ -141,7 +130,7 @@ TEST(DibSection, FourBitPicturesBecomeDeviceBitmapsAndStretchOntoAContext) {
         BITMAPINFO info;
         RGBQUAD more[5];
     } picture{};
-    picture.info = Header(3, 2, 4);
+    picture.info = SectionHeader(3, 2, 4);
     picture.info.bmiHeader.biClrUsed = 6;
     picture.info.bmiColors[0] = {0, 0, 0, 0};
     picture.more[0] = {255, 255, 255, 0};
@@ -168,7 +157,7 @@ TEST(DibSection, FourBitPicturesBecomeDeviceBitmapsAndStretchOntoAContext) {
     EXPECT_EQ(canvas.At(0, 0), RGB(192, 192, 192));
 
     std::vector<uint8_t> out(2 * 12);
-    BITMAPINFO query = Header(3, 2, 24);
+    BITMAPINFO query = SectionHeader(3, 2, 24);
     EXPECT_EQ(GetDIBits(screen.GetSafeHdc(), device, 0, 2, out.data(), &query, DIB_RGB_COLORS), 2);
     EXPECT_EQ(out[0], 255);       // bottom row, first pixel: white
     EXPECT_EQ(out[12 + 0], 192);  // top row: light grey
@@ -176,7 +165,7 @@ TEST(DibSection, FourBitPicturesBecomeDeviceBitmapsAndStretchOntoAContext) {
 
 TEST(DibSection, SetDIBitsToDeviceCopiesTheGivenScanLinesUnscaled) {
     // 2 x 3 bottom-up 32-bit picture, given as its two lower scan lines.
-    BITMAPINFO info = Header(2, 3, 32);
+    BITMAPINFO info = SectionHeader(2, 3, 32);
     const uint8_t lines[16] = {0, 0,   255, 0, 255, 0,   0,   0,   // bottom: red, blue
                                0, 255, 0,   0, 255, 255, 255, 0};  // middle: green, white
     Canvas canvas(3, 3, RGB(128, 128, 128));

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DibSection.h"
 
 #include <QImage>
 #include <map>
@@ -61,6 +62,18 @@ private:
     int m_width;
     int m_height;
 };
+
+// The header of a DIB section of the size and depth, without a colour table.
+inline BITMAPINFO SectionHeader(int width, int height, WORD bitCount) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = bitCount;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
 
 // Joins picture rows given one per string literal line.
 inline std::string Rows(std::initializer_list<const char*> rows) {

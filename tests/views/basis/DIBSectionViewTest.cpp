@@ -2,6 +2,7 @@
 // when its window moves, what is rendered again, and that the window always
 // shows what a fresh render of the same area would.
 
+#include <algorithm>
 #include <random>
 
 #include "../edit/AnsichtUmgebung.h"
@@ -20,9 +21,16 @@ COLORREF MusterFarbe(int x, int y) {
     return RGB(BYTE(cx * 37 % 256), BYTE(cy * 53 % 256), BYTE((cx + cy) * 29 % 256));
 }
 
+// The same pattern of another edition: what was rendered after the change.
+COLORREF MusterFarbe(int x, int y, int ausgabe) {
+    const COLORREF c = MusterFarbe(x, y);
+    return ausgabe == 0 ? c : RGB(BYTE(~GetRValue(c)), GetGValue(c), GetBValue(c));
+}
+
 class MusterView : public CDIBSectionView {
 public:
     int renders = 0;
+    int ausgabe = 0;
     std::vector<CRect> clips;
     void OnDraw(CDC* dc) override {
         ++renders;
@@ -31,7 +39,7 @@ public:
         clips.push_back(clip);
         for (int y = clip.top / 8 * 8; y < clip.bottom; y += 8) {
             for (int x = clip.left / 8 * 8; x < clip.right; x += 8) {
-                dc->FillSolidRect(x, y, 8, 8, MusterFarbe(x, y));
+                dc->FillSolidRect(x, y, 8, 8, MusterFarbe(x, y, ausgabe));
             }
         }
     }
@@ -188,6 +196,78 @@ TEST_F(DIBSectionViewTest, AClientLargerThanTheBitmapGrowsTheBitmap) {
         ZeigtMuster(*view, "grown and scrolled");
         view->ScrollToPosition(CPoint(0, 0));
     }
+}
+
+// Steps of a wheel's size in all four directions and diagonally: each time
+// the bitmap's window moves, what the old window held is kept and only the
+// strips it did not hold are rendered, and the window shows the pattern.
+TEST_F(DIBSectionViewTest, SmallScrollStepsRenderOnlyTheStripsTheOldWindowDidNotHold) {
+    MusterView* view = Erzeuge(CSize(6000, 5000));
+    const int flaeche = view->GetBitmapWidth() * view->GetBitmapHeight();
+    const CPoint schritte[] = {CPoint(0, 120), CPoint(120, 0), CPoint(90, 90), CPoint(0, -120),
+                               CPoint(-120, 0), CPoint(-90, -90), CPoint(-50, 130)};
+    int umzuege = 0;
+    for (const CPoint& schritt : schritte) {
+        for (int n = 0; n < 12; ++n) {
+            const CRect alt = view->GetImageRect();
+            view->clips.clear();
+            const CPoint ziel = view->GetDeviceScrollPosition() + schritt;
+            view->ScrollToPosition(CPoint(std::max<LONG>(0, ziel.x), std::max<LONG>(0, ziel.y)));
+            view->UpdateWindow();
+            const CRect neu = view->GetImageRect();
+            if (neu == alt) {
+                EXPECT_TRUE(view->clips.empty());
+            } else {
+                ++umzuege;
+                int gerendert = 0;
+                for (const CRect& clip : view->clips) {
+                    CRect innen;
+                    EXPECT_FALSE(innen.IntersectRect(&clip, &alt)) << "rendered again what was kept";
+                    EXPECT_TRUE(innen.IntersectRect(&clip, &neu) && innen == clip);
+                    gerendert += clip.Width() * clip.Height();
+                }
+                CRect gemeinsam;
+                gemeinsam.IntersectRect(&alt, &neu);
+                EXPECT_EQ(gerendert, flaeche - gemeinsam.Width() * gemeinsam.Height());
+            }
+            ZeigtMuster(*view, "step");
+        }
+    }
+    EXPECT_GE(umzuege, 10);
+}
+
+// A change marked but not yet painted when the window moves is still
+// rendered where the two windows share it; the rest of the kept part stays.
+TEST_F(DIBSectionViewTest, AnInvalidationPendingWhenTheWindowMovesIsStillRendered) {
+    MusterView* view = Erzeuge(CSize(6000, 5000));
+    const int h = view->GetBitmapHeight();
+    view->ScrollToPosition(CPoint(0, 1000));
+    view->UpdateWindow();
+    // Scroll until the next step moves the window.
+    CRect image = view->GetImageRect();
+    CRect client;
+    view->GetClientRect(&client);
+    view->ScrollToPosition(CPoint(0, image.bottom - client.Height()));
+    view->UpdateWindow();
+    ASSERT_EQ(view->GetImageRect(), image);
+    view->ausgabe = 1;
+    const CRect geaendert(10, 40, 60, 90);  // client coordinates
+    view->InvalidateDIB(&geaendert);
+    view->ScrollToPosition(CPoint(0, image.bottom - client.Height() + 30));
+    view->UpdateWindow();
+    ASSERT_NE(view->GetImageRect(), image);
+    const CPoint scroll = view->GetDeviceScrollPosition();
+    // The change is in scroll space where it was marked: 30 pixels higher on
+    // the screen now.
+    const CRect markiert(10, image.bottom - client.Height() + 40, 60, image.bottom - client.Height() + 90);
+    for (int y = 0; y < client.Height(); y += 3) {
+        for (int x = 0; x < 100; x += 3) {
+            const CPoint p(scroll.x + x, scroll.y + y);
+            const bool neu = markiert.PtInRect(p) || p.y >= image.bottom;
+            ASSERT_EQ(ClientPixel(*view, x, y), MusterFarbe(p.x, p.y, neu ? 1 : 0)) << x << "," << y;
+        }
+    }
+    EXPECT_LT(view->GetImageRect().top - image.top, h);
 }
 
 TEST_F(DIBSectionViewTest, TheContrastColourFollowsTheBackground) {

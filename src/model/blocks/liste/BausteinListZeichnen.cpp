@@ -1,6 +1,7 @@
 // The block list's extents and drawing: blocks outside the clip rectangle
 // are not drawn, but the drawing context still advances through them, so that
-// the connection line of the next visible block starts where they end.
+// the connection line of the next visible block starts where they end; a
+// block whose own connection line may cross the clip is drawn.
 
 #include "geometry/GeoMath.h"
 #include "model/EingabeKontext.h"
@@ -15,6 +16,20 @@ constexpr int kSymbolBlockStart = 0x2000;
 
 CPoint Gerundet(const CFloatVect& p) {
     return CPoint(RoundToInt(p.x), RoundToInt(p.y));
+}
+
+// Whether the way from `von` to the block's start point may cross the clip:
+// their box, one unit wider on every side, meets it.
+bool WegKreuzt(const CFloatVect& von, const CDatenBaustein& block, const CRect& clip) {
+    CFloatVect start;
+    block.GetStartPoint(start);
+    CRect weg(Gerundet(von), Gerundet(start));
+    weg.NormalizeRect();
+    weg.InflateRect(1, 1);
+    CRect bereich = clip;
+    bereich.NormalizeRect();
+    CRect beide;
+    return beide.IntersectRect(&weg, &bereich) != FALSE;
 }
 
 }  // namespace
@@ -63,6 +78,12 @@ int CBausteinList::Draw(CDC* dc, CDarstellungsKontext* context) {
             continue;
         }
         auto* data = dynamic_cast<CDatenBaustein*>(e);
+        if (data != nullptr && context != nullptr && WegKreuzt(context->m_Position, *data, clip)) {
+            // The line into the block crosses the clip though the block
+            // lies outside it: a partial redraw shows it as a full pass does.
+            e->Draw(dc, context);
+            continue;
+        }
         if (data != nullptr && context != nullptr) {
             data->AdvanceContext(context);
             dc->MoveTo(Gerundet(context->m_Position));
