@@ -6,6 +6,7 @@
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/gummiband/GummibandFarbe.h"
 #include "model/gummiband/GummibandView.h"
 #include "platform/core/Profile.h"
@@ -336,7 +337,14 @@ void CGummiband::ZeichneElement(CDC* dc, UINT flags) {
         wort |= kElementTeilweise;
     }
     kontext->m_bBoundsValid = 0;
+    // The design's paint walks the stitch order with the same context and
+    // leaves its pen where the walk ended; the element stands in its block.
+    const CFloatVect stift = kontext->m_Position;
+    if (kontext->GetBlock() != nullptr) {
+        kontext->m_Position = kontext->GetBlock()->GetOrigin();
+    }
     element->DrawKonstruktion(dc, kontext, wort, m_ptFrei);
+    kontext->m_Position = stift;
     m_ElementRect = CRect();
     if (kontext->m_bBoundsValid) {
         const CRect& b = kontext->m_Bounds;
