@@ -218,7 +218,9 @@ TEST_F(EingabeRueckmeldungTest, UnderXTheBandFollowsThePointerFromTheLastPointWh
         std::vector<CPoint> klicks;  // the first starts the block
     };
     for (const Fall& f : {Fall{'r', "linie", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}},
-                          Fall{'a', "fuellung", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}}}) {
+                          Fall{'a', "fuellung", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}},
+                          Fall{'y', "gegliedert", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}},
+                          Fall{'p', "satin", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}}}) {
         SCOPED_TRACE(f.name);
         ASSERT_NE(m_frame == nullptr ? NeuesMuster() : NeuesFenster(), nullptr);
         m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);

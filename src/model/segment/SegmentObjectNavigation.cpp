@@ -311,6 +311,8 @@ int CSegmentObject::DrawStichCursor(CEingabeKontext* context, int mode, CGummiba
         CFloatVect p;
         GetStichPos(context, &p, TRUE);
         band->RestartAt(p + context->m_BlockOrigin);
+        // The satin draws its own band: the rails through the pointer.
+        band->AttachElement(context, FALSE);
         break;
     }
     case 1:
