@@ -176,7 +176,9 @@ int CRunningObject::DrawStichCursor(CEingabeKontext* context, int kind, CGummiba
         band->RestartAt(aktuell + context->m_Position);
         // The line draws its own band: its curve through the point the
         // next click would add, from the band's free end.
-        band->AttachElement(context, FALSE);
+        if (context->GetBlock() != nullptr) {
+            band->AttachElement(context, FALSE);
+        }
         break;
     }
     case kBandVorne:

@@ -312,7 +312,9 @@ int CSegmentObject::DrawStichCursor(CEingabeKontext* context, int mode, CGummiba
         GetStichPos(context, &p, TRUE);
         band->RestartAt(p + context->m_BlockOrigin);
         // The satin draws its own band: the rails through the pointer.
-        band->AttachElement(context, FALSE);
+        if (context->GetBlock() != nullptr) {
+            band->AttachElement(context, FALSE);
+        }
         break;
     }
     case 1:

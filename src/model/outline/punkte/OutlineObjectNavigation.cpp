@@ -417,7 +417,9 @@ int COutlineObject::DrawStichCursor(CEingabeKontext* context, int what, CGummiba
         CFloatVect aktuell;
         GetStichPos(context, &aktuell, TRUE);
         band->RestartAt(aktuell + context->m_Position);
-        band->AttachElement(context, FALSE);
+        if (context->GetBlock() != nullptr) {
+            band->AttachElement(context, FALSE);
+        }
         break;
     }
     case 1:
