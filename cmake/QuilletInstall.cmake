@@ -3,6 +3,7 @@
 #   bin/quillet, bin/quillet_auto        the program and its automation client
 #   lib/lib*.so                          the four libraries and the platform's two
 #   share/quillet/                       the shipped, read-only program-folder files
+#   share/quillet/Muster/                the example designs
 #   share/applications/quillet.desktop   the menu entry, opening designs
 #   share/icons/hicolor/scalable/apps/   the program's icon
 #   share/mime/packages/quillet.xml      the design and template file types
@@ -20,6 +21,8 @@ set_target_properties(${QUILLET_INSTALLED_LIBRARIES} PROPERTIES INSTALL_RPATH "$
 install(TARGETS quillet quillet_auto RUNTIME DESTINATION bin)
 install(TARGETS ${QUILLET_INSTALLED_LIBRARIES} LIBRARY DESTINATION lib)
 install(DIRECTORY ${QUILLET_PACKAGING_DIR}/programmordner/ DESTINATION share/quillet)
+# The example designs of the design folder, made at build time (src/app).
+install(DIRECTORY ${QUILLET_BEISPIEL_ORDNER} DESTINATION share/quillet)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet.desktop DESTINATION share/applications)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet-mime.xml DESTINATION share/mime/packages
