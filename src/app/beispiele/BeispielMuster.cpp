@@ -186,7 +186,10 @@ bool Schreibe(const std::string& pfad, const std::function<void(CEdit_Doc&, CEin
         fehler = "no new design";
         return false;
     }
+    // The input starts in the design's initial machine state: its needle
+    // sews every element.
     CEingabeKontext kontext;
+    kontext.m_Zustand = doc.GetAnfangszustand();
     baue(doc, kontext, fehler);
     bool ok = fehler.empty();
     if (ok && doc.GetStichfolgeListe().IsEmpty()) {
@@ -199,6 +202,17 @@ bool Schreibe(const std::string& pfad, const std::function<void(CEdit_Doc&, CEin
     }
     doc.GetStichfolgeListe().RemoveAll();
     doc.GetBausteine().DeleteAll();
+    // Opened and saved once more, as a user would: the shipped bytes are
+    // what every later save of the design gives.
+    if (ok) {
+        CEdit_Doc wieder;
+        wieder.m_bAutoDelete = FALSE;
+        if (!wieder.OnOpenDocument(pfad.c_str()) || !wieder.OnSaveDocument(pfad.c_str())) {
+            fehler = "does not open again";
+            ok = false;
+        }
+        wieder.DeleteContents();
+    }
     if (!ok) {
         fehler = pfad + ": " + fehler;
     }
