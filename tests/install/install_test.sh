@@ -64,7 +64,7 @@ for f in bin/quillet bin/quillet_auto lib/libplenmora.so lib/libvaskort.so lib/l
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 for f in "Fuellung mit Loechern.NC" "Satinsaeule.NC" "Laufstich und Bohnenstich.NC" \
-         "Komplexe Fuellung mit Schnitt.NC" "Paillettenlinie.NC"; do
+         "Komplexe Fuellung mit Schnitt.NC" "Paillettenlinie.NC" "Schriftzug.NC"; do
   cmp -s "$prefix/share/quillet/Muster/$f" "$build/src/app/Muster/$f" || fail "example design not installed: $f"
 done
 readelf -d "$prefix/bin/quillet" | grep -q 'runpath: \[\$ORIGIN/../lib\]' || fail "run path of quillet"

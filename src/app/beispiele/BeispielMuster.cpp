@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "bars/kivo/KivoPunchen.h"
+#include "lettering/standardschrift/StandardSchrift.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/buchstabe/TextParameter.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "document/EditDoc.h"
 #include "geometry/FloatVect.h"
 #include "model/EingabeKontext.h"
@@ -178,6 +183,33 @@ void Paillettenlinie(CEdit_Doc& doc, CEingabeKontext& kontext) {
     block->RecalcExtents();
 }
 
+// A word in the program's own font, laid out as one line.
+void Schriftzug(CEdit_Doc& doc, CEingabeKontext&, std::string& fehler) {
+    static CSchrift schrift;
+    if (schrift.m_sName.IsEmpty()) {
+        BaueStandardSchrift(schrift);
+    }
+    CTextParameter parameter;
+    parameter.SetDefaults();
+    parameter.m_pSchrift = &schrift;
+    auto* text = new CTextBaustein;
+    auto* zeile = new CZeile;
+    for (const char zeichen : std::string("Quillet")) {
+        auto* buchstabe = new CBuchstabe;
+        if (buchstabe->ApplyTextParams(parameter, WORD(static_cast<unsigned char>(zeichen)), false) == 0) {
+            delete buchstabe;
+            fehler = std::string("the font has no letter ") + zeichen;
+            break;
+        }
+        zeile->GetChildren().AddTail(buchstabe);
+    }
+    text->GetChildren().AddTail(zeile);
+    doc.GetBausteine().AddTail(text);
+    text->ArrangeLetters(nullptr, 0, nullptr, false);
+    text->Relayout();
+    doc.BaueStichfolgeNeu();
+}
+
 bool Schreibe(const std::string& pfad, const std::function<void(CEdit_Doc&, CEingabeKontext&, std::string&)>& baue,
               std::string& fehler) {
     CEdit_Doc doc;
@@ -229,6 +261,7 @@ bool SchreibeBeispielMuster(const std::string& ordner, std::string& fehler) {
         [](CEdit_Doc& d, CEingabeKontext& k, std::string&) { LaufUndBohne(d, k); },
         [](CEdit_Doc& d, CEingabeKontext& k, std::string& f) { KomplexMitSchnitt(d, k, f); },
         [](CEdit_Doc& d, CEingabeKontext& k, std::string&) { Paillettenlinie(d, k); },
+        Schriftzug,
     };
     static_assert(std::size(bauer) == kBeispielDateien.size());
     for (size_t i = 0; i < kBeispielDateien.size(); ++i) {

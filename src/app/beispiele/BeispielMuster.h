@@ -12,9 +12,9 @@
 constexpr const char* kBeispielOrdner = "Muster";
 
 // The example designs' file names, in the order they are made.
-constexpr std::array<const char*, 5> kBeispielDateien = {
-    "Fuellung mit Loechern.NC", "Satinsaeule.NC", "Laufstich und Bohnenstich.NC",
-    "Komplexe Fuellung mit Schnitt.NC", "Paillettenlinie.NC"};
+constexpr std::array<const char*, 6> kBeispielDateien = {
+    "Fuellung mit Loechern.NC",         "Satinsaeule.NC",     "Laufstich und Bohnenstich.NC",
+    "Komplexe Fuellung mit Schnitt.NC", "Paillettenlinie.NC", "Schriftzug.NC"};
 
 // Writes every example design into the folder, which must exist; false
 // with the reason when one cannot be built or saved.
