@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,8 @@
 #include "app/beispiele/BeispielMuster.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "document/EditDoc.h"
+#include "document/maschine/RingbufVerwaltung.h"
+#include "document/maschine/RingbufferPfad.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "views/ActiveView.h"
 #include "views/edit/EditView.h"
@@ -114,6 +117,46 @@ TEST_F(BeispielMusterTest, EachExampleOpenedAndSavedByTheDocumentKeepsItsBytes) 
         }
         doc.DeleteContents();
     }
+}
+
+// Ctrl+F2 on each opened example puts its machine stitch file into the
+// machine folder: a header and whole records, the end record last.
+TEST_F(BeispielMusterTest, EachExampleGoesToTheMachine) {
+    CRingbufVerwaltung::ResetShared();
+    const std::filesystem::path maschine = std::filesystem::path(Pfad("")) / "maschine";
+    std::filesystem::create_directories(maschine);
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\nShowAuswahl=0\n"
+                   "[Pelmark]\nKestoRingbufferPath=" + maschine.string() +
+                   "\nKestoRingbufferTyp=" + std::to_string(kPfadTC) + "\n");
+    m_frame = Starte();
+    ASSERT_NE(m_frame, nullptr);
+    size_t gesendet = 0;
+    for (const char* name : kBeispielDateien) {
+        SCOPED_TRACE(name);
+        CEdit_View* view = OeffneImFenster(*m_app, m_frame, Beispiel(name));
+        ASSERT_NE(view, nullptr);
+        view->SetFocus();
+        QTest::keyClick(view->GetWidget(), Qt::Key_F2, Qt::ControlModifier);
+        QTest::keyRelease(view->GetWidget(), Qt::Key_Control);
+        std::string neueste;
+        size_t anzahl = 0;
+        for (const auto& e : std::filesystem::directory_iterator(maschine)) {
+            if (e.path().extension() == ".K00") {
+                ++anzahl;
+                if (e.path().stem() == std::filesystem::path(name).stem()) {
+                    neueste = LeseDatei(e.path().string());
+                }
+            }
+        }
+        EXPECT_EQ(anzahl, ++gesendet);
+        ASSERT_GT(neueste.size(), 2048u + 4 * 20);
+        EXPECT_EQ((neueste.size() - 2048) % 4, 0u);
+        EXPECT_EQ(neueste.substr(neueste.size() - 4), std::string("\x00\x00\x01\x80", 4));
+        EXPECT_FALSE(view->GetDocument()->IsModified());
+        m_frame->MDIGetActive()->SendMessage(WM_CLOSE, 0, 0);
+        QCoreApplication::processEvents();
+    }
+    CRingbufVerwaltung::ResetShared();
 }
 
 // The generator writes the same bytes every time it runs.
