@@ -225,11 +225,6 @@ TEST_F(EingabeRueckmeldungTest, UnderXTheBandFollowsThePointerFromTheLastPointWh
         ASSERT_NE(m_frame == nullptr ? NeuesMuster() : NeuesFenster(), nullptr);
         m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
         m_view->SendMessage(WM_CHAR, WPARAM(f.taste), 0);
-        // "Anzeigen > Gummiband" is the person's choice; a first start has it off.
-        if (!m_view->IsGummibandAnzeigen()) {
-            m_frame->SendMessage(WM_COMMAND, kRmGummiband, 0);
-        }
-        ASSERT_TRUE(m_view->IsGummibandAnzeigen());
         for (CPoint p : f.klicks) {
             Klicke(p);
         }
@@ -253,6 +248,16 @@ TEST_F(EingabeRueckmeldungTest, UnderXTheBandFollowsThePointerFromTheLastPointWh
         const CPoint a(600, 370);
         const CPoint b(650, 60);
         const CPoint seite(100, 390);
+        // "Anzeigen > Gummiband" is the person's choice; a first start has
+        // it off, and then no band follows.
+        ASSERT_FALSE(m_view->IsGummibandAnzeigen());
+        const QImage aus = zeige(seite);
+        const QImage ausBeiA = zeige(a);
+        for (double t : {0.3, 0.5, 0.7}) {
+            EXPECT_EQ(Geaendert(aus, ausBeiA, mitte(a, t), 2), 0) << "a band while it is off, at " << t;
+        }
+        m_frame->SendMessage(WM_COMMAND, kRmGummiband, 0);
+        ASSERT_TRUE(m_view->IsGummibandAnzeigen());
         const QImage ohne = zeige(seite);
         const QImage beiA = zeige(a);
         Speichere(beiA, std::string("band_") + f.name + "_a");
@@ -267,6 +272,8 @@ TEST_F(EingabeRueckmeldungTest, UnderXTheBandFollowsThePointerFromTheLastPointWh
         m_view->InvalidateDIB(nullptr);
         EXPECT_EQ(Geaendert(beiB, Bild(), CPoint(beiB.width() / 2, beiB.height() / 2), 10000), 0)
             << "a redraw by hand shows the same";
+        // The next design window takes the setting over: off again.
+        m_frame->SendMessage(WM_COMMAND, kRmGummiband, 0);
         m_view->GetEditDoc()->SetModifiedFlag(FALSE);
     }
 }

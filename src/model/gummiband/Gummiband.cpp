@@ -407,11 +407,20 @@ void CGummiband::Draw(CDC* dc, UINT flags) {
     }
     MerkeAbbildung(dc);
     const BOOL element = HatElement();
+    CRect vorher = m_ElementRect;
     m_ElementRect = CRect();
     // The element draws itself with the view's mapping; the band then draws
     // in pixels.
     if (element) {
         ZeichneElement(dc, flags);
+        // Drawn for the first time since it was attached, or grown: the
+        // paint that drew it need not have covered all of it.
+        vorher.InflateRect(kInvalidierRand, kInvalidierRand);
+        CRect beide;
+        beide.UnionRect(&vorher, &m_ElementRect);
+        if (!m_ElementRect.IsRectEmpty() && beide != vorher) {
+            InvalidiereRechteck(m_ElementRect);
+        }
     }
     const int gespeichert = dc->SaveDC();
     dc->SetMapMode(MM_TEXT);
@@ -475,7 +484,11 @@ void CGummiband::Invalidate() {
     }
     CRect r;
     GetBoundRect(&r);
-    if (r.IsRectEmpty()) {
+    InvalidiereRechteck(r);
+}
+
+void CGummiband::InvalidiereRechteck(CRect r) {
+    if (m_pView == nullptr || r.IsRectEmpty()) {
         return;
     }
     r.InflateRect(kInvalidierRand, kInvalidierRand);

@@ -311,8 +311,9 @@ int CSegmentObject::DrawStichCursor(CEingabeKontext* context, int mode, CGummiba
         CFloatVect p;
         GetStichPos(context, &p, TRUE);
         band->RestartAt(p + context->m_BlockOrigin);
-        // The satin draws its own band: the rails through the pointer.
-        if (context->GetBlock() != nullptr) {
+        // With the band shown the satin draws it: the rails through the
+        // pointer.
+        if (context->GetBlock() != nullptr && context->IsGummibandModus()) {
             band->AttachElement(context, FALSE);
         }
         break;
