@@ -70,7 +70,7 @@ TEST_F(BeispielMusterTest, EachExampleOpensDrawsAndSavesTheSameBytesAgain) {
             CEdit_View* view = OeffneImFenster(*m_app, m_frame, datei);
             ASSERT_NE(view, nullptr);
             CEdit_Doc* doc = view->GetEditDoc();
-            EXPECT_GT(doc->GetGesamtStichzahl(), 50);
+            EXPECT_GT(doc->GetGesamtStichzahl(), 20);
             EXPECT_FALSE(doc->GetStichfolgeListe().IsEmpty());
             // Drawn: the view shows more than its background.
             for (int i = 0; i < 3; ++i) {

@@ -123,6 +123,8 @@ CRunningObject* Lauf(CEingabeKontext& kontext, const CSFloatVectArray& linie) {
     auto* lauf = new CRunningObject(&kontext);
     lauf->GetKurve(0)->Copy(linie);
     lauf->MoveKurven(linie.GetAt(0), FALSE);
+    // An open line ends at its last point, where the next element joins.
+    lauf->SetzeEndpunktNachRepeat();
     return lauf;
 }
 
