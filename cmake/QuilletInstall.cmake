@@ -4,6 +4,7 @@
 #   lib/lib*.so                          the four libraries and the platform's two
 #   share/quillet/                       the shipped, read-only program-folder files
 #   share/quillet/Quillet*.hilfe, Hilfe/ the help files and the pages of each language
+#   share/quillet/Muster/                the example designs
 #   share/applications/quillet.desktop   the menu entry, opening designs
 #   share/icons/hicolor/scalable/apps/   the program's icon
 #   share/mime/packages/quillet.xml      the design and template file types
@@ -26,6 +27,8 @@ install(DIRECTORY ${QUILLET_PACKAGING_DIR}/programmordner/ DESTINATION share/qui
 install(FILES ${PROJECT_BINARY_DIR}/src/app/QuilletDeutsch.hilfe ${PROJECT_BINARY_DIR}/src/app/QuilletEnglish.hilfe
   DESTINATION share/quillet)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/src/app/Hilfe DESTINATION share/quillet)
+# The example designs of the design folder, made at build time (src/app).
+install(DIRECTORY ${QUILLET_BEISPIEL_ORDNER} DESTINATION share/quillet)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet.desktop DESTINATION share/applications)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${QUILLET_PACKAGING_DIR}/quillet-mime.xml DESTINATION share/mime/packages

@@ -33,6 +33,12 @@ UINT SchnellstartBefehl(INT_PTR knopf) {
 void CMainFrame::OnSchnellstart() {
     CSchnellstartDlg dlg(this);
     const INT_PTR knopf = dlg.DoModal();
+    if (knopf == IDC_SS_OEFFNEN) {
+        if (CQuilletApp* app = GetQuilletApp()) {
+            app->OeffneAusSchnellstart();
+            return;
+        }
+    }
     if (const UINT befehl = SchnellstartBefehl(knopf); befehl != 0) {
         SendMessage(WM_COMMAND, befehl, 0);
         return;

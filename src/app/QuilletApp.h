@@ -145,6 +145,13 @@ public:
     virtual void StarteMaschine();
     virtual void StarteDruckUndStatistik();
     virtual void StarteBackup() {}
+    // The quick-start bar's open: the chooser in the design folder with the
+    // example designs ("Muster" in the program folder) while no design was
+    // opened yet, else where the open command starts.
+    void OeffneAusSchnellstart();
+    CString GetSchnellstartOrdner() const;
+    // The open command's chooser, starting in the folder when one is given.
+    void OeffneMusterDialog(const CString& startOrdner);
 
     // The program file's full path.
     virtual CString GetProgrammdatei() const;

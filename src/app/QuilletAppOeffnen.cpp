@@ -6,6 +6,8 @@
 
 #include "platform/ui/dialogs/FileDialog.h"
 
+#include <string>
+
 namespace {
 
 constexpr const char* kMusterFilter = "Muster (*.NC)|*.NC|Schablonen (*.NCS)|*.NCS|Alle Dateien (*.*)|*.*||";
@@ -13,8 +15,16 @@ constexpr const char* kMusterFilter = "Muster (*.NC)|*.NC|Schablonen (*.NCS)|*.N
 }  // namespace
 
 void CQuilletApp::OnDateiOeffnen() {
+    OeffneMusterDialog(CString());
+}
+
+void CQuilletApp::OeffneMusterDialog(const CString& startOrdner) {
     CFileDialog dialog(TRUE, "NC", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kMusterFilter,
                        m_pMainWnd);
+    const std::string start(startOrdner);
+    if (!start.empty()) {
+        dialog.m_ofn.lpstrInitialDir = start.c_str();
+    }
     if (dialog.DoModal() != IDOK) {
         return;
     }

@@ -1,10 +1,15 @@
 // The quick-start bar's buttons that act on a design: without an open
-// design the user chooses one first.
+// design the user chooses one first. Its open button shows the example
+// designs the first time, before any design was opened.
 
 #include "app/MainFrame.h"
 #include "app/QuilletApp.h"
+#include "app/beispiele/BeispielMuster.h"
+#include "common/ProgramFolders.h"
 #include "document/EditDoc.h"
 #include "views/ActiveView.h"
+
+#include <string>
 
 namespace {
 
@@ -32,4 +37,22 @@ void CQuilletApp::StarteMaschine() {
 
 void CQuilletApp::StarteDruckUndStatistik() {
     SchnellstartMitMuster(m_pMainWnd, CEdit_Doc::kBefehlDrucken);
+}
+
+CString CQuilletApp::GetSchnellstartOrdner() const {
+    // The recent-file list remembers where the user opened designs: with
+    // an entry the chooser starts where it always does.
+    const CString programm = GetPfad(kPfadProgramm);
+    if (GetRecentFileCount() > 0 || programm.IsEmpty()) {
+        return CString();
+    }
+    std::string ordner(programm);
+    if (ordner.back() != '/' && ordner.back() != '\\') {
+        ordner += '/';
+    }
+    return CString((ordner + kBeispielOrdner).c_str());
+}
+
+void CQuilletApp::OeffneAusSchnellstart() {
+    OeffneMusterDialog(GetSchnellstartOrdner());
 }

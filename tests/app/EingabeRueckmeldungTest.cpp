@@ -6,11 +6,13 @@
 // down to the empty design.
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QImage>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ namespace {
 constexpr UINT kRmNeu = 32768;
 constexpr UINT kRmBausteinmodus = 32835;
 constexpr UINT kRmNadelnAusblenden = 32949;
+constexpr UINT kRmGummiband = 32791;
 
 class EingabeRueckmeldungTest : public ProgrammUmgebung {
 protected:
@@ -196,6 +199,81 @@ TEST_F(EingabeRueckmeldungTest, ThePointsOfAnElementShowAsTheyAreClicked) {
             EXPECT_EQ(Geaendert(bild, neu, CPoint(bild.width() / 2, bild.height() / 2), 10000), 0)
                 << "a redraw by hand shows more after click " << i;
         }
+        m_view->GetEditDoc()->SetModifiedFlag(FALSE);
+    }
+}
+
+// While an element is under input, the band from its last point runs to
+// the pointer as the pointer moves without a button, moved by the X
+// server itself: where the pointer goes the band goes, and where it was
+// nothing of it stays (as a redraw by hand shows it).
+TEST_F(EingabeRueckmeldungTest, UnderXTheBandFollowsThePointerFromTheLastPointWhileHovering) {
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "the pointer needs a display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as "
+                        "scripts/test.sh does";
+    }
+    struct Fall {
+        char taste;
+        const char* name;
+        std::vector<CPoint> klicks;  // the first starts the block
+    };
+    for (const Fall& f : {Fall{'r', "linie", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}},
+                          Fall{'a', "fuellung", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}},
+                          Fall{'y', "gegliedert", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}},
+                          Fall{'p', "satin", {CPoint(150, 150), CPoint(250, 160), CPoint(300, 200)}}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NE(m_frame == nullptr ? NeuesMuster() : NeuesFenster(), nullptr);
+        m_frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+        m_view->SendMessage(WM_CHAR, WPARAM(f.taste), 0);
+        for (CPoint p : f.klicks) {
+            Klicke(p);
+        }
+        QWidget* fenster = m_view->GetWidget();
+        const CPoint letzter = f.klicks.back();
+        // The pointer as a person moves it: the server's own motion, the
+        // program sees it as it sees a hand's.
+        auto zeige = [&](CPoint p) {
+            QCursor::setPos(fenster->mapToGlobal(QPoint(p.x, p.y)));
+            QTest::qWait(100);
+            Idle();
+            QTest::qWait(50);
+            return Bild();
+        };
+        auto mitte = [&](CPoint p, double t) {
+            return CPoint(int(std::lround(letzter.x + (p.x - letzter.x) * t)),
+                          int(std::lround(letzter.y + (p.y - letzter.y) * t)));
+        };
+        // Away to the side first: the band's line there crosses neither
+        // line below.
+        const CPoint a(600, 370);
+        const CPoint b(650, 60);
+        const CPoint seite(100, 390);
+        // "Anzeigen > Gummiband" is the person's choice; a first start has
+        // it off, and then no band follows.
+        ASSERT_FALSE(m_view->IsGummibandAnzeigen());
+        const QImage aus = zeige(seite);
+        const QImage ausBeiA = zeige(a);
+        for (double t : {0.3, 0.5, 0.7}) {
+            EXPECT_EQ(Geaendert(aus, ausBeiA, mitte(a, t), 2), 0) << "a band while it is off, at " << t;
+        }
+        m_frame->SendMessage(WM_COMMAND, kRmGummiband, 0);
+        ASSERT_TRUE(m_view->IsGummibandAnzeigen());
+        const QImage ohne = zeige(seite);
+        const QImage beiA = zeige(a);
+        Speichere(beiA, std::string("band_") + f.name + "_a");
+        const QImage beiB = zeige(b);
+        Speichere(beiB, std::string("band_") + f.name + "_b");
+        for (double t : {0.3, 0.5, 0.7}) {
+            SCOPED_TRACE(t);
+            EXPECT_GT(Geaendert(ohne, beiA, mitte(a, t), 2), 0) << "the band runs to the pointer at a";
+            EXPECT_GT(Geaendert(ohne, beiB, mitte(b, t), 2), 0) << "the band runs to the pointer at b";
+            EXPECT_EQ(Geaendert(ohne, beiB, mitte(a, t), 2), 0) << "the band to a is gone";
+        }
+        m_view->InvalidateDIB(nullptr);
+        EXPECT_EQ(Geaendert(beiB, Bild(), CPoint(beiB.width() / 2, beiB.height() / 2), 10000), 0)
+            << "a redraw by hand shows the same";
+        // The next design window takes the setting over: off again.
+        m_frame->SendMessage(WM_COMMAND, kRmGummiband, 0);
         m_view->GetEditDoc()->SetModifiedFlag(FALSE);
     }
 }

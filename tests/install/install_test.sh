@@ -47,6 +47,8 @@ if [ "$what" = package ]; then
            usr/share/quillet/QuilletEnglish.hilfe usr/share/quillet/Hilfe/Deutsch/tasten.html; do
     grep -qx "./$f" <<<"$contents" || fail "the package lacks $f"
   done
+  # The example designs of the design folder.
+  grep -qx "./usr/share/quillet/Muster/Satinsaeule.NC" <<<"$contents" || fail "the package lacks the example designs"
   # Found by dpkg-shlibdeps from the libraries the program links.
   grep -q '^ Depends:.*libqt6widgets6' <<<"$info" || fail "no shared-library dependencies: $info"
   grep -q '^ Package: quillet$' <<<"$info" || fail "package name"
@@ -62,6 +64,10 @@ for f in bin/quillet bin/quillet_auto lib/libplenmora.so lib/libvaskort.so lib/l
          share/applications/quillet.desktop share/icons/hicolor/scalable/apps/quillet.svg \
          share/mime/packages/quillet.xml; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+for f in "Fuellung mit Loechern.NC" "Satinsaeule.NC" "Laufstich und Bohnenstich.NC" \
+         "Komplexe Fuellung mit Schnitt.NC" "Paillettenlinie.NC" "Schriftzug.NC"; do
+  cmp -s "$prefix/share/quillet/Muster/$f" "$build/src/app/Muster/$f" || fail "example design not installed: $f"
 done
 readelf -d "$prefix/bin/quillet" | grep -q 'runpath: \[\$ORIGIN/../lib\]' || fail "run path of quillet"
 # Every library the program needs from the prefix is found there.
@@ -127,6 +133,7 @@ for f in "$config/VezEzerevu8.ini" "$config/vuq_data.ini" "$config/QuilletDeutsc
 done
 hat "$config/VezEzerevu8.ini" 'SPRACHE1_HLP=QuilletDeutsch.hilfe' || fail "the German help is not registered"
 for d in FONTS RAHMEN STENCIL MAKRO; do [ -d "$data/$d" ] || fail "not made: $data/$d"; done
+[ -f "$config/Muster/Satinsaeule.NC" ] || fail "the example designs are not in the user's design folder"
 hat "$config/vuq_data.ini" "FONT DATA=$data/FONTS" || fail "font folder: $(cat "$config/vuq_data.ini")"
 hat "$config/VezEzerevu8.ini" "StencilData=$data/STENCIL" || fail "stencil folder"
 

@@ -6,6 +6,7 @@
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/gummiband/GummibandFarbe.h"
 #include "model/gummiband/GummibandView.h"
 #include "platform/core/Profile.h"
@@ -336,7 +337,14 @@ void CGummiband::ZeichneElement(CDC* dc, UINT flags) {
         wort |= kElementTeilweise;
     }
     kontext->m_bBoundsValid = 0;
+    // The design's paint walks the stitch order with the same context and
+    // leaves its pen where the walk ended; the element stands in its block.
+    const CFloatVect stift = kontext->m_Position;
+    if (kontext->GetBlock() != nullptr) {
+        kontext->m_Position = kontext->GetBlock()->GetOrigin();
+    }
     element->DrawKonstruktion(dc, kontext, wort, m_ptFrei);
+    kontext->m_Position = stift;
     m_ElementRect = CRect();
     if (kontext->m_bBoundsValid) {
         const CRect& b = kontext->m_Bounds;
@@ -399,11 +407,20 @@ void CGummiband::Draw(CDC* dc, UINT flags) {
     }
     MerkeAbbildung(dc);
     const BOOL element = HatElement();
+    CRect vorher = m_ElementRect;
     m_ElementRect = CRect();
     // The element draws itself with the view's mapping; the band then draws
     // in pixels.
     if (element) {
         ZeichneElement(dc, flags);
+        // Drawn for the first time since it was attached, or grown: the
+        // paint that drew it need not have covered all of it.
+        vorher.InflateRect(kInvalidierRand, kInvalidierRand);
+        CRect beide;
+        beide.UnionRect(&vorher, &m_ElementRect);
+        if (!m_ElementRect.IsRectEmpty() && beide != vorher) {
+            InvalidiereRechteck(m_ElementRect);
+        }
     }
     const int gespeichert = dc->SaveDC();
     dc->SetMapMode(MM_TEXT);
@@ -467,7 +484,11 @@ void CGummiband::Invalidate() {
     }
     CRect r;
     GetBoundRect(&r);
-    if (r.IsRectEmpty()) {
+    InvalidiereRechteck(r);
+}
+
+void CGummiband::InvalidiereRechteck(CRect r) {
+    if (m_pView == nullptr || r.IsRectEmpty()) {
         return;
     }
     r.InflateRect(kInvalidierRand, kInvalidierRand);

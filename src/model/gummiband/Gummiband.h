@@ -119,6 +119,9 @@ private:
     // The line's own end: point i, or the midpoint when it is the marked one.
     CFloatVect LinienAnfang(int i) const;
     void ZeichneElement(CDC* dc, UINT flags);
+    // The device rectangle inflated by kInvalidierRand, invalidated in the
+    // owning view.
+    void InvalidiereRechteck(CRect r);
     void ZeichneLinien(CDC* dc) const;
     void ZeichnePfeil(CDC* dc) const;
     void ZeichneKreuz(CDC* dc, const CFloatVect& mitte) const;

@@ -174,6 +174,11 @@ int CRunningObject::DrawStichCursor(CEingabeKontext* context, int kind, CGummiba
         CFloatVect aktuell;
         GetStichPos(context, &aktuell, TRUE);
         band->RestartAt(aktuell + context->m_Position);
+        // With the band shown the line draws it: its curve through the
+        // point the next click would add, at the band's free end.
+        if (context->GetBlock() != nullptr && context->IsGummibandModus()) {
+            band->AttachElement(context, FALSE);
+        }
         break;
     }
     case kBandVorne:

@@ -3,6 +3,7 @@
 // construction preview before the stitches, and the rectangle to invalidate.
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/GeoMath.h"
 #include "geometry/Spline.h"
@@ -95,6 +96,11 @@ int CRunningObject::DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode
         DrawStartEnde(dc, context->m_Position, nullptr,
                       (context->m_dwFlags & kStartEndeSymbole) != 0);
         dc->SelectObject(alt);
+        // The markers belong to what the element covers on the screen.
+        const CFloatVect start = context->m_Position + m_Startpunkt;
+        for (const CFloatVect& p : {start, start + m_EndOffset}) {
+            context->UpdateBounds(CPoint(int(std::lround(p.x)), int(std::lround(p.y))));
+        }
         if (context->m_bGummibandEinfuegen) {
             m = KonturModus::Verschieben;
         } else if (context->IsEinfuegen() && context->IsGummibandModus()) {

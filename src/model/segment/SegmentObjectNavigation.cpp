@@ -311,6 +311,11 @@ int CSegmentObject::DrawStichCursor(CEingabeKontext* context, int mode, CGummiba
         CFloatVect p;
         GetStichPos(context, &p, TRUE);
         band->RestartAt(p + context->m_BlockOrigin);
+        // With the band shown the satin draws it: the rails through the
+        // pointer.
+        if (context->GetBlock() != nullptr && context->IsGummibandModus()) {
+            band->AttachElement(context, FALSE);
+        }
         break;
     }
     case 1:

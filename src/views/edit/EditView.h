@@ -274,7 +274,9 @@ public:
     // ---- the input context's window side
     BOOL IsAlphabetView() const override { return FALSE; }
     BOOL IsKoordinatenModus() const override;
-    BOOL IsGummibandModus() const override { return FALSE; }
+    // The elements draw their line to the band's free end while the band
+    // is shown ("Gummiband").
+    BOOL IsGummibandModus() const override { return m_bGummibandShown != 0 ? TRUE : FALSE; }
     // The rubber band rebuilt and shown (Part of every input step).
     void RefreshGummiband() override { RefreshGummiband(TRUE, FALSE); }
     CDataObject* GetBuchstabenObjekt() const override { return nullptr; }

@@ -618,6 +618,11 @@ BOOL BSModusStichdaten::OnMouseMove(CView* view, UINT flags, const CFloatVect* p
             p = RundePunkt(p);
         }
         g_ptAktuell = p;
+        // The band from the last point entered runs to where the next
+        // click would put its point.
+        if (einfuegen && g_nAktion == kStichAktionElement && entwurf->IsGummibandAktiv()) {
+            entwurf->SetGummibandPunkt(g_ptAktuell, TRUE);
+        }
         return SetCursor(view);
     }
     if ((flags & (MK_LBUTTON | MK_MBUTTON)) != 0 && g_nAktion == kAktionRahmen) {

@@ -245,6 +245,10 @@ TEST_F(SchabloneViewTest, DisplaySwitches) {
 TEST_F(SchabloneViewTest, ARibbonPageShowsItsNumberedCellsFilledAndEmpty) {
     Text(CRect(0, 0, 30, 20));
     view.LayoutTexts();
+    // As a design of the program: its background colour is the program's
+    // (white by default), not a colour table left empty.
+    const COLORREF weiss = RGB(255, 255, 255);
+    doc.SetFarben(&weiss, 0, 1);
     CVuqView::SetCalibration(CSize(40, 40));
     auto* fenster = new TestSchabloneView();
     doc.AddView(fenster);

@@ -412,9 +412,14 @@ int COutlineObject::DrawStichCursor(CEingabeKontext* context, int what, CGummiba
                                                    : m_EndOffset;
     switch (what) {
     case 0: {
+        // The band shows the element itself, drawn through the band's free
+        // end where the next point would go.
         CFloatVect aktuell;
         GetStichPos(context, &aktuell, TRUE);
         band->RestartAt(aktuell + context->m_Position);
+        if (context->GetBlock() != nullptr) {
+            band->AttachElement(context, FALSE);
+        }
         break;
     }
     case 1:
