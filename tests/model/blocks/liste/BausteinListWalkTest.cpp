@@ -173,10 +173,17 @@ TEST_F(BausteinListWalk, OnlyBlocksMeetingTheClipAreDrawnUnlessAllAreAsked) {
     list.AddTail(space);
     CDarstellungsKontext context;
     context.m_Zeichenbereich = CRect(0, 0, 50, 50);
+    // The pen stands where the way into "out" misses the clip too; a way
+    // crossing the clip would have the block drawn for its connection line.
+    context.m_Position = CFloatVect(200, 200);
     EXPECT_EQ(list.Draw(&bild.dc, &context), 1);
     EXPECT_TRUE(inside->gezeichnet);
     EXPECT_FALSE(outside->gezeichnet);
     EXPECT_FALSE(space->gezeichnet);
+    context.m_Position = CFloatVect(0, 0);
+    list.Draw(&bild.dc, &context);
+    EXPECT_TRUE(outside->gezeichnet) << "the way from (0,0) into the block crosses the clip";
+    outside->gezeichnet = false;
     context.m_bAllesZeichnen = 1;
     list.Draw(&bild.dc, &context);
     EXPECT_TRUE(outside->gezeichnet);
