@@ -379,6 +379,14 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     if (!lauf.m_bMakro) {
         ZeilenWende(lauf, ring);
     }
+    // The simple edge kinds sew a straight row from where the last one
+    // ended, slanting across to the row's own end. Where a contour comes
+    // between the two rows (a hole the last row only just cut into), the
+    // slant would cut into it: such a row runs along its own line instead.
+    if (lauf.m_bProjizierterStart && !lauf.m_bGekruemmt && !lauf.m_bMakro &&
+        KreuztFuellKontur(m_AktPunkt, lauf.m_Zeile.m_Line.B)) {
+        lauf.m_bProjizierterStart = false;
+    }
     ZeilenBereich(lauf);
 
     if (lauf.m_BereichStart == lauf.m_BereichEnde) {
