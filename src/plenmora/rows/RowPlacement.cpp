@@ -45,6 +45,10 @@ constexpr double kMindestBereich = 0.1;
 
 const CSplinePos kKeinePos{0.0, -1, -1};
 
+// A current point this near the start of the next row, and not behind it,
+// lies on the row's start contour (the last row ended there).
+constexpr double kNaheAmZeilenStart = 10.0;
+
 bool IsOn(uint32_t flags, uint32_t flag) {
     return (flags & flag) != 0;
 }
@@ -383,9 +387,16 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     // ended, slanting across to the row's own end. Where a contour comes
     // between the two rows (a hole the last row only just cut into), the
     // slant would cut into it: such a row runs along its own line instead.
-    if (lauf.m_bProjizierterStart && !lauf.m_bGekruemmt && !lauf.m_bMakro &&
-        KreuztFuellKontur(m_AktPunkt, lauf.m_Zeile.m_Line.B)) {
-        lauf.m_bProjizierterStart = false;
+    // The row's end contour is met at the end; its start contour is left
+    // where the current point lies next to the row start, on it.
+    if (lauf.m_bProjizierterStart && !lauf.m_bGekruemmt && !lauf.m_bMakro) {
+        const CRasterZeile& z = lauf.m_Zeile;
+        const bool nearStart = (m_AktPunkt - z.m_Line.A).GetLength() <= kNaheAmZeilenStart &&
+                               lauf.m_Richtung.Dot(m_AktPunkt - z.m_Line.A) >= 0.0;
+        if (KreuztFuellKontur(m_AktPunkt, z.m_Line.B, nearStart ? z.m_StartCurvePos.tag : -1,
+                              z.m_EndCurvePos.tag)) {
+            lauf.m_bProjizierterStart = false;
+        }
     }
     ZeilenBereich(lauf);
 
