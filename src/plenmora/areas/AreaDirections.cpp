@@ -2,7 +2,10 @@
 // the ring checks of CAreaList.
 
 #include "plenmora/areas/AreaList.h"
+#include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
 #include "plenmora/curves/CurveList.h"
+#include "plenmora/scanrows/HashElement.h"
 
 namespace {
 
@@ -92,6 +95,22 @@ void CAreaList::Bypass(CAreaElement& area, int corner, CAreaElement& emptied, in
     }
 }
 
+bool CAreaList::CutsAcrossBetween(const CAreaElement& a, int c, const CAreaElement& b,
+                                  int d) const {
+    const CHashElement* ca = a.m_pCrossing[c];
+    const CHashElement* cb = b.m_pCrossing[d];
+    if (m_pCurves == nullptr || ca == nullptr || cb == nullptr || ca->m_nKurve != cb->m_nKurve) {
+        return false;
+    }
+    const CCurveElement* curve = m_pCurves->FindByNr(int(uint16_t(ca->m_nKurve)), false);
+    if (curve == nullptr || curve->m_pFirstRail == nullptr ||
+        curve->m_pFirstRail->GetSegmentCount() == 0) {
+        return false;
+    }
+    return CutBeyondContour(*curve->m_pFirstRail, ca->GetContourPos(), cb->GetContourPos(),
+                            ca->m_Punkt, cb->m_Punkt) > kMaxZeilenSchnitt;
+}
+
 bool CAreaList::GrowIntoNeighbours(CAreaElement& area, int corner) {
     // Step 1: two different neighbours, neither start-marked nor excluded.
     if (corner < 0 || corner > 3 || !area.HasNeighbour(corner) || !area.HasNeighbour(corner ^ 1)) {
@@ -110,6 +129,13 @@ bool CAreaList::GrowIntoNeighbours(CAreaElement& area, int corner) {
     }
     const int sTouching = area.m_Links[corner].m_nCorner;
     const int tTouching = area.m_Links[corner ^ 1].m_nCorner;
+    // The grown row runs on from the one neighbour's piece to the other's,
+    // straight across the contour between them: not where that contour
+    // reaches across the row (a hole whose last row only just cuts it),
+    // which would put the row's needle positions in the gap into the hole.
+    if (CutsAcrossBetween(s, sTouching ^ 1, t, tTouching ^ 1)) {
+        return false;
+    }
     const int oldS = area.m_nOrdinal[corner];
     const int oldT = area.m_nOrdinal[corner ^ 1];
     MoveEndRow(area, s, t, corner);

@@ -1,8 +1,10 @@
 #include "plenmora/areas/AreaList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "geometry/Spline.h"
 #include "plenmora/curves/CurveList.h"
 #include "plenmora/scanrows/HashList.h"
 
@@ -389,4 +391,17 @@ bool CAreaList::WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int 
         current = next;
     }
     return false;
+}
+
+double CAreaList::CutBeyondContour(const CSpline& contour, const CSplinePos& a,
+                                   const CSplinePos& b, const CFloatVect& pa,
+                                   const CFloatVect& pb) {
+    CSplinePos first = a;
+    CSplinePos second = b;
+    if (contour.GetDistanceBetweenPos(first, second, 1) >
+        contour.GetDistanceBetweenPos(second, first, 1)) {
+        std::swap(first, second);
+    }
+    const double bulge = contour.GetMaxDistanceFromLine(pa, pb, first, second, nullptr);
+    return std::min(bulge, 0.5 * (pa - pb).GetLength());
 }

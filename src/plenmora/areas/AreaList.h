@@ -25,6 +25,7 @@ class CHashElement;
 class CHashZeile;
 class CRasterZeilenRing;
 class CSFloatVectArray;
+class CSpline;
 
 class CAreaList : public CTypedObList<CAreaElement> {
     DECLARE_DYNAMIC(CAreaList)
@@ -152,6 +153,10 @@ public:
     // corner and corner ^ 1 into area; a neighbour left without rows leaves
     // the neighbour graph. Whether it did.
     bool GrowIntoNeighbours(CAreaElement& area, int corner);
+    // Whether a row running straight from a's crossing at corner c to b's at
+    // corner d, both on one contour, would cut farther into the outside
+    // than kMaxZeilenSchnitt; false when that is not known.
+    bool CutsAcrossBetween(const CAreaElement& a, int c, const CAreaElement& b, int d) const;
     // Fixes the direction of the column of areas reached through the side
     // corner of corner. False only when the walk ran out of its bound (a
     // ring round a hole never reaching a stop).
@@ -273,6 +278,22 @@ public:
     // or 2 as the walk passes it.
     CAreaElement* SucheInKette(CAreaElement& start, int startCorner, int& corner, int mode) const;
 
+    // How far the straight way between the contour points pa (at position a)
+    // and pb (at b) lies outside the area beyond the contour piece between
+    // them (the shorter way round): no farther than that piece bulges from
+    // the way, nor than half the way's length, as every point of the way
+    // lies that near pa or pb.
+    static double CutBeyondContour(const CSpline& contour, const CSplinePos& a,
+                                   const CSplinePos& b, const CFloatVect& pa, const CFloatVect& pb);
+    // How far a stitch that runs straight across a gap between two crossings
+    // of one contour may cut into the outside of the area (a hole, or beyond
+    // the outer contour): 0.05 mm.
+    static constexpr double kMaxAussenSchnitt = 0.5;
+    // How far a row piece may: its needle positions fall where they fall,
+    // in the gap too, and none may lie outside the area. This is the
+    // contour's own unevenness, a straight side along the row.
+    static constexpr double kMaxZeilenSchnitt = 0.05;
+
     // ---- Stitching the visits (areawalk/VisitStitching.cpp, areawalk/RowWalk.cpp,
     //      areawalk/Travel.cpp, areawalk/ChainRuns.cpp, areawalk/GapJoin.cpp) ----
     // Hands the rows of visit to ring (one row fewer when it leaves its last
@@ -335,7 +356,8 @@ public:
     // the gap between them is narrow: their crossings less than 1.5 row
     // spacings apart, or the contour between them bulging less than 0.6 row
     // spacings from the row (on a curved row, at the spacing of the direction
-    // lines there). N keeps its corner in a pending update and takes A's
+    // lines there), and the row piece between them lying no deeper outside
+    // the area than kMaxZeilenSchnitt. N keeps its corner in a pending update and takes A's
     // corner. Otherwise (or with skipMerge), unless the edge kind is simple,
     // the fill travels round the gap along the row beyond the pair's end row,
     // in the area that spans both corners there, when both corners reach that

@@ -174,6 +174,15 @@ bool CAreaList::MergeAcrossGap(const CFlaechenParameter& parameter, const CHashZ
     if (!(kFlatBulgeSpacings * spacing > bulge || gap < kCloseGapSpacings * spacing)) {
         return false;
     }
+    // The joined row runs straight across the contour section between the
+    // crossings, outside the area, with its needle positions in the gap: a
+    // row that barely touches a hole would cut up to 0.6 row spacings (0.15
+    // mm at 0.25 mm rows) into it. It lies no deeper outside than the bulge,
+    // nor than half the gap. A gap the row does cut into is left to the
+    // travel, which crosses a shallow one in one stitch.
+    if (std::min(bulge, 0.5 * gap) > kMaxZeilenSchnitt) {
+        return false;
+    }
     if (!n.m_pPending) {
         n.SavePendingCorner(d);
     }

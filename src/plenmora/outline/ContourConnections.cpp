@@ -286,7 +286,18 @@ void COutlineParameter::HuepfeZumSeitenNachbarn(KonturVerbindung& v) {
     }
     int mode = kKuerzererWeg;
     CAreaElement* nachbar = v.exitArea->GetSideNeighbour(v.exitCorner);
-    if (nachbar != nullptr && nachbar->m_nContour[link.m_nCorner] == v.curve->m_nNr) {
+    // The hop is one stitch straight across the gap to the neighbour's
+    // corner; where the contour between the two corners bulges away from it
+    // (a hole the rows barely touch) the stitch would cut into the outside,
+    // and the travel goes along the contour instead.
+    const bool hop =
+        nachbar != nullptr && nachbar->m_nContour[link.m_nCorner] == v.curve->m_nNr &&
+        CAreaList::CutBeyondContour(
+            *v.curve->m_pFirstRail, v.exitPos, nachbar->GetCornerCurvePos(link.m_nCorner),
+            v.exitPoint,
+            v.curve->m_pFirstRail->GetPointAtPos(nachbar->GetCornerCurvePos(link.m_nCorner))) <=
+            CAreaList::kMaxAussenSchnitt;
+    if (hop) {
         v.exitArea = nachbar;
         v.exitCorner = link.m_nCorner;
         v.exitRow = v.exitCorner < 2 ? nachbar->m_nFirstRow : nachbar->m_nLastRow;

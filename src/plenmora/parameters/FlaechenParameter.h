@@ -71,6 +71,15 @@ public:
     // while an underlay course runs.
     virtual void AddInseln(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
                            const CRasterZeile& /*row*/) {}
+    // Whether stitches straight from a to b would cross a contour of the
+    // fill's area away from the two ends, leaving the area between; the
+    // contours numbered skipA and skipB (-1: none), on which the ends lie
+    // and which the way leaves and meets there, are not looked at. A fill
+    // that knows no contours finds none.
+    virtual bool KreuztFuellKontur(const CFloatVect& /*a*/, const CFloatVect& /*b*/,
+                                   int /*skipA*/, int /*skipB*/) {
+        return false;
+    }
 
     // ---- Accessors ----
     // The record's mode numbers as their enumerations (FillModes.h).

@@ -89,6 +89,15 @@ public:
     // fills its part of the row.
     void AddInseln(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row) override;
 
+    // ---- Stitch ways across the contours (outline/KonturKreuzung.cpp) ----
+    // Whether the way from a to b crosses a contour of m_Kurven farther than
+    // kKonturBeruehrung from both ends; the islands, which the rows sew
+    // over, do not count.
+    bool KreuztFuellKontur(const CFloatVect& a, const CFloatVect& b, int skipA,
+                           int skipB) override;
+    // Nearer than this to an end, a hit is the end's own contour.
+    static constexpr double kKonturBeruehrung = 0.05;
+
     // ---- The record's contours ----
     CSFloatVectArray* m_pAussenKontur = nullptr;
     CSFloatVectArrayList* m_pNebenKonturen = nullptr;
@@ -121,6 +130,24 @@ public:
     // ---- Rows ----
     CFloatVect m_ZeilenOffsetVektor;  // of a single stitch-direction line
     CBesteZeile m_BesteZeile;
+    // The contours KreuztFuellKontur looks at, each with the box round its
+    // control polygon, made anew when the contours change.
+    struct KonturRahmen {
+        const CSpline* m_pSchiene = nullptr;
+        uint16_t m_nSegmente = 0;
+        int m_nNr = -1;
+        // Lowest and highest x, then lowest and highest y.
+        double m_Grenzen[4] = {};
+        // Each segment's reach along m_KonturQuer, lowest and highest.
+        std::vector<double> m_SegmentVon;
+        std::vector<double> m_SegmentBis;
+    };
+    std::vector<KonturRahmen> m_KonturRahmen;
+    // The axis the segments' reaches are measured along: the normal of the
+    // ways asked, which are the rows, nearly.
+    CFloatVect m_KonturQuer;
+    // Scratch for the hits, kept with its block from way to way.
+    CXSplineLineArray m_KonturTreffer;
 
     // ---- Contour curves: set-up, nesting and checks (outline/ContourCurves.cpp) ----
     // Contour numbers of the islands start here, apart from those of the other

@@ -45,6 +45,10 @@ constexpr double kMindestBereich = 0.1;
 
 const CSplinePos kKeinePos{0.0, -1, -1};
 
+// A current point this near the start of the next row, and not behind it,
+// lies on the row's start contour (the last row ended there).
+constexpr double kNaheAmZeilenStart = 10.0;
+
 bool IsOn(uint32_t flags, uint32_t flag) {
     return (flags & flag) != 0;
 }
@@ -378,6 +382,21 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     ZeilenBeginnen(lauf, ring);
     if (!lauf.m_bMakro) {
         ZeilenWende(lauf, ring);
+    }
+    // The simple edge kinds sew a straight row from where the last one
+    // ended, slanting across to the row's own end. Where a contour comes
+    // between the two rows (a hole the last row only just cut into), the
+    // slant would cut into it: such a row runs along its own line instead.
+    // The row's end contour is met at the end; its start contour is left
+    // where the current point lies next to the row start, on it.
+    if (lauf.m_bProjizierterStart && !lauf.m_bGekruemmt && !lauf.m_bMakro) {
+        const CRasterZeile& z = lauf.m_Zeile;
+        const bool nearStart = (m_AktPunkt - z.m_Line.A).GetLength() <= kNaheAmZeilenStart &&
+                               lauf.m_Richtung.Dot(m_AktPunkt - z.m_Line.A) >= 0.0;
+        if (KreuztFuellKontur(m_AktPunkt, z.m_Line.B, nearStart ? z.m_StartCurvePos.tag : -1,
+                              z.m_EndCurvePos.tag)) {
+            lauf.m_bProjizierterStart = false;
+        }
     }
     ZeilenBereich(lauf);
 

@@ -1,6 +1,7 @@
 // Joining side-by-side areas across a narrow gap: two areas end on one row
 // on either side of a notch of the contour that reaches down through the
-// row; the notch's width and depth decide whether the corners become one.
+// row; the notch's width and depth decide whether the corners become one:
+// only where the joined row would not sew into the notch.
 
 #include <gtest/gtest.h>
 
@@ -142,13 +143,19 @@ TEST_P(ConnectAcrossGap, JoinsOnlyNarrowOrFlatGaps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gaps, ConnectAcrossGap,
-    ::testing::Values(GapCase{"NarrowDeep", 1.4, 3.0, false, true},
+    // The joined row sews across the notch with needle positions in it: a
+    // notch it would cut into by more than 0.05 is never joined, however
+    // narrow or flat in row spacings (a 2.8 wide notch, a 0.5 deep one).
+    ::testing::Values(GapCase{"NarrowDeep", 1.4, 3.0, false, false},
+                      GapCase{"VeryNarrowDeep", 0.04, 3.0, false, true},
                       GapCase{"WideDeep", 1.5, 0.625, false, false},
                       GapCase{"VeryWideDeep", 4.0, 3.0, false, false},
-                      GapCase{"WideFlat", 4.0, 0.25, false, true},
+                      GapCase{"WideFlat", 4.0, 0.25, false, false},
+                      GapCase{"WideLevel", 4.0, 0.02, false, true},
                       GapCase{"WideJustTooDeep", 4.0, 0.7, false, false},
-                      GapCase{"CurvedRowNarrowDeep", 1.4, 3.0, true, true},
-                      GapCase{"CurvedRowWideFlat", 4.0, 0.25, true, true},
+                      GapCase{"CurvedRowNarrowDeep", 1.4, 3.0, true, false},
+                      GapCase{"CurvedRowVeryNarrowDeep", 0.04, 3.0, true, true},
+                      GapCase{"CurvedRowWideFlat", 4.0, 0.25, true, false},
                       GapCase{"CurvedRowWideDeep", 4.0, 0.7, true, false}),
     [](const ::testing::TestParamInfo<GapCase>& info) { return info.param.name; });
 

@@ -41,6 +41,97 @@ inline Polygon MachePolygon(const CSFloatVectArray& points, bool loch) {
     return out;
 }
 
+// How deep the step from a to b reaches into the polygon k: the largest
+// distance from k's edges of the points of the step that lie inside it; 0
+// when none does. The step is cut at k's edges and each piece inside is
+// sampled finely.
+inline double Eindringtiefe(const Polygon& k, const CFloatVect& a, const CFloatVect& b) {
+    std::vector<double> cuts{0.0, 1.0};
+    const CFloatVect d = b - a;
+    for (size_t i = 0; i < k.punkte.size(); ++i) {
+        const CFloatVect& p = k.punkte[i];
+        const CFloatVect e = k.punkte[(i + 1) % k.punkte.size()] - p;
+        const double den = double(d.x) * e.y - double(d.y) * e.x;
+        if (den == 0.0) {
+            continue;
+        }
+        const CFloatVect w = p - a;
+        const double t = (double(w.x) * e.y - double(w.y) * e.x) / den;
+        const double u = (double(w.x) * d.y - double(w.y) * d.x) / den;
+        if (t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0) {
+            cuts.push_back(t);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    constexpr int kProben = 24;
+    double deepest = 0.0;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        if (!k.Enthaelt(a + d * (0.5 * (cuts[i] + cuts[i + 1])))) {
+            continue;
+        }
+        for (int j = 0; j <= kProben; ++j) {
+            const double t = cuts[i] + (cuts[i + 1] - cuts[i]) * j / kProben;
+            deepest = std::max(deepest, k.Abstand(a + d * t));
+        }
+    }
+    return deepest;
+}
+
+// The needle positions inside a hole (deeper than inside, which the
+// positions' float rounding on the hole's border stays within) and the sewn
+// steps (no jump, kind 0x800) that reach deeper into a hole than cut.
+struct LochTreffer {
+    int nadeln = 0;
+    double tiefsteNadel = 0.0;
+    int ersteNadel = -1;
+    int schritte = 0;
+    double tiefsterSchritt = 0.0;
+    int ersterSchritt = -1;
+};
+
+inline LochTreffer InDieLoecher(const std::vector<Polygon>& polygone,
+                                const CSFloatVectArray& stitches, double inside, double cut) {
+    constexpr uint16_t kSprung = 0x800;
+    LochTreffer out;
+    for (const Polygon& k : polygone) {
+        if (!k.loch) {
+            continue;
+        }
+        double left = 1e18, right = -1e18, low = 1e18, high = -1e18;
+        for (const CFloatVect& p : k.punkte) {
+            left = std::min(left, double(p.x));
+            right = std::max(right, double(p.x));
+            low = std::min(low, double(p.y));
+            high = std::max(high, double(p.y));
+        }
+        for (int i = 0; i < stitches.GetSize(); ++i) {
+            const CFloatVect b(stitches.GetAt(i));
+            const CFloatVect a = i > 0 ? CFloatVect(stitches.GetAt(i - 1)) : b;
+            if (std::max(a.x, b.x) < left || std::min(a.x, b.x) > right ||
+                std::max(a.y, b.y) < low || std::min(a.y, b.y) > high) {
+                continue;
+            }
+            if (k.Enthaelt(b) && k.Abstand(b) > inside) {
+                if (out.nadeln++ == 0) {
+                    out.ersteNadel = i;
+                }
+                out.tiefsteNadel = std::max(out.tiefsteNadel, k.Abstand(b));
+            }
+            if (i == 0 || (stitches.GetAt(i).kind & kSprung) != 0) {
+                continue;
+            }
+            const double depth = Eindringtiefe(k, a, b);
+            if (depth > cut) {
+                if (out.schritte++ == 0) {
+                    out.ersterSchritt = i;
+                }
+                out.tiefsterSchritt = std::max(out.tiefsterSchritt, depth);
+            }
+        }
+    }
+    return out;
+}
+
 // The outer contour, the secondary contours and the holes of record; taken
 // before the calculation, which edits the record's contours.
 inline std::vector<Polygon> Polygone(const Outlinestruct& record) {

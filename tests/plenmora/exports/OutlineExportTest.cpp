@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -397,6 +400,105 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) != 0 ? "_Unterleger" : "");
     });
+
+// ---- Holes the rows barely touch ----
+
+// A needle position on a hole's border lies on the curve the fill draws
+// through the hole's points, which leaves the polygon the test measures by a
+// few hundredths on the small holes; a sewn step may cut a hole by 0.05 mm
+// at most.
+constexpr double kNadelAmRand = 0.05;
+constexpr double kSchnittInsLoch = 0.5;
+
+void ExpectAusDenLoechern(const std::vector<outline_checks::Polygon>& polygone,
+                          const CSFloatVectArray& out) {
+    const outline_checks::LochTreffer t =
+        outline_checks::InDieLoecher(polygone, out, kNadelAmRand, kSchnittInsLoch);
+    EXPECT_EQ(t.nadeln, 0) << "deepest " << t.tiefsteNadel << ", first #" << t.ersteNadel << " at "
+                           << out.GetAt(std::max(t.ersteNadel, 0)).x << ", "
+                           << out.GetAt(std::max(t.ersteNadel, 0)).y;
+    EXPECT_EQ(t.schritte, 0) << "deepest " << t.tiefsterSchritt << ", first onto #"
+                             << t.ersterSchritt << " at "
+                             << out.GetAt(std::max(t.ersterSchritt, 0)).x << ", "
+                             << out.GetAt(std::max(t.ersterSchritt, 0)).y;
+}
+
+// The 300 x 300 mm plate: rows 0.25 mm apart at 30 degrees meet each of its
+// sixteen 72-gon holes on a short chord at the hole's first and last rows.
+// The rows either side of such a chord were joined straight across it (a
+// row through the hole, 0.16 mm deep), the needle hopped across it in one
+// stitch however far the hole bulged, the row below grew over it, and the
+// next row, slanting from the last row's end, cut the cap the last row had
+// cut into (one needle 0.11 mm inside).
+TEST(OutlineHoles, TheHoleTangentPlateSewsNothingIntoItsHoles) {
+    for (const uint16_t underlay : {uint16_t(0), uint16_t(0x0A)}) {
+        SCOPED_TRACE(underlay);
+        auto record = Record(Platte300x300, underlay);
+        record->m_RandArt = uint8_t(RandArt::Einfach);
+        const std::vector<outline_checks::Polygon> polygone = Polygone(*record);
+        CSFloatVectArray out;
+        ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
+        ExpectAusDenLoechern(polygone, out);
+        const std::vector<int> outside =
+            outline_checks::SticheAusserhalb(polygone, out, kSchnittInsLoch);
+        EXPECT_TRUE(outside.empty()) << outside.size() << " stitches outside";
+    }
+}
+
+// Seeded random plates: circular holes of random size and place, rows at a
+// random angle; nothing goes into a hole, every needle stays in the area,
+// and the same plate sews the same stitches again.
+TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
+    constexpr double kBreite = 1200.0;
+    constexpr double kHoehe = 900.0;
+    constexpr double kAbstand = 30.0;
+    const auto plate = [&](unsigned seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> radius(30.0, 150.0);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        auto record = std::make_unique<Outlinestruct>();
+        SetzeKopf(*record);
+        SetzeAussenKontur(*record, Rechteck(0.0, 0.0, kBreite, kHoehe));
+        SetzeWinkel(*record, 180.0 * unit(random));
+        std::vector<std::array<double, 3>> holes;
+        for (int attempt = 0; attempt < 200 && holes.size() < 6; ++attempt) {
+            const double r = radius(random);
+            const double x = r + kAbstand + (kBreite - 2.0 * (r + kAbstand)) * unit(random);
+            const double y = r + kAbstand + (kHoehe - 2.0 * (r + kAbstand)) * unit(random);
+            const bool clear = std::all_of(holes.begin(), holes.end(), [&](const auto& h) {
+                return std::hypot(h[0] - x, h[1] - y) > h[2] + r + kAbstand;
+            });
+            if (clear) {
+                holes.push_back({x, y, r});
+                record->m_Loecher.AddTail(Kreis(x, y, r));
+            }
+        }
+        record->m_StartPunkt = CFloatVect(0.0, 0.0);
+        record->m_EndPunkt = CFloatVect(kBreite, kHoehe);
+        record->m_RandArt = uint8_t(RandArt::Einfach);
+        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        record->m_PullAbs = 0;
+        record->m_PullRel = 0;
+        return record;
+    };
+    for (const unsigned seed : {1u, 7u, 42u, 2024u, 31337u, 65521u}) {
+        SCOPED_TRACE(seed);
+        auto record = plate(seed);
+        const std::vector<outline_checks::Polygon> polygone = Polygone(*record);
+        CSFloatVectArray out;
+        ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
+        ASSERT_GT(out.GetSize(), 1000);
+        ExpectAusDenLoechern(polygone, out);
+        const std::vector<int> outside =
+            outline_checks::SticheAusserhalb(polygone, out, kSchnittInsLoch);
+        EXPECT_TRUE(outside.empty()) << outside.size() << " stitches outside, first #"
+                                     << outside.front();
+        auto again = plate(seed);
+        CSFloatVectArray repeated;
+        ASSERT_EQ(OutlineBerechnen(*again, repeated, 0), 1);
+        ExpectGleich(repeated, out);
+    }
+}
 
 TEST(OutlineExport, AGivenStartPointIsTheFirstStitch) {
     auto record = Record(RechteckMitLoch30, 0);

@@ -1,6 +1,8 @@
 // The outline fill's stitches on the plates the benchmark measures, pinned
 // bit for bit: a faster way of cutting rows with contours must sew exactly
 // the same needle positions, in the same order, with the same point kinds.
+// The plates with holes were pinned anew when the rows stopped sewing into
+// holes they barely touch.
 
 #include <gtest/gtest.h>
 
@@ -46,12 +48,12 @@ TEST(OutlineGolden, ThePlatesSewTheSameStitchesAsBefore) {
     const GoldenCase cases[] = {
         {"50 x 50 mm", Platte50x50, 0, 3512, 0xfa19c7b06c19d92eULL},
         {"50 x 50 mm, area underlay", Platte50x50, 0x02, 4188, 0x3a61e918b87e5227ULL},
-        {"150 x 100 mm, 3 holes", Platte150x100, 0, 18565, 0x1db61bf89b247692ULL},
-        {"150 x 100 mm, contour and area underlay", Platte150x100, 0x0A, 22419, 0xcf84a0ce9bd08bf8ULL},
-        {"300 x 300 mm, 16 holes", Platte300x300, 0, 112760, 0x1c25b301b5540c28ULL},
-        {"300 x 300 mm, contour and area underlay", Platte300x300, 0x0A, 135462, 0xacc355eb1ddc6d3bULL},
+        {"150 x 100 mm, 3 holes", Platte150x100, 0, 18605, 0x952fcb89cf4ca882ULL},
+        {"150 x 100 mm, contour and area underlay", Platte150x100, 0x0A, 22459, 0xa223e751a54ee8b4ULL},
+        {"300 x 300 mm, 16 holes", Platte300x300, 0, 112848, 0xdd4b55ae32012c43ULL},
+        {"300 x 300 mm, contour and area underlay", Platte300x300, 0x0A, 135550, 0x77c7d4380b3a9470ULL},
         {"150 x 100 mm, two direction lines", Platte150x100ZweiLagelinien, 0, 18444, 0x1156165d7c15b385ULL},
-        {"rectangle with hole at 30 degrees", RechteckMitLoch30, 0x02, 3829, 0x73c551a62b81b6dfULL},
+        {"rectangle with hole at 30 degrees", RechteckMitLoch30, 0x02, 3840, 0xa58ea952a2d05316ULL},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,158 @@
+// Whether a straight stitch way crosses one of the fill's contours: the
+// row placement asks it of the slanted rows of the simple edge kinds, which
+// run from where the last row ended across to the row's own end.
+
+#include <cmath>
+#include <utility>
+
+#include "geometry/FloatLine.h"
+#include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
+#include "geometry/TypedArrays.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
+#include "plenmora/parameters/OutlineParameter.h"
+
+namespace {
+
+// IntersectLine's mode for every hit, its distance from the way's start
+// negative behind it.
+constexpr int kJederTreffer = 0;
+// How far (the sine) a way may turn from the axis the segments' reaches were
+// measured across before they are measured anew: about a degree.
+constexpr double kQuerAbweichung = 0.02;
+
+// The contours a way can leave the area across: all but the islands.
+bool ZaehltMit(const CCurveElement& curve) {
+    return curve.m_pFirstRail != nullptr && curve.m_pFirstRail->GetSegmentCount() > 0 &&
+           !curve.IsKind5();
+}
+
+}  // namespace
+
+bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect& b, int skipA,
+                                          int skipB) {
+    const double length = (b - a).GetLength();
+    if (!(length > 2.0 * kKonturBeruehrung)) {
+        return false;
+    }
+    // The boxes are made once per set of contours: a fill asks for every row.
+    size_t count = 0;
+    bool same = true;
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        const CCurveElement* curve = m_Kurven.GetNext(pos);
+        if (!ZaehltMit(*curve)) {
+            continue;
+        }
+        same = same && count < m_KonturRahmen.size() &&
+               m_KonturRahmen[count].m_pSchiene == curve->m_pFirstRail &&
+               m_KonturRahmen[count].m_nSegmente == curve->m_pFirstRail->GetSegmentCount();
+        ++count;
+    }
+    // The way's normal, for the sides of a box's corners.
+    const double nx = -(double(b.y) - a.y) / length;
+    const double ny = (double(b.x) - a.x) / length;
+    // The segments' reaches are kept across the rows of one direction; a way
+    // more than a degree off it measures them anew.
+    const bool turned =
+        std::fabs(nx * m_KonturQuer.y - ny * m_KonturQuer.x) > kQuerAbweichung;
+    if (!same || count != m_KonturRahmen.size() || turned) {
+        m_KonturRahmen.clear();
+        m_KonturQuer = CFloatVect(nx, ny);
+        for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+            const CCurveElement* curve = m_Kurven.GetNext(pos);
+            if (!ZaehltMit(*curve)) {
+                continue;
+            }
+            KonturRahmen rahmen;
+            rahmen.m_pSchiene = curve->m_pFirstRail;
+            rahmen.m_nSegmente = curve->m_pFirstRail->GetSegmentCount();
+            rahmen.m_nNr = int(curve->m_nNr);
+            // A curve without known bounds is always cut.
+            if (!curve->m_pFirstRail->GetHullRange(CFloatVect(1.0, 0.0), &rahmen.m_Grenzen[0],
+                                                   &rahmen.m_Grenzen[1]) ||
+                !curve->m_pFirstRail->GetHullRange(CFloatVect(0.0, 1.0), &rahmen.m_Grenzen[2],
+                                                   &rahmen.m_Grenzen[3])) {
+                rahmen.m_Grenzen[0] = rahmen.m_Grenzen[2] = -HUGE_VAL;
+                rahmen.m_Grenzen[1] = rahmen.m_Grenzen[3] = HUGE_VAL;
+            }
+            const size_t segments = rahmen.m_nSegmente;
+            rahmen.m_SegmentVon.resize(segments);
+            rahmen.m_SegmentBis.resize(segments);
+            if (!curve->m_pFirstRail->GetSegmentHullRanges(
+                    m_KonturQuer, rahmen.m_SegmentVon.data(), rahmen.m_SegmentBis.data())) {
+                rahmen.m_SegmentVon.assign(segments, -HUGE_VAL);
+                rahmen.m_SegmentBis.assign(segments, HUGE_VAL);
+            }
+            m_KonturRahmen.push_back(std::move(rahmen));
+        }
+    }
+
+    const double margin = 1.0;
+    const double left = std::fmin(a.x, b.x) - margin;
+    const double right = std::fmax(a.x, b.x) + margin;
+    const double low = std::fmin(a.y, b.y) - margin;
+    const double high = std::fmax(a.y, b.y) + margin;
+    const double na = nx * a.x + ny * a.y;
+    // The band across the rows that the way covers, widened by every
+    // sideways move of the line cut.
+    const double qa = double(m_KonturQuer.x) * a.x + double(m_KonturQuer.y) * a.y;
+    const double qb = double(m_KonturQuer.x) * b.x + double(m_KonturQuer.y) * b.y;
+    const double reach = 1.0 + LineCut::kMaxLineShifts * LineCut::kLineShift +
+                         2.0 * LineCut::kAxisComponent * (length + std::fabs(qa) + std::fabs(qb));
+    const double bandLow = std::fmin(qa, qb) - reach;
+    const double bandHigh = std::fmax(qa, qb) + reach;
+    const CFloatLine way(a, b);
+    CXSplineLineArray& hits = m_KonturTreffer;
+    for (const KonturRahmen& rahmen : m_KonturRahmen) {
+        if (rahmen.m_nNr == skipA || rahmen.m_nNr == skipB) {
+            continue;
+        }
+        if (rahmen.m_Grenzen[1] < left || rahmen.m_Grenzen[0] > right ||
+            rahmen.m_Grenzen[3] < low || rahmen.m_Grenzen[2] > high) {
+            continue;
+        }
+        if (std::isfinite(rahmen.m_Grenzen[0]) && std::isfinite(rahmen.m_Grenzen[2])) {
+            // All four corners clearly on one side of the way's line: the
+            // curve, inside its box, does not meet the line.
+            int below = 0;
+            int above = 0;
+            for (const double x : {rahmen.m_Grenzen[0], rahmen.m_Grenzen[1]}) {
+                for (const double y : {rahmen.m_Grenzen[2], rahmen.m_Grenzen[3]}) {
+                    const double side = nx * x + ny * y - na;
+                    below += side < margin ? 1 : 0;
+                    above += side > -margin ? 1 : 0;
+                }
+            }
+            if (below == 0 || above == 0) {
+                continue;
+            }
+        }
+        // Only the runs of segments that reach into the band are cut.
+        const int segments = int(rahmen.m_SegmentVon.size());
+        for (int first = 0; first < segments;) {
+            if (rahmen.m_SegmentBis[size_t(first)] < bandLow ||
+                rahmen.m_SegmentVon[size_t(first)] > bandHigh) {
+                ++first;
+                continue;
+            }
+            int last = first;
+            while (last + 1 < segments && rahmen.m_SegmentBis[size_t(last + 1)] >= bandLow &&
+                   rahmen.m_SegmentVon[size_t(last + 1)] <= bandHigh) {
+                ++last;
+            }
+            if (hits.GetSize() > 0) {
+                hits.RemoveAt(0, hits.GetSize());
+            }
+            rahmen.m_pSchiene->IntersectLine(way, kJederTreffer, hits, first, last);
+            for (int i = 0; i < hits.GetSize(); ++i) {
+                const double along = hits.GetAt(i).distance;
+                if (along > kKonturBeruehrung && along < length - kKonturBeruehrung) {
+                    return true;
+                }
+            }
+            first = last + 1;
+        }
+    }
+    return false;
+}
