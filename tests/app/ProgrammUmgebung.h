@@ -31,6 +31,7 @@
 #include "document/EditDoc.h"
 #include "document/schablone/SchablonenPara.h"
 #include "model/EingabeView.h"
+#include "model/ProgrammHilfen.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
@@ -90,6 +91,9 @@ inline void ResetShellState() {
     CBitteWartenAnzeige::Uninstall();
     SetProgramProfileName(nullptr);
     ResetPfade();
+    // The program's minimum stitch is read from the profile once; each test
+    // has a profile of its own.
+    ResetMinimalerStich();
 }
 
 // The keys of an accelerator resource (a design window's: IDR_MUSTER).
