@@ -28,13 +28,6 @@ namespace {
 
 constexpr int kOrdnerFeld = 0x0471;  // the file chooser's folder field
 
-// A lettering saved after opening moves some of its letters' values a
-// little at every save: its bytes are not compared (a known fault of the
-// lettering's save, not of the example).
-bool IstSchriftzug(const char* name) {
-    return std::string(name) == "Schriftzug.NC";
-}
-
 std::string Beispiel(const char* name) {
     return std::string(QUILLET_BEISPIEL_ORDNER) + "/" + name;
 }
@@ -91,7 +84,7 @@ TEST_F(BeispielMusterTest, EachExampleOpensDrawsAndSavesTheSameBytesAgain) {
             }
             const std::string kopie = Pfad(datei == pfad ? "kopie.NC" : "kopie2.NC");
             ASSERT_TRUE(doc->OnSaveDocument(kopie.c_str()));
-            if (!vorher.empty() && !IstSchriftzug(name)) {
+            if (!vorher.empty()) {
                 EXPECT_TRUE(LeseDatei(kopie) == vorher) << "the second save gives other bytes";
             }
             vorher = LeseDatei(kopie);
@@ -112,9 +105,7 @@ TEST_F(BeispielMusterTest, EachExampleOpenedAndSavedByTheDocumentKeepsItsBytes) 
         ASSERT_TRUE(doc.OnOpenDocument(Beispiel(name).c_str()));
         const std::string kopie = Pfad("kopie.NC");
         ASSERT_TRUE(doc.OnSaveDocument(kopie.c_str()));
-        if (!IstSchriftzug(name)) {
-            EXPECT_TRUE(LeseDatei(kopie) == LeseDatei(Beispiel(name)));
-        }
+        EXPECT_TRUE(LeseDatei(kopie) == LeseDatei(Beispiel(name)));
         doc.DeleteContents();
     }
 }

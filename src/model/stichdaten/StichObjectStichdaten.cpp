@@ -1,7 +1,9 @@
 // The stitch object's conversion between its stitch list and the design's
 // machine records (4-byte stitch data and 12-byte stitch list).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "geometry/Transform2D.h"
 #include "model/EingabeKontext.h"
@@ -10,6 +12,45 @@
 #include "model/stichdaten/DatenArray.h"
 #include "model/stichdaten/StichdatenCodes.h"
 #include "platform/core/Exceptions.h"
+
+namespace {
+
+// Doublings of the step tried before a first stitch is left as it is.
+constexpr int kSprungzielVersuche = 40;
+
+// One coordinate of the first stitch (relative to the stitch origin o) moved
+// toward p until o + c rounds to p, or left as it is when it does already.
+float ZumSprungziel(float c, float o, float p) {
+    if (float(RundeVect(CFloatVect(o + c, 0.0F)).x) == p) {
+        return c;
+    }
+    const float richtung =
+        o + c < p ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    float schritt = 0.0F;
+    float neu = c;
+    for (int i = 0; i < kSprungzielVersuche; ++i) {
+        schritt =
+            schritt == 0.0F ? std::fabs(std::nextafter(o + c, richtung) - (o + c)) : schritt * 2.0F;
+        neu = c + (richtung > 0.0F ? schritt : -schritt);
+        if (float(RundeVect(CFloatVect(o + neu, 0.0F)).x) == p) {
+            return neu;
+        }
+    }
+    return c;
+}
+
+// The first stitch made to give the whole-number move to the second one lies
+// on a half when the second stitch does, and a half rounds away from zero:
+// written again, the jump to it would go one unit further out, the first
+// stitch with it, at every save. A coordinate on such a half is moved the
+// least step toward the position it was written at, so that every later
+// writing jumps to the same point and makes the same moves.
+void HalteSprungziel(CSFloatVect& erster, CFloatVect stichOrigin, CFloatVect p) {
+    erster.x = ZumSprungziel(erster.x, stichOrigin.x, p.x);
+    erster.y = ZumSprungziel(erster.y, stichOrigin.y, p.y);
+}
+
+}  // namespace
 
 BOOL CStichObject::NeedsSprung(CFloatVect, CFloatVect) {
     return TRUE;
@@ -44,6 +85,7 @@ int CStichObject::WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeK
         CSFloatVect& erster = m_Stiche.ElementAt(0);
         const CFloatVect vorher(erster);
         erster.AssignVect(zweiter - (RundeVect(zweiter + stichOrigin) - schreiber.GetP()));
+        HalteSprungziel(erster, stichOrigin, schreiber.GetP());
         // The extent follows the first stitch as it is written, so that the
         // one stored with the object is the one its stitches give when read
         // back.

@@ -297,4 +297,60 @@ TEST_P(Zufall, WriteReadCountAndLookUpAgree) {
 
 INSTANTIATE_TEST_SUITE_P(Stichlisten, Zufall, ::testing::Range(1, 25));
 
+// A second stitch on a half: the first stitch becomes a half too. Written
+// again and again (each save of the design writes it), the object jumps to
+// the same point, makes the same moves and keeps its first stitch.
+struct HalbFall {
+    CFloatVect start;
+    CSFloatVect erster;
+    CSFloatVect zweiter;
+};
+
+class HalberZweiterStich : public ::testing::TestWithParam<HalbFall> {};
+
+TEST_P(HalberZweiterStich, WritingAgainKeepsTheJumpTheMovesAndTheFirstStitch) {
+    const HalbFall fall = GetParam();
+    const CSFloatVect dritter(fall.zweiter.x + 7, fall.zweiter.y - 4, 0);
+    auto object = Objekt(fall.start, {fall.erster, fall.zweiter, dritter});
+    const CFloatVect sprungziel = object->GetStartStich(CFloatVect());
+    std::vector<StichDaten> zuerst;
+    CSFloatVect ersterDanach;
+    for (int mal = 0; mal < 4; ++mal) {
+        SCOPED_TRACE(mal);
+        // A later object of the design: it jumps from where the one before
+        // ended.
+        Kontext k(CFloatVect(-50, -50));
+        k.ctx.m_nErsterStich = 0;
+        CDatenArray out;
+        object->WriteStichdaten(&out, CFloatVect(), &k.ctx);
+        EXPECT_EQ(object->GetStartStich(CFloatVect()), sprungziel);
+        if (mal == 0) {
+            zuerst = Records(out);
+            ersterDanach = object->GetStiche().GetAt(0);
+            // The move to the second stitch is the machine's whole-number
+            // move, but for the least step that keeps the first stitch off
+            // the half.
+            const CFloatVect zug =
+                CFloatVect(object->GetStiche().GetAt(1)) - CFloatVect(ersterDanach);
+            const CFloatVect maschine =
+                RundeVect(CFloatVect(fall.zweiter) + fall.start) - sprungziel;
+            EXPECT_NEAR(zug.x, maschine.x, 1e-4);
+            EXPECT_NEAR(zug.y, maschine.y, 1e-4);
+            continue;
+        }
+        EXPECT_EQ(Records(out), zuerst);
+        EXPECT_EQ(CFloatVect(object->GetStiche().GetAt(0)), CFloatVect(ersterDanach));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stichlisten, HalberZweiterStich,
+    ::testing::Values(HalbFall{{0, 0}, {0, -2, 0}, {0, 2.5F, 0}},      // up from below zero
+                      HalbFall{{0, 0}, {0, 2, 0}, {0, -2.5F, 0}},      // down from above zero
+                      HalbFall{{0, 0}, {0, 0, 0}, {0, 0.5F, 0}},       // from zero
+                      HalbFall{{0, 0}, {-3, 0, 0}, {4.5F, 0, 0}},      // across in x
+                      HalbFall{{0, 0}, {-3, -2, 0}, {4.5F, 2.5F, 0}},  // both at once
+                      HalbFall{{10, 20}, {-10, -22, 0}, {-10, -17.5F, 0}},       // placed
+                      HalbFall{{254.14285F, 0}, {-3, -2, 0}, {4.5F, 2.5F, 0}}));  // as a letter
+
 }  // namespace
