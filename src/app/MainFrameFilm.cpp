@@ -4,6 +4,9 @@
 
 #include "app/MainFrame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/QuilletApp.h"
 #include "bars/film/FilmBar.h"
 #include "platform/ui/SystemMetrics.h"
@@ -153,11 +156,25 @@ void CMainFrame::RebuildFilmStrip() {
         return;
     }
     CEdit_View* view = m_pFilmBar->GetView();
+    // The bar before the strip in its row: the rebuilt strip takes the same
+    // place instead of a row of its own.
+    CDockBar* dock = m_pFilmBar->m_pDockBar;
+    CControlBar* vorgaenger = nullptr;
+    if (dock != nullptr) {
+        const std::vector<CControlBar*> reihe = dock->GetRowOf(m_pFilmBar.get());
+        const auto stelle = std::find(reihe.begin(), reihe.end(), m_pFilmBar.get());
+        if (stelle != reihe.end() && stelle != reihe.begin()) {
+            vorgaenger = *(stelle - 1);
+        }
+    }
     DestroyFilmStrip();
     if (!ErzeugeFilmStrip()) {
         return;
     }
     m_pFilmBar->LoadState(kFilmZustand);
+    if (vorgaenger != nullptr && m_pFilmBar->m_pDockBar == dock && vorgaenger->m_pDockBar == dock) {
+        dock->JoinRow(m_pFilmBar.get(), vorgaenger);
+    }
     if (view != nullptr) {
         m_pFilmBar->SetView(view);
     }

@@ -149,6 +149,12 @@ TEST_F(BalkenLayoutTest, TheDefaultBarsShareTwoRowsAndEveryToolsParameterBarTake
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(ordner);
     EXPECT_TRUE(Bild(*frame).save(ordner + "/balken_mit_film.png"));
+    // A language change rebuilds the strip: it comes back in the same row.
+    frame->RebuildBars();
+    film = frame->GetFilmBar();
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(oben->GetRowOf(film).front(), &frame->GetPalette(kPaletteModus1));
+    EXPECT_EQ(Abstand(*frame), mitFilm);
     frame->SendMessage(WM_COMMAND, kFilm, 0);
     Abstand(*frame);
     EXPECT_TRUE(Bild(*frame).save(ordner + "/balken_1600.png"));
