@@ -1299,6 +1299,7 @@ void CFilmBar::NcPaintGripper(CDC* dc, const CRect& client) {
         dc->SetTextColor(farbe);
         dc->SetBkMode(modus);
         dc->SelectObject(alt);
+        return;  // the title in place of the grip lines, which would strike it through
     }
     CSizingControlBar::NcPaintGripper(dc, client);
 }

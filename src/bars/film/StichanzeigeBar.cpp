@@ -663,9 +663,12 @@ void CStichanzeigeBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler
     CSizingControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }
 
+// Docked, the title stands where the kit's grip lines would: they would
+// strike it through, so only the title is drawn (the buttons come after).
 void CStichanzeigeBar::NcPaintGripper(CDC* dc, const CRect& client) {
     if (m_bHasGripper && !IsFloating() && dc != nullptr) {
         ZeichneTitel(dc, client);
+        return;
     }
     CSizingControlBar::NcPaintGripper(dc, client);
 }
