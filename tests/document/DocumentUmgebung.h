@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -20,9 +21,12 @@ protected:
         // left recorded are not this test's.
         ui::TakeModalFailures();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Parameterised names hold slashes ("Faelle/Suite", "Name/0"): one
+        // folder, not a tree whose upper part would stay behind.
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         m_folder = std::filesystem::temp_directory_path() /
-                   ("quillet_document_" + std::to_string(::getpid()) + "_" +
-                    info->test_suite_name() + "_" + info->name());
+                   ("quillet_document_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         m_profil = (m_folder / "Quillet.ini").string();
