@@ -69,10 +69,15 @@ for f in "Fuellung mit Loechern.NC" "Satinsaeule.NC" "Laufstich und Bohnenstich.
          "Komplexe Fuellung mit Schnitt.NC" "Paillettenlinie.NC" "Schriftzug.NC"; do
   cmp -s "$prefix/share/quillet/Muster/$f" "$build/src/app/Muster/$f" || fail "example design not installed: $f"
 done
-readelf -d "$prefix/bin/quillet" | grep -q 'runpath: \[\$ORIGIN/../lib\]' || fail "run path of quillet"
+# The tools' output is read whole before it is searched: under pipefail a
+# grep -q that stops at its first match would fail the pipe by the writer's
+# broken pipe, now and then.
+dynamisch=$(readelf -d "$prefix/bin/quillet")
+grep -q 'runpath: \[\$ORIGIN/../lib\]' <<<"$dynamisch" || fail "run path of quillet"
 # Every library the program needs from the prefix is found there.
-if ldd "$prefix/bin/quillet" | grep -q 'not found'; then fail "$(ldd "$prefix/bin/quillet" | grep 'not found')"; fi
-ldd "$prefix/bin/quillet" | grep -q "libkalvo.so => $prefix/bin/../lib/libkalvo.so" || fail "libkalvo from the prefix"
+bibliotheken=$(ldd "$prefix/bin/quillet")
+if grep -q 'not found' <<<"$bibliotheken"; then fail "$(grep 'not found' <<<"$bibliotheken")"; fi
+grep -q "libkalvo.so => $prefix/bin/../lib/libkalvo.so" <<<"$bibliotheken" || fail "libkalvo from the prefix"
 
 desktop-file-validate "$prefix/share/applications/quillet.desktop" || fail "desktop-file-validate"
 
@@ -106,7 +111,7 @@ starte() {
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$prefix/bin/quillet" "$@"
 }
 # Whether the INI file has the line (the program writes CR LF).
-hat() { tr -d '\r' <"$1" | grep -qxF "$2"; }
+hat() { local inhalt; inhalt=$(tr -d '\r' <"$1"); grep -qxF "$2" <<<"$inhalt"; }
 config="$home/.config/quillet"
 data="$home/.local/share/quillet"
 # Waits (up to 120 s: a sanitizer start on a busy machine) until the main
