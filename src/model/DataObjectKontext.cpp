@@ -9,9 +9,14 @@ CDataObject::CDataObject(const CEingabeKontext* context, int32_t kind)
 
 CStichObject::CStichObject(const CEingabeKontext* context, int32_t kind)
     : CDataObject(context, kind) {
-    const CMaschinenZustand& zustand = context->m_Zustand;
+    UebernehmeNadel(context->m_Zustand);
+}
+
+void CStichObject::UebernehmeNadel(const CMaschinenZustand& zustand) {
     m_nNadel = int16_t(zustand.GetNadelOderFarbcode());
-    m_wFlags = WORD(zustand.m_NadelStatus & ObjektFlag::NadelStatus);
-    m_wFlags |= zustand.m_Bohren != 0 ? ObjektFlag::Bohrer : 0;
-    m_wFlags |= zustand.IsFarbcodeModus() ? ObjektFlag::Farbcode : 0;
+    WORD flags = WORD(m_wFlags & ~(ObjektFlag::NadelStatus | ObjektFlag::Bohrer | ObjektFlag::Farbcode));
+    flags |= WORD(zustand.m_NadelStatus & ObjektFlag::NadelStatus);
+    flags |= zustand.m_Bohren != 0 ? ObjektFlag::Bohrer : 0;
+    flags |= zustand.IsFarbcodeModus() ? ObjektFlag::Farbcode : 0;
+    m_wFlags = flags;
 }

@@ -226,6 +226,10 @@ private:
     void AbgleichPailletten(CMaschinenZustand& zustand);
 
 protected:
+    // Needle, needle status, borer and colour-code mode of the machine state
+    // the object is sewn in.
+    void UebernehmeNadel(const CMaschinenZustand& zustand);
+
     CSFloatVectArray m_Stiche;
     int32_t m_nErsterSatz = -1;     // first record in the design's stitch data
     int32_t m_nSatzAnzahl = -1;     // number of records there

@@ -50,15 +50,16 @@ protected:
 };
 
 // Each example opens through the program's open path in its window, has
-// stitches and shows them; saved from there and opened again it saves the
-// same bytes once more.
+// stitches and shows them; saved from there it gives the shipped bytes
+// (opening and drawing change nothing), and opened again the same bytes
+// once more.
 TEST_F(BeispielMusterTest, EachExampleOpensDrawsAndSavesTheSameBytesAgain) {
     ASSERT_NE(Start(), nullptr);
     for (const char* name : kBeispielDateien) {
         SCOPED_TRACE(name);
         const std::string pfad = Beispiel(name);
         ASSERT_GT(LeseDatei(pfad).size(), 1000u);
-        std::string vorher;
+        std::string vorher = LeseDatei(pfad);
         for (const std::string& datei : {pfad, Pfad("kopie.NC")}) {
             CEdit_View* view = OeffneImFenster(*m_app, m_frame, datei);
             ASSERT_NE(view, nullptr);
@@ -84,9 +85,8 @@ TEST_F(BeispielMusterTest, EachExampleOpensDrawsAndSavesTheSameBytesAgain) {
             }
             const std::string kopie = Pfad(datei == pfad ? "kopie.NC" : "kopie2.NC");
             ASSERT_TRUE(doc->OnSaveDocument(kopie.c_str()));
-            if (!vorher.empty()) {
-                EXPECT_TRUE(LeseDatei(kopie) == vorher) << "the second save gives other bytes";
-            }
+            EXPECT_TRUE(LeseDatei(kopie) == vorher)
+                << (datei == pfad ? "the window's save changes the shipped bytes" : "the second save gives other bytes");
             vorher = LeseDatei(kopie);
             doc->SetModifiedFlag(FALSE);
             m_frame->MDIGetActive()->SendMessage(WM_CLOSE, 0, 0);

@@ -1,5 +1,6 @@
 #include "model/flaechen/FlaechenObject.h"
 
+#include "model/EingabeKontext.h"
 #include "model/ProgrammHilfen.h"
 #include "parameters/ParaSatz.h"
 #include "platform/core/StringList.h"
@@ -42,6 +43,13 @@ CFlaechenObject::CFlaechenObject(int32_t kind) : CStichObject(kind) {}
 
 CFlaechenObject::CFlaechenObject(const CParaSatz& set, int32_t kind) : CStichObject(kind) {
     UebernehmeParameter(set, false);
+    // A fill or satin entered in the element input sews with the needle and
+    // needle status the input is at, as a running line does: else the
+    // design window's first draw hands the object that state, and a design
+    // saved from there differs from the one opened without any edit.
+    if (const auto* kontext = dynamic_cast<const CEingabeKontext*>(&set)) {
+        UebernehmeNadel(kontext->m_Zustand);
+    }
 }
 
 CFlaechenObject::~CFlaechenObject() {

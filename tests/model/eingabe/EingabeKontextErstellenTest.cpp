@@ -95,6 +95,37 @@ TEST_F(EingabeErstellenTest, PendingBoringChangeComesNext) {
     EXPECT_EQ(m_kontext.m_bBohrwechselAusstehend, 0);
 }
 
+// Every stitch-carrying element the input makes sews with the input's
+// needle, needle status and borer: a fill or satin that did not would take
+// them from the first draw of its design window, and a design saved from
+// there would differ from the one opened without any edit.
+TEST_F(EingabeErstellenTest, EveryNewElementSewsWithTheNeedleStateOfTheInput) {
+    struct Zustand {
+        int nadel;
+        uint8_t nadelStatus;
+        uint8_t bohren;
+    };
+    const Zustand zustaende[] = {{3, 1, 0}, {7, 0, 1}, {1, 1, 1}};
+    for (const uint16_t art : {kEingabeAussenkontur, kEingabeGegliedert, kEingabeLinie, kEingabePaarweise,
+                               kEingabeMittellinie}) {
+        for (const Zustand& z : zustaende) {
+            SCOPED_TRACE(testing::Message() << art << " needle " << z.nadel << " status " << int(z.nadelStatus)
+                                            << " borer " << int(z.bohren));
+            m_kontext.m_nEingabeArt = art;
+            m_kontext.m_pObject = nullptr;
+            m_kontext.m_Zustand.SetNadel(z.nadel);
+            m_kontext.m_Zustand.m_NadelStatus = z.nadelStatus;
+            m_kontext.m_Zustand.m_Bohren = z.bohren;
+            auto* neu = dynamic_cast<CStichObject*>(Erstelle(CFloatVect(5, 5)));
+            ASSERT_NE(neu, nullptr);
+            EXPECT_EQ(neu->GetGespeicherteNadel(), z.nadel);
+            EXPECT_EQ(neu->GetModeBits(), z.nadelStatus);
+            EXPECT_EQ(neu->GetModeBit2() != FALSE, z.bohren != 0);
+            EXPECT_FALSE(neu->IsFarbcodeModus());
+        }
+    }
+}
+
 TEST_F(EingabeErstellenTest, TheClosedFlagGoesIntoTheFormWordOfTheInputKind) {
     m_kontext.m_bGeschlossen = 1;
     m_kontext.m_nEingabeArt = kEingabeLinie;
