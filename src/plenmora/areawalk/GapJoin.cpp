@@ -197,6 +197,34 @@ bool CAreaList::MergeAcrossGap(const CFlaechenParameter& parameter, const CHashZ
     return true;
 }
 
+namespace {
+
+// A point this near a hole's curve counts as on its rim.
+constexpr double kAmLochrand = 0.5;
+
+// Whether the straight step from a to b, both on the rim of the hole curve,
+// cuts across the rim piece between them deeper into the hole than a
+// stitch across a gap may.
+bool CutsIntoHole(const CCurveElement& curve, const CFloatVect& a, const CFloatVect& b) {
+    if (!curve.IsHole() || curve.m_pFirstRail == nullptr ||
+        curve.m_pFirstRail->GetSegmentCount() == 0) {
+        return false;
+    }
+    const CSpline& rim = *curve.m_pFirstRail;
+    double ta = 0.0;
+    double tb = 0.0;
+    int16_t sa = -1;
+    int16_t sb = -1;
+    if (rim.GetNearestPos(a, &ta, &sa) > kAmLochrand ||
+        rim.GetNearestPos(b, &tb, &sb) > kAmLochrand || sa < 0 || sb < 0) {
+        return false;
+    }
+    return CAreaList::CutBeyondContour(rim, CSplinePos(ta, sa), CSplinePos(tb, sb), a, b) >
+           CAreaList::kMaxAussenSchnitt;
+}
+
+}  // namespace
+
 bool CAreaList::TravelAroundGap(CFlaechenParameter& parameter, CAreaVisit& visit,
                                 CAreaElement& n) {
     CAreaElement& a = *visit.m_pArea;
@@ -227,8 +255,26 @@ bool CAreaList::TravelAroundGap(CFlaechenParameter& parameter, CAreaVisit& visit
         return false;
     }
     const CFloatVect target = n.GetCornerPoint(d);
-    TravelTo(target, *h, hRow, visit.IsDownwards(), parameter, nullptr);
-    parameter.AddStich(target, 0, false);
+    // The travel steps from A's corner onto the row beyond and back down to
+    // N's corner. Where both corners sit on a hole the rows only just touch,
+    // such a step slants across the hole's rim, into it: the gap is then
+    // not travelled round here.
+    CSFloatVectArray way;
+    TravelTo(target, *h, hRow, visit.IsDownwards(), parameter, &way);
+    way.Add(CSFloatVect(target, 0));
+    const CSFloatVect last = parameter.GetLastStich();
+    CFloatVect from(last.x, last.y);
+    for (int i = 0; i < way.GetSize(); ++i) {
+        const CFloatVect to(way.GetAt(i).x, way.GetAt(i).y);
+        if (parameter.KreuztFuellKontur(from, to, -1, -1) || CutsIntoHole(*curveA, from, to) ||
+            CutsIntoHole(*curveN, from, to)) {
+            return false;
+        }
+        from = to;
+    }
+    for (int i = 0; i < way.GetSize(); ++i) {
+        parameter.AddStich(CFloatVect(way.GetAt(i).x, way.GetAt(i).y), 0, false);
+    }
     visit.m_pCurrentArea = &n;
     visit.m_nExitCorner = d;
     visit.m_EntryPos = n.GetCornerCurvePos(d);

@@ -401,6 +401,76 @@ LueckenSchluss SchliesseLuecke(CFlaechenParameter& p, CRasterZeile& row, ZeilenE
     return LueckenSchluss::Gestickt;
 }
 
+// How far a straight turn may pass a contour piece bulging towards the row:
+// deeper than this the turn would cut into what the piece bounds (a hole
+// both rows end on).
+constexpr double kSehnenTiefe = 0.25;
+// The turn along such a piece is split into at most this many stitches.
+constexpr int kMaxSehnen = 8;
+
+// The contour of tag and the positions on it of a and b, when both lie on it.
+const CSpline* BeideAufKontur(CFlaechenParameter& p, int tag, const CFloatVect& a,
+                              const CFloatVect& b, CSplinePos& aPos, CSplinePos& bPos) {
+    CCurveElement* element = p.m_Kurven.FindByNr(tag, false);
+    if (element == nullptr || !element->IsHole() || element->m_pFirstRail == nullptr ||
+        element->m_pFirstRail->GetSegmentCount() == 0) {
+        return nullptr;
+    }
+    const CSpline& contour = *element->m_pFirstRail;
+    double t = 0.0;
+    int16_t segment = -1;
+    if (contour.GetNearestPos(a, &t, &segment) > kSehnenTiefe || segment < 0) {
+        return nullptr;
+    }
+    aPos = CSplinePos(t, segment, int16_t(tag));
+    if (contour.GetNearestPos(b, &t, &segment) > kSehnenTiefe || segment < 0) {
+        return nullptr;
+    }
+    bPos = CSplinePos(t, segment, int16_t(tag));
+    return &contour;
+}
+
+// Whether the straight turn from a to b, both on the contour, cuts across
+// the contour piece between them (the shorter way round): the piece bulges
+// towards inner, a point of the row inside the area, deeper than
+// kSehnenTiefe.
+bool SehneSchneidet(const CSpline& contour, const KonturStueck& between, double from, double to,
+                    const CFloatVect& inner) {
+    const CFloatVect a = contour.GetPointAtPos(contour.MovePos(between.von, from));
+    const CFloatVect b = contour.GetPointAtPos(contour.MovePos(between.von, to));
+    const CFloatVect turn = b - a;
+    const int innerSide = Seite(turn.Cross(inner - a));
+    if (turn.GetLength() < kMinSehne || innerSide == 0) {
+        return false;
+    }
+    const CFloatLine line(a, b);
+    const int samples = Proben(to - from);
+    for (int k = 1; k < samples; ++k) {
+        const CFloatVect q =
+            contour.GetPointAtPos(contour.MovePos(between.von, from + (to - from) * k / samples));
+        if (Seite(turn.Cross(q - a)) == innerSide && line.GetDistanceToLine(q) > kSehnenTiefe) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The fewest equal pieces the turn along between splits into so that none
+// cuts across the contour; 1 when the straight turn does not.
+int SehnenTeile(const CSpline& contour, const KonturStueck& between, const CFloatVect& inner) {
+    for (int parts = 1; parts < kMaxSehnen; ++parts) {
+        bool cuts = false;
+        for (int i = 0; i < parts && !cuts; ++i) {
+            cuts = SehneSchneidet(contour, between, between.laenge * i / parts,
+                                  between.laenge * (i + 1) / parts, inner);
+        }
+        if (!cuts) {
+            return parts;
+        }
+    }
+    return kMaxSehnen;
+}
+
 }  // namespace
 
 bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
@@ -466,10 +536,54 @@ bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& sta
 
     const bool gapsChecked = IsLaengenTeilung(GetTeilung()) && GetNennStichlaenge() > 0;
 
-    // Gap at the start.
+    // A straight row whose start and the previous row's end sit on one
+    // contour that bulges between them (a hole both rows only just meet):
+    // the turn follows the contour in pieces short enough not to cut across
+    // it, and the row start stays on the contour.
     bool connected = false;
-    if (gapsChecked && (!noConnect || HatFlag(M, kDennochVerbinden)) && !linked &&
-        (previous == nullptr || previous->m_nLink == 0)) {
+    bool startAlongContour = false;
+    const bool alongHoles = GetRandArt() == RandArt::Kontur;
+    if (alongHoles && M.m_pCurve == nullptr && previous != nullptr &&
+        previous->m_pCurve == nullptr && !noConnect && !linked && previous->m_nLink == 0 &&
+        hasSegment(M.m_StartCurvePos) && hasSegment(previous->m_EndCurvePos) &&
+        M.m_StartCurvePos.tag == previous->m_EndCurvePos.tag) {
+        CSplinePos qPos;
+        CSplinePos startPos;
+        const CSpline* contour =
+            BeideAufKontur(*this, M.m_StartCurvePos.tag, m_AktPunkt, start, qPos, startPos);
+        if (contour != nullptr) {
+            const KonturStueck between = MachStueck(*contour, qPos, startPos);
+            const int parts = SehnenTeile(*contour, between, end);
+            if (parts > 1) {
+                // The piece runs from the current point or towards it.
+                const bool forward = between.von.segment == qPos.segment && between.von.t == qPos.t;
+                for (int i = 1; i < parts; ++i) {
+                    const double along = between.laenge * (forward ? i : parts - i) / parts;
+                    AddStich(contour->GetPointAtPos(contour->MovePos(between.von, along)), 0,
+                             false);
+                }
+                startAlongContour = true;
+                connected = true;
+            }
+        }
+    }
+    // Likewise the row end is not pulled out towards the next row's start
+    // across such a bulge.
+    bool endAlongContour = false;
+    if (alongHoles && M.m_pCurve == nullptr && next != nullptr && next->m_pCurve == nullptr &&
+        !linked && next->m_nLink == 0 && hasSegment(M.m_EndCurvePos) &&
+        hasSegment(next->m_StartCurvePos) && M.m_EndCurvePos.tag == next->m_StartCurvePos.tag) {
+        CSplinePos endPos;
+        CSplinePos sPos;
+        const CFloatVect s = next->GetStartPoint();
+        const CSpline* contour = BeideAufKontur(*this, M.m_EndCurvePos.tag, end, s, endPos, sPos);
+        endAlongContour = contour != nullptr &&
+                          SehnenTeile(*contour, MachStueck(*contour, endPos, sPos), start) > 1;
+    }
+
+    // Gap at the start.
+    if (!startAlongContour && gapsChecked && (!noConnect || HatFlag(M, kDennochVerbinden)) &&
+        !linked && (previous == nullptr || previous->m_nLink == 0)) {
         CFloatVect q = m_AktPunkt;
         if (!noConnect && previous != nullptr) {
             q = previous->m_pCurve != nullptr ? previous->GetEndPoint() : previous->m_Vector;
@@ -479,8 +593,8 @@ bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& sta
     }
 
     // Gap at the end.
-    if (gapsChecked && next != nullptr && !HatFlag(M, CRasterZeile::FlagRunEnd) && !linked &&
-        next->m_nLink == 0) {
+    if (!endAlongContour && gapsChecked && next != nullptr &&
+        !HatFlag(M, CRasterZeile::FlagRunEnd) && !linked && next->m_nLink == 0) {
         if (SchliesseLuecke(*this, M, ZeilenEnde::Ende, next->GetStartPoint(), end) ==
             LueckenSchluss::EndeVerschoben) {
             endChanged = true;

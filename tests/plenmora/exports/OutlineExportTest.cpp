@@ -431,10 +431,17 @@ void ExpectAusDenLoechern(const std::vector<outline_checks::Polygon>& polygone,
 // next row, slanting from the last row's end, cut the cap the last row had
 // cut into (one needle 0.11 mm inside).
 TEST(OutlineHoles, TheHoleTangentPlateSewsNothingIntoItsHoles) {
-    for (const uint16_t underlay : {uint16_t(0), uint16_t(0x0A)}) {
-        SCOPED_TRACE(underlay);
+    // The simple turn and the turn along the contour, which travels round
+    // the gaps at the holes and turns along their rims.
+    const std::pair<RandArt, uint16_t> cases[] = {{RandArt::Einfach, 0},
+                                                  {RandArt::Einfach, 0x0A},
+                                                  {RandArt::Kontur, 0},
+                                                  {RandArt::Kontur, 0x0A}};
+    for (const auto& [kind, underlay] : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "edge kind " << int(kind) << ", underlay " << underlay);
         auto record = Record(Platte300x300, underlay);
-        record->m_RandArt = uint8_t(RandArt::Einfach);
+        record->m_RandArt = uint8_t(kind);
         const std::vector<outline_checks::Polygon> polygone = Polygone(*record);
         CSFloatVectArray out;
         ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
