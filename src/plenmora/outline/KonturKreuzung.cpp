@@ -46,19 +46,17 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
         }
         same = same && count < m_KonturRahmen.size() &&
                m_KonturRahmen[count].m_pSchiene == curve->m_pFirstRail &&
-               m_KonturRahmen[count].m_nSegmente == curve->m_pFirstRail->GetSegmentCount();
+               m_KonturRahmen[count].m_nSegmente == curve->m_pFirstRail->GetSegmentCount() &&
+               m_KonturRahmen[count].m_dLaenge == curve->m_pFirstRail->GetLength();
         ++count;
     }
     // The way's normal, for the sides of a box's corners.
     const double nx = -(double(b.y) - a.y) / length;
     const double ny = (double(b.x) - a.x) / length;
-    // The segments' reaches are kept across the rows of one direction; a way
-    // more than a degree off it measures them anew.
-    const bool turned =
-        std::fabs(nx * m_KonturQuer.y - ny * m_KonturQuer.x) > kQuerAbweichung;
-    if (!same || count != m_KonturRahmen.size() || turned) {
+    if (!same || count != m_KonturRahmen.size()) {
         m_KonturRahmen.clear();
         m_KonturQuer = CFloatVect(nx, ny);
+        ++m_nKonturQuerStand;
         for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
             const CCurveElement* curve = m_Kurven.GetNext(pos);
             if (!ZaehltMit(*curve)) {
@@ -67,6 +65,7 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
             KonturRahmen rahmen;
             rahmen.m_pSchiene = curve->m_pFirstRail;
             rahmen.m_nSegmente = curve->m_pFirstRail->GetSegmentCount();
+            rahmen.m_dLaenge = curve->m_pFirstRail->GetLength();
             rahmen.m_nNr = int(curve->m_nNr);
             // A curve without known bounds is always cut.
             if (!curve->m_pFirstRail->GetHullRange(CFloatVect(1.0, 0.0), &rahmen.m_Grenzen[0],
@@ -76,16 +75,15 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
                 rahmen.m_Grenzen[0] = rahmen.m_Grenzen[2] = -HUGE_VAL;
                 rahmen.m_Grenzen[1] = rahmen.m_Grenzen[3] = HUGE_VAL;
             }
-            const size_t segments = rahmen.m_nSegmente;
-            rahmen.m_SegmentVon.resize(segments);
-            rahmen.m_SegmentBis.resize(segments);
-            if (!curve->m_pFirstRail->GetSegmentHullRanges(
-                    m_KonturQuer, rahmen.m_SegmentVon.data(), rahmen.m_SegmentBis.data())) {
-                rahmen.m_SegmentVon.assign(segments, -HUGE_VAL);
-                rahmen.m_SegmentBis.assign(segments, HUGE_VAL);
-            }
             m_KonturRahmen.push_back(std::move(rahmen));
         }
+    } else if (std::fabs(nx * m_KonturQuer.y - ny * m_KonturQuer.x) > kQuerAbweichung) {
+        // The segments' reaches are kept across the rows of one direction; a
+        // way more than a degree off it has them measured anew, each curve's
+        // when a way next comes near it. The boxes stay: the curves did not
+        // change.
+        m_KonturQuer = CFloatVect(nx, ny);
+        ++m_nKonturQuerStand;
     }
 
     const double margin = 1.0;
@@ -104,7 +102,7 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
     const double bandHigh = std::fmax(qa, qb) + reach;
     const CFloatLine way(a, b);
     CXSplineLineArray& hits = m_KonturTreffer;
-    for (const KonturRahmen& rahmen : m_KonturRahmen) {
+    for (KonturRahmen& rahmen : m_KonturRahmen) {
         if (rahmen.m_nNr == skipA || rahmen.m_nNr == skipB) {
             continue;
         }
@@ -127,6 +125,9 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
             if (below == 0 || above == 0) {
                 continue;
             }
+        }
+        if (rahmen.m_nQuerStand != m_nKonturQuerStand) {
+            MissQuerReichweiten(rahmen);
         }
         // Only the runs of segments that reach into the band are cut.
         const int segments = int(rahmen.m_SegmentVon.size());
@@ -155,4 +156,16 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
         }
     }
     return false;
+}
+
+void COutlineParameter::MissQuerReichweiten(KonturRahmen& rahmen) const {
+    const size_t segments = rahmen.m_nSegmente;
+    rahmen.m_SegmentVon.resize(segments);
+    rahmen.m_SegmentBis.resize(segments);
+    if (!rahmen.m_pSchiene->GetSegmentHullRanges(m_KonturQuer, rahmen.m_SegmentVon.data(),
+                                                 rahmen.m_SegmentBis.data())) {
+        rahmen.m_SegmentVon.assign(segments, -HUGE_VAL);
+        rahmen.m_SegmentBis.assign(segments, HUGE_VAL);
+    }
+    rahmen.m_nQuerStand = m_nKonturQuerStand;
 }
