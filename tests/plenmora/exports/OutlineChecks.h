@@ -26,8 +26,18 @@ struct Polygon {
     double flaeche = 0.0;
     // The fill contour whose group the contour belongs to (index).
     size_t gruppe = 0;
+    // The box round the points, once they are all in (MachePolygon): a
+    // point outside it is outside the polygon, which the checks of a whole
+    // fill's stitches against every contour ask most of the time.
+    bool gerahmt = false;
+    double links = 0.0, rechts = 0.0, unten = 0.0, oben = 0.0;
 
-    bool Enthaelt(const CFloatVect& p) const { return test_support::PolygonEnthaelt(punkte, p); }
+    bool Enthaelt(const CFloatVect& p) const {
+        if (gerahmt && (p.x < links || p.x > rechts || p.y < unten || p.y > oben)) {
+            return false;
+        }
+        return test_support::PolygonEnthaelt(punkte, p);
+    }
     double Abstand(const CFloatVect& p) const { return test_support::PolygonAbstand(punkte, p); }
 };
 
@@ -38,6 +48,17 @@ inline Polygon MachePolygon(const CSFloatVectArray& points, bool loch) {
         out.punkte.emplace_back(points.GetAt(i));
     }
     out.flaeche = std::fabs(test_support::PolygonFlaeche(out.punkte));
+    if (!out.punkte.empty()) {
+        out.links = out.rechts = out.punkte.front().x;
+        out.unten = out.oben = out.punkte.front().y;
+        for (const CFloatVect& p : out.punkte) {
+            out.links = std::min(out.links, double(p.x));
+            out.rechts = std::max(out.rechts, double(p.x));
+            out.unten = std::min(out.unten, double(p.y));
+            out.oben = std::max(out.oben, double(p.y));
+        }
+        out.gerahmt = true;
+    }
     return out;
 }
 

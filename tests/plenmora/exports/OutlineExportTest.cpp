@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -456,41 +454,9 @@ TEST(OutlineHoles, TheHoleTangentPlateSewsNothingIntoItsHoles) {
 // random angle; nothing goes into a hole, every needle stays in the area,
 // and the same plate sews the same stitches again.
 TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
-    constexpr double kBreite = 1200.0;
-    constexpr double kHoehe = 900.0;
-    constexpr double kAbstand = 30.0;
-    const auto plate = [&](unsigned seed) {
-        std::mt19937 random(seed);
-        std::uniform_real_distribution<double> radius(30.0, 150.0);
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        auto record = std::make_unique<Outlinestruct>();
-        SetzeKopf(*record);
-        SetzeAussenKontur(*record, Rechteck(0.0, 0.0, kBreite, kHoehe));
-        SetzeWinkel(*record, 180.0 * unit(random));
-        std::vector<std::array<double, 3>> holes;
-        for (int attempt = 0; attempt < 200 && holes.size() < 6; ++attempt) {
-            const double r = radius(random);
-            const double x = r + kAbstand + (kBreite - 2.0 * (r + kAbstand)) * unit(random);
-            const double y = r + kAbstand + (kHoehe - 2.0 * (r + kAbstand)) * unit(random);
-            const bool clear = std::all_of(holes.begin(), holes.end(), [&](const auto& h) {
-                return std::hypot(h[0] - x, h[1] - y) > h[2] + r + kAbstand;
-            });
-            if (clear) {
-                holes.push_back({x, y, r});
-                record->m_Loecher.AddTail(Kreis(x, y, r));
-            }
-        }
-        record->m_StartPunkt = CFloatVect(0.0, 0.0);
-        record->m_EndPunkt = CFloatVect(kBreite, kHoehe);
-        record->m_RandArt = uint8_t(RandArt::Einfach);
-        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-        record->m_PullAbs = 0;
-        record->m_PullRel = 0;
-        return record;
-    };
     for (const unsigned seed : {1u, 7u, 42u, 2024u, 31337u, 65521u}) {
         SCOPED_TRACE(seed);
-        auto record = plate(seed);
+        auto record = ZufallsPlatte(seed);
         const std::vector<outline_checks::Polygon> polygone = Polygone(*record);
         CSFloatVectArray out;
         ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
@@ -500,7 +466,7 @@ TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
             outline_checks::SticheAusserhalb(polygone, out, kSchnittInsLoch);
         EXPECT_TRUE(outside.empty()) << outside.size() << " stitches outside, first #"
                                      << outside.front();
-        auto again = plate(seed);
+        auto again = ZufallsPlatte(seed);
         CSFloatVectArray repeated;
         ASSERT_EQ(OutlineBerechnen(*again, repeated, 0), 1);
         ExpectGleich(repeated, out);
