@@ -21,6 +21,9 @@ constexpr int kJederTreffer = 0;
 // How far (the sine) a way may turn from the axis the segments' reaches were
 // measured across before they are measured anew: about a degree.
 constexpr double kQuerAbweichung = 0.02;
+// How far a hit's distance along the way may lie outside the hull of its
+// run's control points along the way: the hit point is rounded to float.
+constexpr double kLaengsSpiel = 0.1;
 
 // The contours a way can leave the area across: all but the islands.
 bool ZaehltMit(const CCurveElement& curve) {
@@ -101,6 +104,9 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
     const double bandLow = std::fmin(qa, qb) - reach;
     const double bandHigh = std::fmax(qa, qb) + reach;
     const CFloatLine way(a, b);
+    // The way's direction, and its start's place along it.
+    const CFloatVect richtung(ny, -nx);
+    const double laengsA = double(richtung.x) * a.x + double(richtung.y) * a.y;
     CXSplineLineArray& hits = m_KonturTreffer;
     for (KonturRahmen& rahmen : m_KonturRahmen) {
         if (rahmen.m_nNr == skipA || rahmen.m_nNr == skipB) {
@@ -141,6 +147,19 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
             while (last + 1 < segments && rahmen.m_SegmentBis[size_t(last + 1)] >= bandLow &&
                    rahmen.m_SegmentVon[size_t(last + 1)] <= bandHigh) {
                 ++last;
+            }
+            // A run that lies wholly behind the way's start contour's touch
+            // or beyond its end's, along the way, has no hit that counts,
+            // wherever the cut moves the line sideways (the move keeps the
+            // hits' distances along it): the run is not cut. Cut, it could
+            // only give those very hits.
+            double von = 0.0;
+            double bis = 0.0;
+            if (rahmen.m_pSchiene->GetHullRange(richtung, &von, &bis, first, last) &&
+                (bis - laengsA < kKonturBeruehrung - kLaengsSpiel ||
+                 von - laengsA > length - kKonturBeruehrung + kLaengsSpiel)) {
+                first = last + 1;
+                continue;
             }
             if (hits.GetSize() > 0) {
                 hits.RemoveAt(0, hits.GetSize());
