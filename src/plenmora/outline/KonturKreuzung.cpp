@@ -24,6 +24,9 @@ constexpr double kQuerAbweichung = 0.02;
 // How far a hit's distance along the way may lie outside the hull of its
 // run's control points along the way: the hit point is rounded to float.
 constexpr double kLaengsSpiel = 0.1;
+// How many neighbouring segments share a reach, the lowest and highest of
+// theirs, so that a way passes over them at once.
+constexpr int kGruppe = 8;
 
 // The contours a way can leave the area across: all but the islands.
 bool ZaehltMit(const CCurveElement& curve) {
@@ -138,6 +141,15 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
         // Only the runs of segments that reach into the band are cut.
         const int segments = int(rahmen.m_SegmentVon.size());
         for (int first = 0; first < segments;) {
+            // A group of segments none of which reaches into the band is
+            // passed over whole.
+            if (first % kGruppe == 0) {
+                const size_t g = size_t(first / kGruppe);
+                if (rahmen.m_GruppeBis[g] < bandLow || rahmen.m_GruppeVon[g] > bandHigh) {
+                    first += kGruppe;
+                    continue;
+                }
+            }
             if (rahmen.m_SegmentBis[size_t(first)] < bandLow ||
                 rahmen.m_SegmentVon[size_t(first)] > bandHigh) {
                 ++first;
@@ -185,6 +197,22 @@ void COutlineParameter::MissQuerReichweiten(KonturRahmen& rahmen) const {
                                                  rahmen.m_SegmentBis.data())) {
         rahmen.m_SegmentVon.assign(segments, -HUGE_VAL);
         rahmen.m_SegmentBis.assign(segments, HUGE_VAL);
+    }
+    const size_t gruppe = size_t(kGruppe);
+    const size_t groups = (segments + gruppe - 1) / gruppe;
+    rahmen.m_GruppeVon.assign(groups, HUGE_VAL);
+    rahmen.m_GruppeBis.assign(groups, -HUGE_VAL);
+    for (size_t k = 0; k < segments; ++k) {
+        const size_t g = k / gruppe;
+        const double von = rahmen.m_SegmentVon[k];
+        const double bis = rahmen.m_SegmentBis[k];
+        // A segment of unknown reach keeps its group in every band.
+        if (std::isnan(von) || std::isnan(bis)) {
+            rahmen.m_GruppeVon[g] = -HUGE_VAL;
+            rahmen.m_GruppeBis[g] = HUGE_VAL;
+        }
+        rahmen.m_GruppeVon[g] = std::fmin(rahmen.m_GruppeVon[g], von);
+        rahmen.m_GruppeBis[g] = std::fmax(rahmen.m_GruppeBis[g], bis);
     }
     rahmen.m_nQuerStand = m_nKonturQuerStand;
 }

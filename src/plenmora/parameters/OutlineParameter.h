@@ -146,6 +146,9 @@ public:
         // way comes near the curve.
         std::vector<double> m_SegmentVon;
         std::vector<double> m_SegmentBis;
+        // The same for each group of KonturKreuzung's kGruppe segments.
+        std::vector<double> m_GruppeVon;
+        std::vector<double> m_GruppeBis;
         uint32_t m_nQuerStand = 0;
     };
     std::vector<KonturRahmen> m_KonturRahmen;
