@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +21,7 @@
 #include "document/EditDoc.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
-#include "platform/ui/app/MDIWnd.h"
+#include "support/FnvHash.h"
 #include "support/PolygonChecks.h"
 #include "views/edit/EditView.h"
 
@@ -41,25 +42,15 @@ CSFloatVectArray Loch(CFloatVect mitte, double r, int n) {
     return a;
 }
 
-// FNV-1a over every stitch's coordinates (their bits) and point kind.
+// The fingerprint of every stitch's coordinates (their bits) and point kind.
 uint64_t StichHash(const CSFloatVectArray& stiche) {
-    uint64_t hash = 1469598103934665603ULL;
-    auto mix = [&hash](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            hash = (hash ^ bytes[i]) * 1099511628211ULL;
-        }
-    };
+    CFnvHash hash;
     for (int i = 0; i < stiche.GetSize(); ++i) {
-        const CSFloatVect& s = stiche.GetAt(i);
-        const float x = s.x;
-        const float y = s.y;
-        const uint16_t kind = s.kind;
-        mix(&x, sizeof x);
-        mix(&y, sizeof y);
-        mix(&kind, sizeof kind);
+        hash.Add(stiche.GetAt(i).x);
+        hash.Add(stiche.GetAt(i).y);
+        hash.Add(uint16_t(stiche.GetAt(i).kind));
     }
-    return hash;
+    return hash.Value();
 }
 
 class LochFuellungImProgrammTest : public ProgrammUmgebung {};
@@ -69,12 +60,9 @@ TEST_F(LochFuellungImProgrammTest, NoNeedleFallsIntoAHoleAndTheStitchesStayAsThe
     CMainFrame* frame = Starte();
     ASSERT_NE(frame, nullptr);
     frame->SendMessage(WM_COMMAND, kCmdNeuesDesign, 0);
-    CMDIChildWnd* kind = frame->MDIGetActive();
-    ASSERT_NE(kind, nullptr);
-    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    CEdit_View* view = GetActiveEditView();
     ASSERT_NE(view, nullptr);
-    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
-    ASSERT_NE(doc, nullptr);
+    CEdit_Doc* doc = view->GetEditDoc();
 
     // A 60 x 40 mm plate; the holes' tops and bottoms lie between rows
     // here and there.
@@ -148,14 +136,11 @@ TEST_F(LochFuellungImProgrammTest, NoNeedleFallsIntoAHoleAndTheStitchesStayAsThe
     const QImage bild = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     std::filesystem::create_directories(std::string(QUILLET_TEST_OUTPUT_DIR) + "/app");
     bild.save(QString(QUILLET_TEST_OUTPUT_DIR) + "/app/lochfuellung.png");
-    const QRgb grund = bild.pixel(2, 2);
-    int gezeichnet = 0;
-    for (int y = 0; y < bild.height(); y += 2) {
-        for (int x = 0; x < bild.width(); x += 2) {
-            gezeichnet += bild.pixel(x, y) != grund ? 1 : 0;
-        }
-    }
-    EXPECT_GT(gezeichnet, 200) << "the stitches show";
+    const auto* punkte = reinterpret_cast<const QRgb*>(bild.constBits());
+    const QRgb grund = punkte[0];
+    EXPECT_GT(std::count_if(punkte, punkte + bild.sizeInBytes() / 4, [grund](QRgb c) { return c != grund; }),
+              800)
+        << "the stitches show";
     doc->SetModifiedFlag(FALSE);
     Beende();
 }
