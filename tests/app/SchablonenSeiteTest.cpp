@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -28,10 +29,7 @@ namespace {
 class SchablonenSeiteTest : public ProgrammUmgebung {
 protected:
     void TearDown() override {
-        NichtSpeichernHook nein;
-        ui::SetModalHook(&nein);
-        Beende();
-        ui::SetModalHook(nullptr);
+        OhneSpeichern([this] { Beende(); });
         ProgrammUmgebung::TearDown();
     }
     static void Warte() {
@@ -63,6 +61,7 @@ protected:
         box.NormalizeRect();
         return box;
     }
+    // The dark pixels of the picture inside the box: the number's strokes.
     static int Dunkle(const QImage& bild, const CRect& box) {
         int n = 0;
         for (int y = std::max(0, int(box.top)); y < std::min(bild.height(), int(box.bottom)); ++y) {
@@ -161,10 +160,7 @@ TEST_F(SchablonenSeiteTest, UnderXEveryCellNumberLiesInsideTheScrollAreaAndShows
             // The first cell's number at least: the page starts at the corner.
             EXPECT_GT(sichtbar, 0) << "step " << stufe;
         }
-        NichtSpeichernHook nein;
-        ui::SetModalHook(&nein);
-        geoeffnet->OnCloseDocument();
-        ui::SetModalHook(nullptr);
+        OhneSpeichern([geoeffnet] { geoeffnet->OnCloseDocument(); });
     }
 }
 
