@@ -3,6 +3,8 @@
 // the connection line of the next visible block starts where they end; a
 // block whose own connection line may cross the clip is drawn.
 
+#include <cstdlib>
+
 #include "geometry/GeoMath.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -13,6 +15,10 @@ namespace {
 
 // The block-start symbol, which the first block of a list never shows.
 constexpr int kSymbolBlockStart = 0x2000;
+
+// How far a block's drawing reaches beyond its box, in pixels: a stitch
+// point's cross reaches 2, and a line half a pixel more through rounding.
+constexpr int kReichweitePixel = 3;
 
 CPoint Gerundet(const CFloatVect& p) {
     return CPoint(RoundToInt(p.x), RoundToInt(p.y));
@@ -30,6 +36,19 @@ bool WegKreuzt(const CFloatVect& von, const CDatenBaustein& block, const CRect& 
     bereich.NormalizeRect();
     CRect beide;
     return beide.IntersectRect(&weg, &bereich) != FALSE;
+}
+
+// The rectangle a block must meet to be drawn: the clip widened by the
+// block drawing's reach and by one unit each side, because both the clip box
+// and the blocks' boxes are rounded to whole units. A block just outside the
+// clip can still light its edge pixels, and a strip of a scrolled view must
+// show them as a full pass does.
+CRect Suchbereich(CDC* dc, CRect clip) {
+    clip.NormalizeRect();
+    CSize reichweite(kReichweitePixel, kReichweitePixel);
+    dc->DPtoLP(&reichweite);
+    clip.InflateRect(std::abs(reichweite.cx) + 1, std::abs(reichweite.cy) + 1);
+    return clip;
 }
 
 }  // namespace
@@ -64,6 +83,7 @@ int CBausteinList::Draw(CDC* dc, CDarstellungsKontext* context) {
     } else {
         dc->GetClipBox(&clip);
     }
+    clip = Suchbereich(dc, clip);
     if (context != nullptr) {
         dc->MoveTo(Gerundet(context->m_Position));
     }

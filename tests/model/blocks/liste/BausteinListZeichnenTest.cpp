@@ -90,4 +90,59 @@ TEST_F(BausteinListZeichnen, TheBlocksAfterAPassedBlockLookAsWhenItIsDrawn) {
     }
 }
 
+// A row of zigzag blocks at places that fall between whole units and pixels.
+void ZeichneReihe(DarstellungsBild& bild, int einheitenJe100Pixel, const CRect* streifen) {
+    bild.dc.SetMapMode(MM_ANISOTROPIC);
+    bild.dc.SetWindowExt(einheitenJe100Pixel, einheitenJe100Pixel);
+    bild.dc.SetViewportExt(100, 100);
+    if (streifen != nullptr) {
+        bild.dc.IntersectClipRect(streifen);
+    }
+    CBausteinList liste;
+    const float schritt = float(einheitenJe100Pixel) / 12.7F;
+    for (int i = 0; i < 12; ++i) {
+        const float b = schritt * 0.8F;
+        CDatenBaustein* block = Block(
+            {Rohstiche({{0, 0}, {b / 4, b}, {b / 2, 0}, {3 * b / 4, b}, {b, 0}})},
+            {float(i) * schritt + 0.37F, float(i % 2) * schritt * 0.6F + 0.21F});
+        block->RecalcExtents();
+        liste.AddTail(block);
+    }
+    CDarstellungsKontext kontext;
+    static_cast<CDatenBaustein*>(liste.GetHead())->GetStartPoint(kontext.m_Position);
+    liste.Draw(&bild.dc, &kontext);
+    liste.DeleteAll();
+    bild.dc.SelectClipRgn(nullptr);
+}
+
+TEST_F(BausteinListZeichnen, AStripShowsWhatAFullPassShowsInIt) {
+    // Zoomed out (a pixel holds several units) and in (a unit spans pixels).
+    for (const int einheiten : {300, 40}) {
+        DarstellungsBild ganz(100, 100);
+        ZeichneReihe(ganz, einheiten, nullptr);
+        ASSERT_GT(ganz.Gesetzt(), 200) << einheiten;
+        for (int x0 = 0; x0 < 100; x0 += 3) {
+            for (const bool senkrecht : {true, false}) {
+                // The strip in device pixels, handed to the clip in units.
+                const CRect pixel = senkrecht ? CRect(x0, 0, x0 + 3, 100) : CRect(0, x0, 100, x0 + 3);
+                CRect streifen(pixel.left * einheiten / 100, pixel.top * einheiten / 100,
+                               pixel.right * einheiten / 100, pixel.bottom * einheiten / 100);
+                DarstellungsBild teil(100, 100);
+                ZeichneReihe(teil, einheiten, &streifen);
+                CRect geklippt;
+                teil.dc.LPtoDP(&streifen);
+                geklippt.IntersectRect(&streifen, &pixel);
+                int anders = 0;
+                for (int y = geklippt.top; y < geklippt.bottom; ++y) {
+                    for (int x = geklippt.left; x < geklippt.right; ++x) {
+                        anders += ganz.At(x, y) != teil.At(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(anders, 0) << einheiten << " units per 100 pixels, strip at " << x0
+                                     << (senkrecht ? " across" : " down");
+            }
+        }
+    }
+}
+
 }  // namespace
