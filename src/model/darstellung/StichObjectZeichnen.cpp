@@ -221,26 +221,26 @@ int CStichObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* d
     // Every way out that does not walk the stitches still hands on the needle
     // they change to, as walking them does.
     if (keiner) {
-        UebernimmStichNadel(dk.m_Zustand, m_Stiche);
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.m_Position = ende;
         const POINT p = Punkt(ende);
         dc->MoveTo(p.x, p.y);
         return 1;
     }
     if (!(dk.m_dwFlags & DarstellungsFlag::Zeichnen)) {
-        UebernimmStichNadel(dk.m_Zustand, m_Stiche);
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.m_Position = RundeVect(ende);
         return 0;
     }
     if (!dk.IsNadelSichtbar()) {
-        UebernimmStichNadel(dk.m_Zustand, m_Stiche);
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.MoveTo(dc, ende);
         return 1;
     }
     const CFloatVect einstieg = Vect(Punkt(CTransform2D::Transform(
         dk.m_pTransform, basis + (n > 0 ? CFloatVect(m_Stiche.GetAt(0)) : CFloatVect()))));
     if (!ZeichneEinstieg(dc, dk, einstieg)) {
-        UebernimmStichNadel(dk.m_Zustand, m_Stiche);
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.MoveTo(dc, ende);
         return 1;
     }
@@ -250,7 +250,7 @@ int CStichObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* d
             const POINT p = Punkt(einstieg);
             dk.DrawPunkte(dc, &p, 1, FALSE);
         }
-        UebernimmStichNadel(dk.m_Zustand, m_Stiche);
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.MoveTo(dc, einstieg);
         return 1;
     }

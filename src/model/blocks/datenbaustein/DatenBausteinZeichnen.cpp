@@ -124,7 +124,7 @@ void UebernimmZustand(CMaschinenZustand& zustand, const CStichObject& stiche, bo
         zustand.m_NadelStatus = uint8_t(stiche.GetModeBits());
         zustand.m_Bohren = stiche.GetModeBit2() ? 1 : 0;
     }
-    UebernimmStichNadel(zustand, stiche.GetStiche());
+    UebernimmStichNadel(zustand, stiche);
 }
 
 POINT Gerundet(const CFloatVect& p) {
