@@ -109,9 +109,10 @@ int FarbPixel(const QImage& bild, COLORREF farbe, const CRect& ausser) {
 
 // The first block's own stitches change from needle 1 to needle 2, so every
 // block after it is sewn in needle 2. Scrolled with the wheel until the first
-// block has left the window, the blocks still
-// show needle 2's colour, in the strips a step draws and in a full pass.
-TEST_F(RollenImProgrammTest, UnderXBlocksAfterANeedleChangeKeepItsColourWhenTheFirstBlockScrollsOut) {
+// block has left the window, the blocks still show needle 2's colour, in the
+// strips a step draws and in a full pass.
+TEST_F(RollenImProgrammTest,
+       UnderXBlocksAfterANeedleChangeKeepItsColourWhenTheFirstBlockScrollsOut) {
     SchreibeProfil(
         "[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n"
         "[Virtual Screen]\nBitmapWidth=10\nBitmapHeight=10\n");

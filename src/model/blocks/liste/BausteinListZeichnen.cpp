@@ -1,7 +1,8 @@
 // The block list's extents and drawing: blocks outside the clip rectangle
-// are not drawn, but the drawing context still advances through them, so that
-// the connection line of the next visible block starts where they end; a
-// block whose own connection line may cross the clip is drawn.
+// (widened by how far a block's drawing reaches) are not drawn, but the
+// drawing context still advances through them, so that the connection line
+// of the next visible block starts where they end; a block whose own
+// connection line may cross the clip is drawn.
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 #include "../../ModelUmgebung.h"
 #include "../../darstellung/DarstellungsBild.h"
 #include "BausteinObjekte.h"
-#include "model/blocks/SymbolGlyph.h"
 #include "model/DarstellungsKontext.h"
+#include "model/blocks/SymbolGlyph.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "model/funktionen/DataStructObject.h"
 #include "model/outline/OutlineObject.h"
@@ -126,7 +126,8 @@ CStichObject* Berechnet(int bei, int nach) {
     auto* o = new Objekt();
     o->SetStartpunkt(CFloatVect(0, 0));
     for (int k = 0; k < 5; ++k) {
-        o->GetStiche().Add(CSFloatVect(float(10 * k), 0, k == bei ? StichFlag::Nadelwechsel | nach : 0));
+        o->GetStiche().Add(
+            CSFloatVect(float(10 * k), 0, k == bei ? StichFlag::Nadelwechsel | nach : 0));
     }
     o->SetModeBits(1);
     o->UpdateExtent(0);
@@ -135,8 +136,9 @@ CStichObject* Berechnet(int bei, int nach) {
 
 std::string Zustand(const CMaschinenZustand& z) {
     return "needle " + std::to_string(z.GetNadel()) + " (field " + std::to_string(z.m_Nadel) +
-           ", colour code " + std::to_string(z.m_Rapport) + (z.IsFarbcodeModus() ? ", on" : ", off") +
-           "), needle status " + std::to_string(z.m_NadelStatus) + ", borer " + std::to_string(z.m_Bohren);
+           ", colour code " + std::to_string(z.m_Rapport) +
+           (z.IsFarbcodeModus() ? ", on" : ", off") + "), needle status " +
+           std::to_string(z.m_NadelStatus) + ", borer " + std::to_string(z.m_Bohren);
 }
 
 TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves) {
@@ -165,7 +167,9 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
              return std::vector<CDataObject*>{o};
          }},
         {"stored needle 4, drawn in the running needle",
-         [] { return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 4)}; }},
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 4)};
+         }},
         {"stored colour-code mode, drawn in the running state without",
          [] {
              CStichObject* o = Rohstiche({{0, 0}, {40, 0}}, 4);
@@ -180,7 +184,8 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
          }},
         {"two stitch objects, the first changes the needle",
          [] {
-             return std::vector<CDataObject*>{MitNadelwechsel(1, 3), Rohstiche({{40, 0}, {60, 0}}, 7)};
+             return std::vector<CDataObject*>{MitNadelwechsel(1, 3),
+                                              Rohstiche({{40, 0}, {60, 0}}, 7)};
          }},
         {"stitches that change the needle, then functions",
          [] {

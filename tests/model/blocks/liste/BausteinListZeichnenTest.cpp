@@ -32,8 +32,8 @@ struct ErsterBlock {
 // The list of the two blocks, drawn into the picture with the clip.
 void Zeichne(const ErsterBlock& fall, DarstellungsBild& bild, const CRect& clip) {
     CBausteinList liste;
-    CDatenBaustein* erster = Block({fall.stiche(), Funktion(kFunktionLangsamgang, 1, {40, 0})},
-                                   {10, 10});
+    CDatenBaustein* erster =
+        Block({fall.stiche(), Funktion(kFunktionLangsamgang, 1, {40, 0})}, {10, 10});
     CDatenBaustein* zweiter =
         Block({Rohstiche({{0, 0}, {10, 25}, {20, 0}, {30, 25}, {40, 0}})}, {10, 60});
     for (CDatenBaustein* block : {erster, zweiter}) {
@@ -67,8 +67,14 @@ TEST_F(BausteinListZeichnen, TheBlocksAfterAPassedBlockLookAsWhenItIsDrawn) {
              o->SetModeBit2(TRUE);
              return o;
          }},
-        {"it was stored with needle 5", [] { return Rohstiche({{0, 0}, {40, 0}}, 5); }},
-        {"it agrees with the state it is drawn in", [] { return Rohstiche({{0, 0}, {40, 0}}); }},
+        {"it was stored with needle 5",
+         [] {
+             return Rohstiche({{0, 0}, {40, 0}}, 5);
+         }},
+        {"it agrees with the state it is drawn in",
+         [] {
+             return Rohstiche({{0, 0}, {40, 0}});
+         }},
     };
     for (const ErsterBlock& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -102,9 +108,9 @@ void ZeichneReihe(DarstellungsBild& bild, int einheitenJe100Pixel, const CRect* 
     const float schritt = float(einheitenJe100Pixel) / 12.7F;
     for (int i = 0; i < 12; ++i) {
         const float b = schritt * 0.8F;
-        CDatenBaustein* block = Block(
-            {Rohstiche({{0, 0}, {b / 4, b}, {b / 2, 0}, {3 * b / 4, b}, {b, 0}})},
-            {float(i) * schritt + 0.37F, float(i % 2) * schritt * 0.6F + 0.21F});
+        CDatenBaustein* block =
+            Block({Rohstiche({{0, 0}, {b / 4, b}, {b / 2, 0}, {3 * b / 4, b}, {b, 0}})},
+                  {float(i) * schritt + 0.37F, float(i % 2) * schritt * 0.6F + 0.21F});
         block->RecalcExtents();
         liste.AddTail(block);
     }
@@ -124,7 +130,8 @@ TEST_F(BausteinListZeichnen, AStripShowsWhatAFullPassShowsInIt) {
         for (int x0 = 0; x0 < 100; x0 += 3) {
             for (const bool senkrecht : {true, false}) {
                 // The strip in device pixels, handed to the clip in units.
-                const CRect pixel = senkrecht ? CRect(x0, 0, x0 + 3, 100) : CRect(0, x0, 100, x0 + 3);
+                const CRect pixel =
+                    senkrecht ? CRect(x0, 0, x0 + 3, 100) : CRect(0, x0, 100, x0 + 3);
                 CRect streifen(pixel.left * einheiten / 100, pixel.top * einheiten / 100,
                                pixel.right * einheiten / 100, pixel.bottom * einheiten / 100);
                 DarstellungsBild teil(100, 100);
