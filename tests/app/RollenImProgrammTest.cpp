@@ -3,6 +3,8 @@
 // of the same place shows, though a step draws only the strips the
 // off-screen bitmap did not hold.
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -32,34 +34,47 @@ protected:
         ui::SetModalHook(nullptr);
         ProgrammUmgebung::TearDown();
     }
+    // The program with a small off-screen bitmap and a new design, maximised,
+    // that holds the blocks (in stitch order too), zoomed in twice; null
+    // when the program did not start or show the design view.
+    CEdit_View* ZeigeMuster(int anzahl, const std::function<CDatenBaustein*(int)>& block) {
+        SchreibeProfil(
+            "[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n"
+            "[Virtual Screen]\nBitmapWidth=10\nBitmapHeight=10\n");
+        CMainFrame* frame = Starte();
+        if (frame == nullptr) {
+            return nullptr;
+        }
+        frame->SendMessage(WM_COMMAND, kCmdNeuesMuster, 0);
+        CMDIChildWnd* kind = frame->MDIGetActive();
+        if (kind == nullptr) {
+            return nullptr;
+        }
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        frame->RecalcLayout();
+        QCoreApplication::processEvents();
+        auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+        auto* doc = view != nullptr ? dynamic_cast<CEdit_Doc*>(view->GetDocument()) : nullptr;
+        if (doc == nullptr) {
+            return nullptr;
+        }
+        for (int i = 0; i < anzahl; ++i) {
+            CDatenBaustein* b = block(i);
+            doc->GetBausteine().AddTail(b);
+            doc->GetStichfolgeListe().AddTail(b);
+        }
+        doc->UpdateAllViews(nullptr, kHinweisAusdehnung, nullptr);
+        view->ZoomIn(nullptr);
+        view->ZoomIn(nullptr);
+        view->UpdateWindow();
+        QCoreApplication::processEvents();
+        return view;
+    }
 };
 
 TEST_F(RollenImProgrammTest, UnderXTheWheelScrollsTheDesignAsAFullPassDrawsIt) {
-    SchreibeProfil(
-        "[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n"
-        "[Virtual Screen]\nBitmapWidth=10\nBitmapHeight=10\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    frame->SendMessage(WM_COMMAND, kCmdNeuesMuster, 0);
-    CMDIChildWnd* kind = frame->MDIGetActive();
-    ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
-    frame->RecalcLayout();
-    QCoreApplication::processEvents();
-    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    CEdit_View* view = ZeigeMuster(60, [](int i) { return ZickzackBlock(i, 10); });
     ASSERT_NE(view, nullptr);
-    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
-    ASSERT_NE(doc, nullptr);
-    for (int i = 0; i < 60; ++i) {
-        CDatenBaustein* block = ZickzackBlock(i, 10);
-        doc->GetBausteine().AddTail(block);
-        doc->GetStichfolgeListe().AddTail(block);
-    }
-    doc->UpdateAllViews(nullptr, kHinweisAusdehnung, nullptr);
-    view->ZoomIn(nullptr);
-    view->ZoomIn(nullptr);
-    view->UpdateWindow();
-    QCoreApplication::processEvents();
 
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/rollen";
     QDir().mkpath(ordner);
@@ -113,40 +128,20 @@ int FarbPixel(const QImage& bild, COLORREF farbe, const CRect& ausser) {
 // strips a step draws and in a full pass.
 TEST_F(RollenImProgrammTest,
        UnderXBlocksAfterANeedleChangeKeepItsColourWhenTheFirstBlockScrollsOut) {
-    SchreibeProfil(
-        "[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n"
-        "[Virtual Screen]\nBitmapWidth=10\nBitmapHeight=10\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    frame->SendMessage(WM_COMMAND, kCmdNeuesMuster, 0);
-    CMDIChildWnd* kind = frame->MDIGetActive();
-    ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
-    frame->RecalcLayout();
-    QCoreApplication::processEvents();
-    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
-    ASSERT_NE(doc, nullptr);
-    constexpr int kJeReihe = 20;
-    for (int i = 0; i < 40; ++i) {
-        CDatenBaustein* block = ZickzackBlock(i, kJeReihe);
+    CEdit_View* view = ZeigeMuster(40, [](int i) {
+        CDatenBaustein* block = ZickzackBlock(i, 20);
         if (i == 0) {
             auto* stiche = static_cast<CStichObject*>(block->GetDataList()->GetHead());
             stiche->GetStiche().ElementAt(1).kind = uint16_t(StichFlag::Nadelwechsel | 2);
             stiche->UpdateExtent(0);
         }
-        doc->GetBausteine().AddTail(block);
-        doc->GetStichfolgeListe().AddTail(block);
-    }
+        return block;
+    });
+    ASSERT_NE(view, nullptr);
+    const auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
     const COLORREF nadel1 = doc->GetFarbe(1);
     const COLORREF nadel2 = doc->GetFarbe(2);
     ASSERT_NE(nadel1, nadel2);
-    doc->UpdateAllViews(nullptr, kHinweisAusdehnung, nullptr);
-    view->ZoomIn(nullptr);
-    view->ZoomIn(nullptr);
-    view->UpdateWindow();
-    QCoreApplication::processEvents();
     CRect client;
     view->GetClientRect(&client);
     // The design's lower left corner a little inside the window's.

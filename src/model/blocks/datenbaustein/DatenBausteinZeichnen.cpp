@@ -109,6 +109,33 @@ FunktionsSymbol SymbolFuer(BYTE code, BYTE sub) {
     }
 }
 
+// How a walk that follows the machine state without drawing takes a needle
+// change: passing a block, as a change to a plain needle that ends colour-code
+// mode; the symbol preview, as the needle number alone.
+enum class NadelwechselArt { OhneFarbcode, NurNadel };
+
+// The needle, needle status and borer functions' effect on the state.
+void UebernimmFunktion(CMaschinenZustand& zustand, BYTE code, BYTE sub, NadelwechselArt art) {
+    switch (code) {
+        case kCodeNadelwechsel:
+            if (art == NadelwechselArt::OhneFarbcode) {
+                zustand.m_Art = kZustandOhne;
+                zustand.SetNadel(sub);
+            } else {
+                zustand.m_Nadel = sub;
+            }
+            break;
+        case kCodeNadelStatus:
+            zustand.m_NadelStatus = sub;
+            break;
+        case kCodeBohrer:
+            zustand.m_Bohren = sub;
+            break;
+        default:
+            break;
+    }
+}
+
 // What drawing a stitch object does to the machine state. In a pass of the
 // running state the object takes the state it meets and passes it on; drawn
 // in its own state it sets its stored needle, needle status and borer. Either
@@ -225,20 +252,7 @@ void CDatenBaustein::AdvanceContext(CDarstellungsKontext* context) const {
         } else if (typ == kObjektSonder) {
             const auto* funktion = static_cast<const CSonderObject*>(object);
             const BYTE sub = funktion->GetParameter();
-            switch (funktion->GetFunktion()) {
-                case kCodeNadelwechsel:
-                    zustand.m_Art = kZustandOhne;
-                    zustand.SetNadel(sub);
-                    break;
-                case kCodeNadelStatus:
-                    zustand.m_NadelStatus = sub;
-                    break;
-                case kCodeBohrer:
-                    zustand.m_Bohren = sub;
-                    break;
-                default:
-                    break;
-            }
+            UebernimmFunktion(zustand, funktion->GetFunktion(), sub, NadelwechselArt::OhneFarbcode);
         } else if (typ == kObjektDataStruct) {
             const auto* marke = static_cast<const CDataStructObject*>(object);
             if (marke->GetTyp() == kStructRapport) {
@@ -284,19 +298,7 @@ void CDatenBaustein::DrawFunctionSymbols(CDC* dc, CEingabeKontext* context, CNee
         if (imBereich && object->GetTyp() == kObjektSonder) {
             const auto* funktion = static_cast<const CSonderObject*>(object);
             const BYTE sub = funktion->GetParameter();
-            switch (funktion->GetFunktion()) {
-                case kCodeNadelStatus:
-                    zustand.m_NadelStatus = sub;
-                    break;
-                case kCodeNadelwechsel:
-                    zustand.m_Nadel = sub;
-                    break;
-                case kCodeBohrer:
-                    zustand.m_Bohren = sub;
-                    break;
-                default:
-                    break;
-            }
+            UebernimmFunktion(zustand, funktion->GetFunktion(), sub, NadelwechselArt::NurNadel);
             const FunktionsSymbol s = SymbolFuer(funktion->GetFunktion(), sub);
             if (s.filter != 0 && zeige(s.filter)) {
                 symbol(s.zelle, start);
