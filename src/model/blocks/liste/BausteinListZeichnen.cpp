@@ -8,6 +8,7 @@
 
 #include "geometry/GeoMath.h"
 #include "model/EingabeKontext.h"
+#include "model/blocks/SymbolGlyph.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/gdi/DC.h"
@@ -39,14 +40,13 @@ bool WegKreuzt(const CFloatVect& von, const CDatenBaustein& block, const CRect& 
     return beide.IntersectRect(&weg, &bereich) != FALSE;
 }
 
-// The rectangle a block must meet to be drawn: the clip widened by the
-// block drawing's reach and by one unit each side, because both the clip box
+// The rectangle a block must meet to be drawn: the clip widened by how far
+// its drawing reaches, in pixels, and by one unit each side, because both the clip box
 // and the blocks' boxes are rounded to whole units. A block just outside the
 // clip can still light its edge pixels, and a strip of a scrolled view must
 // show them as a full pass does.
-CRect Suchbereich(CDC* dc, CRect clip) {
+CRect Suchbereich(CDC* dc, CRect clip, CSize reichweite) {
     clip.NormalizeRect();
-    CSize reichweite(kReichweitePixel, kReichweitePixel);
     dc->DPtoLP(&reichweite);
     clip.InflateRect(std::abs(reichweite.cx) + 1, std::abs(reichweite.cy) + 1);
     return clip;
@@ -84,7 +84,7 @@ int CBausteinList::Draw(CDC* dc, CDarstellungsKontext* context) {
     } else {
         dc->GetClipBox(&clip);
     }
-    clip = Suchbereich(dc, clip);
+    clip = Suchbereich(dc, clip, CSize(kReichweitePixel, kReichweitePixel));
     if (context != nullptr) {
         dc->MoveTo(Gerundet(context->m_Position));
     }
@@ -119,6 +119,9 @@ void CBausteinList::DrawFunctionSymbols(CDC* dc, CNeedleSet needles, int mask) {
     }
     CRect clip;
     dc->GetClipBox(&clip);
+    // A symbol keeps its pixel size at any zoom and reaches a cell beyond
+    // its function's place.
+    clip = Suchbereich(dc, clip, CSize(kSymbolZelleBreite, kSymbolZelleHoehe));
     CEingabeKontext context;
     if (auto* first = dynamic_cast<CDatenBaustein*>(GetBaustein(GetHeadPosition()))) {
         first->GetStartPoint(context.m_Position);

@@ -11,6 +11,8 @@
 #include "../../darstellung/DarstellungsBild.h"
 #include "../datenbaustein/BausteinObjekte.h"
 #include "model/DarstellungsKontext.h"
+#include "model/NeedleSet.h"
+#include "model/blocks/SymbolGlyph.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/stichdaten/StichdatenCodes.h"
 
@@ -96,7 +98,8 @@ TEST_F(BausteinListZeichnen, TheBlocksAfterAPassedBlockLookAsWhenItIsDrawn) {
     }
 }
 
-// A row of zigzag blocks at places that fall between whole units and pixels.
+// Zigzag blocks over the whole picture at places that fall between whole
+// units and pixels.
 void ZeichneReihe(DarstellungsBild& bild, int einheitenJe100Pixel, const CRect* streifen) {
     bild.dc.SetMapMode(MM_ANISOTROPIC);
     bild.dc.SetWindowExt(einheitenJe100Pixel, einheitenJe100Pixel);
@@ -108,9 +111,9 @@ void ZeichneReihe(DarstellungsBild& bild, int einheitenJe100Pixel, const CRect* 
     const float schritt = float(einheitenJe100Pixel) / 12.7F;
     for (int i = 0; i < 12; ++i) {
         const float b = schritt * 0.8F;
-        CDatenBaustein* block =
-            Block({Rohstiche({{0, 0}, {b / 4, b}, {b / 2, 0}, {3 * b / 4, b}, {b, 0}})},
-                  {float(i) * schritt + 0.37F, float(i % 2) * schritt * 0.6F + 0.21F});
+        CDatenBaustein* block = Block(
+            {Rohstiche({{0, 0}, {b / 4, b}, {b / 2, 0}, {3 * b / 4, b}, {b, 0}})},
+            {float(i) * schritt + 0.37F, float(i % 4) * float(einheitenJe100Pixel) / 4.3F + 0.21F});
         block->RecalcExtents();
         liste.AddTail(block);
     }
@@ -148,6 +151,48 @@ TEST_F(BausteinListZeichnen, AStripShowsWhatAFullPassShowsInIt) {
                 EXPECT_EQ(anders, 0) << einheiten << " units per 100 pixels, strip at " << x0
                                      << (senkrecht ? " across" : " down");
             }
+        }
+    }
+}
+
+// The symbols of a row of blocks that each end in a stop, with the dc's clip
+// set to the strip when one is given.
+void ZeichneSymbole(DarstellungsBild& bild, const CRect* streifen) {
+    if (streifen != nullptr) {
+        bild.dc.IntersectClipRect(streifen);
+    }
+    CBausteinList liste;
+    for (int i = 0; i < 8; ++i) {
+        CDatenBaustein* block = Block({Rohstiche({{0, 0}, {9, 5}}), Funktion(1, 0, {9, 5})},
+                                      {float(i) * 13.3F + 2.4F, float(i % 3) * 21.7F + 30.2F});
+        block->RecalcExtents();
+        liste.AddTail(block);
+    }
+    CNeedleSet alle;
+    alle.SetAll();
+    liste.DrawFunctionSymbols(&bild.dc, alle, 0x1);
+    liste.DeleteAll();
+    bild.dc.SelectClipRgn(nullptr);
+}
+
+TEST_F(BausteinListZeichnen, AStripShowsTheFunctionSymbolsAFullPassShowsInIt) {
+    AddSymbolBitmap();
+    DarstellungsBild ganz(120, 120);
+    ZeichneSymbole(ganz, nullptr);
+    ASSERT_GT(ganz.Gesetzt(), 8 * 50);
+    for (int x0 = 0; x0 < 120; x0 += 4) {
+        for (const bool senkrecht : {true, false}) {
+            const CRect streifen =
+                senkrecht ? CRect(x0, 0, x0 + 4, 120) : CRect(0, x0, 120, x0 + 4);
+            DarstellungsBild teil(120, 120);
+            ZeichneSymbole(teil, &streifen);
+            int anders = 0;
+            for (int y = streifen.top; y < streifen.bottom; ++y) {
+                for (int x = streifen.left; x < streifen.right; ++x) {
+                    anders += ganz.At(x, y) != teil.At(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(anders, 0) << "strip at " << x0 << (senkrecht ? " across" : " down");
         }
     }
 }
