@@ -1283,15 +1283,20 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
         // the decision on entering a segment holds for all of its samples.
         int decidedSegment = -1;
         bool passSegment = false;
+        const double farSquare = nearestSquare[0];
         const auto measure = [&](double t, int segment, bool passedSeam) {
             if (segment != decidedSegment) {
                 decidedSegment = segment;
                 // Segments of a few samples are measured without the test.
+                // Nor is it asked while a point has no sample yet (the
+                // interval's first segment): a segment it could pass lies
+                // beyond kFar, and none of its samples would be kept anyway.
                 passSegment = m_pLengths[segment] > kPassTestLength;
                 for (int i = 0; i < N && passSegment; ++i) {
                     const double reach =
                         std::sqrt(nearestSquare[size_t(i)]) * (1.0 + kSquareBand);
-                    passSegment = AreSamplesFartherThan(segment, group[i], reach);
+                    passSegment = nearestSquare[size_t(i)] < farSquare &&
+                                  AreSamplesFartherThan(segment, group[i], reach);
                 }
             }
             if (passSegment) {
