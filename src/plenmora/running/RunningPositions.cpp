@@ -845,6 +845,10 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // way.
         double straightReach =
             StraightProbeReach(spline, currentSegment, currentT, step, g, straightSegment);
+        // Lines of short straight pieces gain too little from the near reach
+        // to pay for reading each piece's facts.
+        const bool straightHere =
+            straightSegment.segment == currentSegment && straightSegment.straight;
         // From a node on into a straight segment (a corner of the rail).
         if (!(straightReach > 0.0) && g == 1 && currentInside &&
             currentT == spline.GetSegmentLength(currentSegment)) {
@@ -856,8 +860,10 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
             straightReach = CurvedProbeReach(spline, current, step, g, curvedSegments);
         }
         // However tight the bends, the probes nearer than the chord can reach.
-        straightReach = std::max(
-            straightReach, NearProbeReach(spline, current, p0, step, verkuerzt, g, curvedSegments));
+        if (!straightHere) {
+            straightReach = std::max(straightReach, NearProbeReach(spline, current, p0, step,
+                                                                   verkuerzt, g, curvedSegments));
+        }
         const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
         if (lastPassed != current) {
             spur.probed = true;
