@@ -62,7 +62,7 @@ unter_xvfb() {
   LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" TMPDIR="$xvfb_tmp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
-unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*:TextParaBarTest.UnderX*:FensterFrageTest.UnderX*:ModalFensterTest.UnderX*:SprachmodulFensterTest.UnderX*:EingabeRueckmeldungTest.*:BalkenLayoutTest.*:HilfeTest.*:RollenImProgrammTest.*'
+unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*:TextParaBarTest.UnderX*:FensterFrageTest.UnderX*:ModalFensterTest.UnderX*:SprachmodulFensterTest.UnderX*:EingabeRueckmeldungTest.*:BalkenLayoutTest.*:HilfeTest.*:RollenImProgrammTest.*:BogenLinieImProgrammTest.*'
 unter_xvfb platform/ui/test_platform_ui 'ScreenTest.UnderX*'
 unter_xvfb bars/sheet/test_bars_sheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'
