@@ -1919,14 +1919,17 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
-            // The moving segment's start node keeps its tangent as well.
+            // The moving segment's start node keeps its tangent as well;
+            // any other sample keeps it for this point's first-step test and
+            // walk, which start from the same position.
+            CSplineTangentSlot pointTangent{false, 0.0f, 0.0f};
             CSplineTangentSlot* keptTangent =
                 keptFixed[size_t(i)] >= 0
                     ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
                     : (memo != nullptr && memo->m_curve == this && kept[size_t(i)].t == 0.0 &&
                                kept[size_t(i)].segment == memo->m_startNodeSegment
                            ? &memo->m_startNodeTangent
-                           : nullptr);
+                           : &pointTangent);
             // The walk from the kept sample stops early once a position it
             // measured lies clearly nearer than the largest distance so far
             // and no clamp moves a position that near (see RefineWalk): its
