@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
 #include "geometry/Spline.h"
@@ -38,17 +37,7 @@ double BogenAbstand(const CSpline& kurve, const CFloatVect& p) {
     return best;
 }
 
-class BogenLinieImProgrammTest : public ProgrammUmgebung {
-protected:
-    void TearDown() override {
-        g_nAktion = kAktionKeine;
-        NichtSpeichernHook nein;
-        ui::SetModalHook(&nein);
-        Beende();
-        ui::SetModalHook(nullptr);
-        ProgrammUmgebung::TearDown();
-    }
-};
+class BogenLinieImProgrammTest : public ProgrammUmgebung {};
 
 TEST_F(BogenLinieImProgrammTest, StitchesOnTightBendsAreShortenedUntilTheyKeepToTheCurve) {
     SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n");
@@ -62,6 +51,8 @@ TEST_F(BogenLinieImProgrammTest, StitchesOnTightBendsAreShortenedUntilTheyKeepTo
     frame->SetActiveWindow();
     auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
     ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    ASSERT_NE(doc, nullptr);
     frame->SendMessage(WM_COMMAND, kBogenKoordinaten, 0);
     view->SendMessage(WM_CHAR, 'r', 0);
     CEingabeKontext* kontext = view->GetEingabeKontext();
@@ -140,6 +131,11 @@ TEST_F(BogenLinieImProgrammTest, StitchesOnTightBendsAreShortenedUntilTheyKeepTo
         verkuerzt += laenge < 27.0 ? 1 : 0;
     }
     EXPECT_GE(verkuerzt, 5) << "the bends shorten stitches";
+
+    // The design is left unsaved.
+    g_nAktion = kAktionKeine;
+    doc->SetModifiedFlag(FALSE);
+    Beende();
 }
 
 }  // namespace

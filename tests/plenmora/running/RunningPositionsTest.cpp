@@ -585,6 +585,18 @@ void MakeCurve(CSpline& spline, const std::vector<CFloatVect>& points) {
     ASSERT_EQ(spline.Create(Points(points, PointKind::Curved), 0, -1, -1), 1);
 }
 
+// NextStichLaenge from start gives the plain walk's length, bit for bit.
+void ExpectThePlainWalk(const CSpline& spline, double endLength, double start, double step,
+                        double verkuerzt, int direction) {
+    double current = start;
+    const double expected =
+        PlainNextStichLaenge(spline, endLength, start, step, verkuerzt, direction);
+    const double result =
+        NextStichLaenge(spline, 0.0, endLength, current, step, verkuerzt, direction);
+    ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
+        << result << " against " << expected;
+}
+
 }  // namespace
 
 // The walk passes over probes along straight and gently curved stretches and
@@ -629,13 +641,8 @@ TEST(RunningPositions, NextStichLaengeIsThePlainWalk) {
             const double endLength = direction == 1 ? spline.GetLength() : 0.0;
             SCOPED_TRACE(testing::Message() << "curve " << c << " walk " << i << " from " << start
                                             << " step " << step << " direction " << direction);
-            double current = start;
-            const double expected =
-                PlainNextStichLaenge(spline, endLength, start, step, verkuerzt, direction);
-            const double result =
-                NextStichLaenge(spline, 0.0, endLength, current, step, verkuerzt, direction);
-            ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
-                << result << " against " << expected;
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectThePlainWalk(spline, endLength, start, step, verkuerzt, direction));
         }
         // From every node, where a length splits onto the segment before it:
         // on into the next segment and back along that one.
@@ -647,13 +654,8 @@ TEST(RunningPositions, NextStichLaengeIsThePlainWalk) {
                     const double endLength = direction == 1 ? spline.GetLength() : 0.0;
                     SCOPED_TRACE(testing::Message() << "curve " << c << " node " << k << " step "
                                                     << step << " direction " << direction);
-                    double current = start;
-                    const double expected =
-                        PlainNextStichLaenge(spline, endLength, start, step, step / 4.0, direction);
-                    const double result = NextStichLaenge(spline, 0.0, endLength, current, step,
-                                                          step / 4.0, direction);
-                    ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
-                        << result << " against " << expected;
+                    ASSERT_NO_FATAL_FAILURE(
+                        ExpectThePlainWalk(spline, endLength, start, step, step / 4.0, direction));
                 }
             }
         }
@@ -694,13 +696,8 @@ TEST(RunningPositions, NextStichLaengeIsThePlainWalkForEveryShortening) {
             SCOPED_TRACE(testing::Message()
                          << "curve " << c << " walk " << i << " from " << start << " step " << step
                          << " shortened " << verkuerzt << " direction " << direction);
-            double current = start;
-            const double expected =
-                PlainNextStichLaenge(spline, endLength, start, step, verkuerzt, direction);
-            const double result =
-                NextStichLaenge(spline, 0.0, endLength, current, step, verkuerzt, direction);
-            ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
-                << result << " against " << expected;
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectThePlainWalk(spline, endLength, start, step, verkuerzt, direction));
         }
     }
 }
