@@ -9,6 +9,8 @@
 #include "geometry/FloatLine.h"
 #include "geometry/GeoMath.h"
 #include "geometry/Spline.h"
+#include "plenmora/curves/CurveElement.h"
+#include "plenmora/curves/CurveList.h"
 #include "plenmora/parameters/FlaechenParameter.h"
 #include "plenmora/rows/RowTurnHelpers.h"
 #include "plenmora/scanrows/RasterZeilenRing.h"
@@ -22,6 +24,10 @@ constexpr uint32_t kFesterEndpunkt = 0x80;
 // Set by the arc ends: the row's start (end) was moved for the arc.
 constexpr uint32_t kBogenStart = 0x100;
 constexpr uint32_t kBogenEnde = 0x200;
+// Set by the arc ends where the arc would have cut across a contour the two
+// rows end on (a hole they barely touch): both row ends stay on the contour
+// and the turn follows it.
+constexpr uint32_t kBogenAmRand = 0x10000;
 
 // tan 30 degrees: a row start offset against the previous end by more than
 // this part of the row spacing is turned into directly.
@@ -34,6 +40,163 @@ constexpr double kViertelKreis = 1.570796326795;
 // below which the search ends.
 constexpr int kMaxZwischenSchritte = 10;
 constexpr double kMinZwischenSchritt = 1.0;
+
+// How far beyond a contour the row ends may take a turn: a needle of the
+// turn stays within the first, a step between two of them within the
+// second, so that a turn along a curved rim passes for lying on it.
+constexpr double kNadelJenseits = 0.02;
+constexpr double kSchrittJenseits = 0.25;
+// A step of a turn is checked at this many points between its ends.
+constexpr int kSchrittProben = 3;
+// A point this near a contour lies on it.
+constexpr double kAmRand = 0.25;
+// A turn along a contour is split into at most this many stitches.
+constexpr int kMaxRandStuecke = 64;
+
+// The half ellipse of an arc turn from p0, left along dir, to q, reached
+// against v: the half circle over p0 and q when the turn is regular, and
+// never beyond the two rows when their ends are offset. Hands each arc
+// stitch to add.
+template <class Add>
+void BogenPunkte(const CFloatVect& p0, const CFloatVect& dir, const CFloatVect& q,
+                 const CFloatVect& v, double edge, Add&& add) {
+    const double span = (q - p0).GetLength();
+    const CFloatVect centre = (p0 + q) * 0.5;
+    const CFloatVect apex = ((p0 + dir * (span / 2.0)) + (q + v * (span / 2.0))) * 0.5;
+    const CFloatVect w = apex - centre;
+    const CFloatVect half = p0 - centre;
+    int n = 2;
+    if (edge > 0.0) {
+        n = std::max(2, RoundToInt(span * kViertelKreis / edge));
+    }
+    for (int k = 1; k < n; ++k) {
+        const double phi = std::numbers::pi * k / n;
+        add(centre + half * std::cos(phi) + w * std::sin(phi));
+    }
+}
+
+// A hole a row ends on, with the side of its direction the area lies on.
+struct RandSeite {
+    const CSpline* kurve = nullptr;
+    int innen = 0;
+};
+
+// The hole at pos, inward pointing from it into the row; none for the
+// contours that bound the area, whose turns keep the arc as it is, and
+// without a hole.
+RandSeite MachRandSeite(CFlaechenParameter& p, const CSplinePos& pos, const CFloatVect& inward) {
+    RandSeite out;
+    if (pos.segment < 0) {
+        return out;
+    }
+    const CCurveElement* element = p.m_Kurven.FindByNr(pos.tag, false);
+    if (element == nullptr || !element->IsHole() || element->m_pFirstRail == nullptr ||
+        element->m_pFirstRail->GetSegmentCount() == 0) {
+        return out;
+    }
+    out.innen = Seite(element->m_pFirstRail->GetTangentAtPos(pos).Cross(inward));
+    if (out.innen != 0) {
+        out.kurve = element->m_pFirstRail;
+    }
+    return out;
+}
+
+// How far x lies beyond the contour, out of the area; 0 on the area's side.
+double Jenseits(const RandSeite& rand, const CFloatVect& x) {
+    if (rand.kurve == nullptr) {
+        return 0.0;
+    }
+    double t = 0.0;
+    int16_t segment = -1;
+    const double distance = rand.kurve->GetNearestPos(x, &t, &segment);
+    if (segment < 0 || !(distance > kNadelJenseits)) {
+        return 0.0;
+    }
+    const CSplinePos pos(t, segment);
+    const CFloatVect tangent = rand.kurve->GetTangentAtPos(pos);
+    const int side = Seite(tangent.Cross(x - rand.kurve->GetPointAtPos(pos)));
+    return side != 0 && side != rand.innen ? distance : 0.0;
+}
+
+// Whether the turn through the points keeps to the area of both contours:
+// no needle beyond a contour, no step cutting across one.
+bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, int count) {
+    for (const RandSeite& rand : raender) {
+        if (rand.kurve == nullptr) {
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (Jenseits(rand, points[i]) > kNadelJenseits) {
+                return false;
+            }
+            if (i == 0) {
+                continue;
+            }
+            for (int k = 1; k <= kSchrittProben; ++k) {
+                const CFloatVect x =
+                    points[i - 1] + (points[i] - points[i - 1]) * (double(k) / (kSchrittProben + 1));
+                if (Jenseits(rand, x) > kSchrittJenseits) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Sews the turn from a to b along the contour tag, both lying on it: the
+// shorter way round, in pieces of about edge whose steps keep within
+// kSchrittJenseits of the contour; b itself is left to the row. False when
+// a and b do not both lie on that contour.
+bool FolgeRand(CFlaechenParameter& p, int tag, const CFloatVect& a, const CFloatVect& b,
+               double edge) {
+    const CCurveElement* element = p.m_Kurven.FindByNr(tag, false);
+    if (element == nullptr || element->m_pFirstRail == nullptr ||
+        element->m_pFirstRail->GetSegmentCount() == 0) {
+        return false;
+    }
+    const CSpline& rim = *element->m_pFirstRail;
+    double t = 0.0;
+    int16_t segment = -1;
+    if (rim.GetNearestPos(a, &t, &segment) > kAmRand || segment < 0) {
+        return false;
+    }
+    const CSplinePos aPos(t, segment, tag);
+    if (rim.GetNearestPos(b, &t, &segment) > kAmRand || segment < 0) {
+        return false;
+    }
+    const CSplinePos bPos(t, segment, tag);
+    // The pieces are measured forward from the start of the shorter way.
+    const double forward = rim.GetDistanceBetweenPos(aPos, bPos, 1);
+    const double backward = rim.GetDistanceBetweenPos(aPos, bPos, -1);
+    const bool fromA = forward <= backward;
+    const CSplinePos& from = fromA ? aPos : bPos;
+    const double length = fromA ? forward : backward;
+    const auto at = [&](int i, int parts) {
+        return rim.GetPointAtPos(rim.MovePos(from, length * (fromA ? i : parts - i) / parts));
+    };
+    const auto hugs = [&](int parts) {
+        for (int i = 0; i < parts; ++i) {
+            const CFloatLine chord(at(i, parts), at(i + 1, parts));
+            for (int k = 1; k <= kSchrittProben; ++k) {
+                const double along = (fromA ? i : parts - i - 1) + double(k) / (kSchrittProben + 1);
+                const CFloatVect x = rim.GetPointAtPos(rim.MovePos(from, length * along / parts));
+                if (chord.GetDistanceToSegment(x) > kSchrittJenseits) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    int parts = edge > 0.0 ? std::max(1, RoundToInt(length / edge)) : 1;
+    while (parts < kMaxRandStuecke && !hugs(parts)) {
+        ++parts;
+    }
+    for (int i = 1; i < parts; ++i) {
+        p.AddStich(at(i, parts), 0, true);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -174,6 +337,11 @@ void CFlaechenParameter::BogenEnden(CRasterZeilenRing& ring) {
         return;
     }
     const CFloatVect c = (M.GetEndPoint() + N.GetStartPoint()) * 0.5;
+    const CFloatVect end = M.GetEndPoint();
+    const CFloatVect endLine = M.m_Line.B;
+    const double endPos = M.m_dEndPos;
+    const CFloatVect startLine = N.m_Line.A;
+    const double startPos = N.m_dStartPos;
 
     if (M.m_pCurve != nullptr) {
         double p = 0.0;
@@ -192,6 +360,34 @@ void CFlaechenParameter::BogenEnden(CRasterZeilenRing& ring) {
         N.m_Line.A = f + N.GetStartDirection() * (f - c).GetLength();
     }
     M.m_nFlags |= kBogenEnde;
+
+    // Where the rows end on a contour that bulges between them (a hole they
+    // barely touch, its rim nearly along the rows), the arc would reach
+    // across it: the row ends stay where the rows meet the contour, and the
+    // turn follows it instead.
+    const RandSeite raender[2] = {MachRandSeite(*this, M.m_EndCurvePos, M.GetEndDirection().Negate()),
+                                  MachRandSeite(*this, N.m_StartCurvePos, N.GetStartDirection())};
+    if (raender[0].kurve != nullptr || raender[1].kurve != nullptr) {
+        CFloatVect turn[kMaxRandStuecke + 3];
+        int count = 0;
+        turn[count++] = end;
+        turn[count++] = M.GetEndPoint();
+        BogenPunkte(M.GetEndPoint(), M.GetEndDirection(), N.GetStartPoint(),
+                    N.GetStartDirection().Negate(), m_RandStichLaenge, [&](const CFloatVect& x) {
+                        if (count < kMaxRandStuecke + 2) {
+                            turn[count++] = x;
+                        }
+                    });
+        turn[count++] = N.GetStartPoint();
+        if (!WendeBleibtDrin(raender, turn, count)) {
+            M.m_Line.B = endLine;
+            M.m_dEndPos = endPos;
+            N.m_Line.A = startLine;
+            N.m_dStartPos = startPos;
+            N.m_nFlags |= kBogenAmRand;
+            return;
+        }
+    }
     N.m_nFlags |= kBogenStart;
 }
 
@@ -203,6 +399,17 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
     CRasterZeile& M = *mp;
     const double r = GetRunAbstand();
     const double edge = m_RandStichLaenge;
+
+    if (HatFlag(M, kBogenAmRand)) {
+        // The arc would have cut across the contour both rows end on: the
+        // turn follows the contour from the previous row's end, or, off the
+        // contour, runs straight into the row start.
+        if (ring.GetTaken() >= 2 && m_Stiche.GetSize() > 0) {
+            FolgeRand(*this, ring.GetZeile(-2)->m_EndCurvePos.tag, m_AktPunkt, M.GetStartPoint(),
+                      edge);
+        }
+        return;
+    }
 
     CFloatVect q = M.GetStartPoint();
     CFloatVect v = M.GetStartDirection().Negate();
@@ -221,6 +428,20 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
         dir = Einheit(p0 - Punkt(m_Stiche.GetAt(count - 3)));
         const double cosine = std::clamp(dir.Dot(v), -1.0, 1.0);
         const bool alongRow = dir.GetLength() > 0.0 && std::acos(cosine) < kBogenWinkel;
+        // Where the row starts on a hole, the turn made here may not reach
+        // into it: the stitches it leaves out shortcut the way the needle
+        // came, and the arc bulges beyond the row start. Such a turn is left
+        // out, the row starting where it met the hole.
+        const RandSeite raender[2] = {MachRandSeite(*this, M.m_StartCurvePos, M.GetStartDirection()),
+                                      RandSeite{}};
+        const CFloatVect startLine = M.m_Line.A;
+        const double startPos = M.m_dStartPos;
+        const uint32_t flags = M.m_nFlags;
+        const auto restore = [&] {
+            M.m_Line.A = startLine;
+            M.m_dStartPos = startPos;
+            M.m_nFlags = flags;
+        };
         if (!alongRow) {
             // The previous row does not run against this one: no arc, the
             // start is pulled back into the row, as the arc ends are, and the
@@ -235,6 +456,12 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
                     M.m_Line.A += M.GetStartDirection() * back;
                 }
                 M.m_nFlags |= kBogenStart;
+            }
+            const CFloatVect turn[] = {Punkt(m_Stiche.GetAt(count - 3)), p0 - dir * edge,
+                                       M.GetStartPoint()};
+            if (raender[0].kurve != nullptr && !WendeBleibtDrin(raender, turn, 3)) {
+                restore();
+                return;
             }
             RemoveLastStich();
             RemoveLastStich();
@@ -256,26 +483,27 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
             q = M.GetStartPoint();
             v = M.GetStartDirection().Negate();
         }
+        if (raender[0].kurve != nullptr) {
+            CFloatVect turn[kMaxRandStuecke + 3];
+            int n = 0;
+            turn[n++] = Punkt(m_Stiche.GetAt(count - 2));
+            turn[n++] = p0 - dir * j;
+            BogenPunkte(turn[1], dir, q, v, edge, [&](const CFloatVect& x) {
+                if (n < kMaxRandStuecke + 2) {
+                    turn[n++] = x;
+                }
+            });
+            turn[n++] = q;
+            if (!WendeBleibtDrin(raender, turn, n)) {
+                restore();
+                return;
+            }
+        }
         p0 = p0 - dir * j;
         RemoveLastStich();
     }
 
-    // Half an ellipse from p0 through the apex to q: the half circle over p0
-    // and q when the turn is regular, and never beyond the two rows when
-    // their ends are offset.
-    const double span = (q - p0).GetLength();
-    const CFloatVect centre = (p0 + q) * 0.5;
-    const CFloatVect apex = ((p0 + dir * (span / 2.0)) + (q + v * (span / 2.0))) * 0.5;
-    const CFloatVect w = apex - centre;
-    const CFloatVect half = p0 - centre;
-    int n = 2;
-    if (edge > 0.0) {
-        n = std::max(2, RoundToInt(span * kViertelKreis / edge));
-    }
-    for (int k = 1; k < n; ++k) {
-        const double phi = std::numbers::pi * k / n;
-        AddStich(centre + half * std::cos(phi) + w * std::sin(phi), 0, true);
-    }
+    BogenPunkte(p0, dir, q, v, edge, [this](const CFloatVect& x) { AddStich(x, 0, true); });
 }
 
 void CFlaechenParameter::TeileVerbindung(const CFloatVect& from, const CFloatVect& to,
