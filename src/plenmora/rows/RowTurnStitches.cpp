@@ -520,3 +520,34 @@ void CFlaechenParameter::TeileVerbindung(const CFloatVect& from, const CFloatVec
         AddStich(from + (to - from) * (double(k) / n), 0, true);
     }
 }
+
+void CFlaechenParameter::TeileWende(CRasterZeilenRing& ring, const CFloatVect& from,
+                                    const CFloatVect& to, double length) {
+    const CRasterZeile* M = ring.GetZeile(-1);
+    const CRasterZeile* B = ring.GetTaken() >= 2 ? ring.GetZeile(-2) : nullptr;
+    if (M != nullptr && B != nullptr && length > 0.0 &&
+        B->m_EndCurvePos.tag == M->m_StartCurvePos.tag) {
+        const RandSeite raender[2] = {
+            MachRandSeite(*this, B->m_EndCurvePos, B->GetEndDirection().Negate()),
+            MachRandSeite(*this, M->m_StartCurvePos, M->GetStartDirection())};
+        if (raender[0].kurve != nullptr || raender[1].kurve != nullptr) {
+            // The travel as TeileVerbindung splits it.
+            CFloatVect travel[kMaxRandStuecke + 2];
+            int count = 0;
+            travel[count++] = from;
+            const double d = (to - from).GetLength();
+            if (d / length >= 1.5 && std::isfinite(d)) {
+                const int n = std::min(RoundToInt(d / length), kMaxRandStuecke);
+                for (int k = 1; k < n; ++k) {
+                    travel[count++] = from + (to - from) * (double(k) / n);
+                }
+            }
+            travel[count++] = to;
+            if (!WendeBleibtDrin(raender, travel, count) &&
+                FolgeRand(*this, M->m_StartCurvePos.tag, from, to, length)) {
+                return;
+            }
+        }
+    }
+    TeileVerbindung(from, to, length);
+}
