@@ -28,6 +28,11 @@ constexpr uint32_t kBogenEnde = 0x200;
 // rows end on (a hole they barely touch): both row ends stay on the contour
 // and the turn follows it.
 constexpr uint32_t kBogenAmRand = 0x10000;
+// Set by the arc ends with kBogenStart where the full arc would reach into a
+// hole: how many quarters flatter the arc is made (1 to 3, 0 the full arc).
+constexpr uint32_t kBogenFlachBits = 0x60000;
+constexpr int kBogenFlachShift = 17;
+constexpr int kBogenFlachStufen = 4;
 
 // tan 30 degrees: a row start offset against the previous end by more than
 // this part of the row spacing is turned into directly.
@@ -41,29 +46,38 @@ constexpr double kViertelKreis = 1.570796326795;
 constexpr int kMaxZwischenSchritte = 10;
 constexpr double kMinZwischenSchritt = 1.0;
 
-// How far beyond a contour the row ends may take a turn: a needle of the
-// turn stays within the first, a step between two of them within the
-// second, so that a turn along a curved rim passes for lying on it.
-constexpr double kNadelJenseits = 0.02;
+// How far beyond a hole the row ends may take a turn: a needle of the turn
+// stays within the first (the row ends' own rounding on the rim), a step
+// between two of them within the second, so that a turn along a curved rim
+// passes for lying on it.
+constexpr double kNadelJenseits = 0.005;
 constexpr double kSchrittJenseits = 0.25;
+// Beyond a contour that bounds the area, needles and steps of the turn may
+// reach as far as this: a regular arc over rows slanting against the
+// contour passes it a little.
+constexpr double kAussenJenseits = 0.5;
 // A step of a turn is checked at this many points between its ends.
 constexpr int kSchrittProben = 3;
 // A point this near a contour lies on it.
 constexpr double kAmRand = 0.25;
+// The contour piece a point of a turn is measured against reaches this far
+// beyond three times its distance from the row end.
+constexpr double kFensterZugabe = 5.0;
 // A turn along a contour is split into at most this many stitches.
 constexpr int kMaxRandStuecke = 64;
 
 // The half ellipse of an arc turn from p0, left along dir, to q, reached
 // against v: the half circle over p0 and q when the turn is regular, and
-// never beyond the two rows when their ends are offset. Hands each arc
-// stitch to add.
+// never beyond the two rows when their ends are offset. A flatter arc
+// bulges the given quarters less (stufe 0 to 3). Hands each arc stitch to
+// add.
 template <class Add>
 void BogenPunkte(const CFloatVect& p0, const CFloatVect& dir, const CFloatVect& q,
-                 const CFloatVect& v, double edge, Add&& add) {
+                 const CFloatVect& v, double edge, int stufe, Add&& add) {
     const double span = (q - p0).GetLength();
     const CFloatVect centre = (p0 + q) * 0.5;
     const CFloatVect apex = ((p0 + dir * (span / 2.0)) + (q + v * (span / 2.0))) * 0.5;
-    const CFloatVect w = apex - centre;
+    const CFloatVect w = (apex - centre) * (double(kBogenFlachStufen - stufe) / kBogenFlachStufen);
     const CFloatVect half = p0 - centre;
     int n = 2;
     if (edge > 0.0) {
@@ -75,28 +89,40 @@ void BogenPunkte(const CFloatVect& p0, const CFloatVect& dir, const CFloatVect& 
     }
 }
 
-// A hole a row ends on, with the side of its direction the area lies on.
+// A contour a row ends on, with the side of its direction the area lies on
+// and how far a turn may pass it.
 struct RandSeite {
     const CSpline* kurve = nullptr;
     int innen = 0;
+    double nadel = kNadelJenseits;
+    double schritt = kSchrittJenseits;
+    // The row end on the contour and its length along it: a point of the
+    // turn is measured against the contour piece round it only.
+    CFloatVect ende;
+    double bei = 0.0;
 };
 
-// The hole at pos, inward pointing from it into the row; none for the
-// contours that bound the area, whose turns keep the arc as it is, and
-// without a hole.
+// The contour at pos, inward pointing from it into the row; none for an
+// island, which the rows sew over, or without a contour.
 RandSeite MachRandSeite(CFlaechenParameter& p, const CSplinePos& pos, const CFloatVect& inward) {
     RandSeite out;
     if (pos.segment < 0) {
         return out;
     }
     const CCurveElement* element = p.m_Kurven.FindByNr(pos.tag, false);
-    if (element == nullptr || !element->IsHole() || element->m_pFirstRail == nullptr ||
+    if (element == nullptr || element->IsKind5() || element->m_pFirstRail == nullptr ||
         element->m_pFirstRail->GetSegmentCount() == 0) {
         return out;
     }
     out.innen = Seite(element->m_pFirstRail->GetTangentAtPos(pos).Cross(inward));
     if (out.innen != 0) {
         out.kurve = element->m_pFirstRail;
+        out.ende = element->m_pFirstRail->GetPointAtPos(pos);
+        out.bei = element->m_pFirstRail->GetLengthAtPos(pos);
+    }
+    if (!element->IsHole()) {
+        out.nadel = kAussenJenseits;
+        out.schritt = kAussenJenseits;
     }
     return out;
 }
@@ -106,9 +132,40 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
     if (rand.kurve == nullptr) {
         return 0.0;
     }
+    // The nearest point of a smooth rim to a point r from the row end lies
+    // within about r of it along the rim; three times that, and a little
+    // more for corners, is searched, the whole contour when that is most of
+    // it.
+    const CSpline& rim = *rand.kurve;
+    const double total = rim.GetLength();
+    const double reach = 3.0 * (x - rand.ende).GetLength() + kFensterZugabe;
     double t = 0.0;
     int16_t segment = -1;
-    const double distance = rand.kurve->GetNearestPos(x, &t, &segment);
+    double distance = 0.0;
+    if (!(2.0 * reach < total)) {
+        distance = rim.GetNearestPos(x, &t, &segment);
+    } else {
+        const double from = rand.bei - reach;
+        const double to = rand.bei + reach;
+        distance = rim.GetNearestPosBetweenLengths(x, &t, &segment, std::max(from, 0.0),
+                                                   std::min(to, total), true);
+        // A piece across the contour's start is searched in two.
+        const double wrapFrom = from < 0.0 ? from + total : 0.0;
+        const double wrapTo = to > total ? to - total : 0.0;
+        if (from < 0.0 || to > total) {
+            double t2 = 0.0;
+            int16_t segment2 = -1;
+            const double d2 = from < 0.0 ? rim.GetNearestPosBetweenLengths(x, &t2, &segment2,
+                                                                            wrapFrom, total, true)
+                                         : rim.GetNearestPosBetweenLengths(x, &t2, &segment2, 0.0,
+                                                                            wrapTo, true);
+            if (segment2 >= 0 && (segment < 0 || d2 < distance)) {
+                distance = d2;
+                t = t2;
+                segment = segment2;
+            }
+        }
+    }
     if (segment < 0 || !(distance > kNadelJenseits)) {
         return 0.0;
     }
@@ -122,11 +179,12 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
 // no needle beyond a contour, no step cutting across one.
 bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, int count) {
     for (const RandSeite& rand : raender) {
-        if (rand.kurve == nullptr) {
+        // Both rows mostly end on one contour, which is checked once.
+        if (rand.kurve == nullptr || (&rand == &raender[1] && rand.kurve == raender[0].kurve)) {
             continue;
         }
         for (int i = 0; i < count; ++i) {
-            if (Jenseits(rand, points[i]) > kNadelJenseits) {
+            if (Jenseits(rand, points[i]) > rand.nadel) {
                 return false;
             }
             if (i == 0) {
@@ -135,13 +193,39 @@ bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, in
             for (int k = 1; k <= kSchrittProben; ++k) {
                 const CFloatVect x =
                     points[i - 1] + (points[i] - points[i - 1]) * (double(k) / (kSchrittProben + 1));
-                if (Jenseits(rand, x) > kSchrittJenseits) {
+                if (Jenseits(rand, x) > rand.schritt) {
                     return false;
                 }
             }
         }
     }
     return true;
+}
+
+// The fewest quarters the arc from p0 to q, after the points before it,
+// is made flatter so that it keeps to the area of both contours; -1 when
+// even the flattest arc would not.
+int BogenStufe(const RandSeite (&raender)[2], const CFloatVect* before, int count,
+               const CFloatVect& p0, const CFloatVect& dir, const CFloatVect& q,
+               const CFloatVect& v, double edge) {
+    CFloatVect turn[kMaxRandStuecke + 4];
+    for (int stufe = 0; stufe < kBogenFlachStufen; ++stufe) {
+        int n = 0;
+        for (int i = 0; i < count; ++i) {
+            turn[n++] = before[i];
+        }
+        turn[n++] = p0;
+        BogenPunkte(p0, dir, q, v, edge, stufe, [&](const CFloatVect& x) {
+            if (n < kMaxRandStuecke + 3) {
+                turn[n++] = x;
+            }
+        });
+        turn[n++] = q;
+        if (WendeBleibtDrin(raender, turn, n)) {
+            return stufe;
+        }
+    }
+    return -1;
 }
 
 // Sews the turn from a to b along the contour tag, both lying on it: the
@@ -368,18 +452,11 @@ void CFlaechenParameter::BogenEnden(CRasterZeilenRing& ring) {
     const RandSeite raender[2] = {MachRandSeite(*this, M.m_EndCurvePos, M.GetEndDirection().Negate()),
                                   MachRandSeite(*this, N.m_StartCurvePos, N.GetStartDirection())};
     if (raender[0].kurve != nullptr || raender[1].kurve != nullptr) {
-        CFloatVect turn[kMaxRandStuecke + 3];
-        int count = 0;
-        turn[count++] = end;
-        turn[count++] = M.GetEndPoint();
-        BogenPunkte(M.GetEndPoint(), M.GetEndDirection(), N.GetStartPoint(),
-                    N.GetStartDirection().Negate(), m_RandStichLaenge, [&](const CFloatVect& x) {
-                        if (count < kMaxRandStuecke + 2) {
-                            turn[count++] = x;
-                        }
-                    });
-        turn[count++] = N.GetStartPoint();
-        if (!WendeBleibtDrin(raender, turn, count)) {
+        // The arc flatter by as few quarters as keep it out of the hole.
+        const int stufe = BogenStufe(raender, &end, 1, M.GetEndPoint(), M.GetEndDirection(),
+                                     N.GetStartPoint(), N.GetStartDirection().Negate(),
+                                     m_RandStichLaenge);
+        if (stufe < 0) {
             M.m_Line.B = endLine;
             M.m_dEndPos = endPos;
             N.m_Line.A = startLine;
@@ -387,6 +464,7 @@ void CFlaechenParameter::BogenEnden(CRasterZeilenRing& ring) {
             N.m_nFlags |= kBogenAmRand;
             return;
         }
+        N.m_nFlags |= uint32_t(stufe) << kBogenFlachShift;
     }
     N.m_nFlags |= kBogenStart;
 }
@@ -415,10 +493,12 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
     CFloatVect v = M.GetStartDirection().Negate();
     CFloatVect p0;
     CFloatVect dir;
+    int stufe = 0;
     if (HatFlag(M, kBogenStart) && ring.GetTaken() >= 2) {
         const CRasterZeile& B = *ring.GetZeile(-2);
         p0 = B.GetEndPoint();
         dir = B.GetEndDirection();
+        stufe = int((M.m_nFlags & kBogenFlachBits) >> kBogenFlachShift);
     } else {
         const int count = m_Stiche.GetSize();
         if (count <= 3) {
@@ -484,17 +564,9 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
             v = M.GetStartDirection().Negate();
         }
         if (raender[0].kurve != nullptr) {
-            CFloatVect turn[kMaxRandStuecke + 3];
-            int n = 0;
-            turn[n++] = Punkt(m_Stiche.GetAt(count - 2));
-            turn[n++] = p0 - dir * j;
-            BogenPunkte(turn[1], dir, q, v, edge, [&](const CFloatVect& x) {
-                if (n < kMaxRandStuecke + 2) {
-                    turn[n++] = x;
-                }
-            });
-            turn[n++] = q;
-            if (!WendeBleibtDrin(raender, turn, n)) {
+            const CFloatVect before = Punkt(m_Stiche.GetAt(count - 2));
+            stufe = BogenStufe(raender, &before, 1, p0 - dir * j, dir, q, v, edge);
+            if (stufe < 0) {
                 restore();
                 return;
             }
@@ -503,7 +575,7 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
         RemoveLastStich();
     }
 
-    BogenPunkte(p0, dir, q, v, edge, [this](const CFloatVect& x) { AddStich(x, 0, true); });
+    BogenPunkte(p0, dir, q, v, edge, stufe, [this](const CFloatVect& x) { AddStich(x, 0, true); });
 }
 
 void CFlaechenParameter::TeileVerbindung(const CFloatVect& from, const CFloatVect& to,
