@@ -155,10 +155,10 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
         if (from < 0.0 || to > total) {
             double t2 = 0.0;
             int16_t segment2 = -1;
-            const double d2 = from < 0.0 ? rim.GetNearestPosBetweenLengths(x, &t2, &segment2,
-                                                                            wrapFrom, total, true)
-                                         : rim.GetNearestPosBetweenLengths(x, &t2, &segment2, 0.0,
-                                                                            wrapTo, true);
+            const double d2 =
+                from < 0.0
+                    ? rim.GetNearestPosBetweenLengths(x, &t2, &segment2, wrapFrom, total, true)
+                    : rim.GetNearestPosBetweenLengths(x, &t2, &segment2, 0.0, wrapTo, true);
             if (segment2 >= 0 && (segment < 0 || d2 < distance)) {
                 distance = d2;
                 t = t2;
@@ -191,8 +191,8 @@ bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, in
                 continue;
             }
             for (int k = 1; k <= kSchrittProben; ++k) {
-                const CFloatVect x =
-                    points[i - 1] + (points[i] - points[i - 1]) * (double(k) / (kSchrittProben + 1));
+                const CFloatVect x = points[i - 1] + (points[i] - points[i - 1]) *
+                                                         (double(k) / (kSchrittProben + 1));
                 if (Jenseits(rand, x) > rand.schritt) {
                     return false;
                 }
@@ -449,13 +449,14 @@ void CFlaechenParameter::BogenEnden(CRasterZeilenRing& ring) {
     // barely touch, its rim nearly along the rows), the arc would reach
     // across it: the row ends stay where the rows meet the contour, and the
     // turn follows it instead.
-    const RandSeite raender[2] = {MachRandSeite(*this, M.m_EndCurvePos, M.GetEndDirection().Negate()),
-                                  MachRandSeite(*this, N.m_StartCurvePos, N.GetStartDirection())};
+    const RandSeite raender[2] = {
+        MachRandSeite(*this, M.m_EndCurvePos, M.GetEndDirection().Negate()),
+        MachRandSeite(*this, N.m_StartCurvePos, N.GetStartDirection())};
     if (raender[0].kurve != nullptr || raender[1].kurve != nullptr) {
         // The arc flatter by as few quarters as keep it out of the hole.
-        const int stufe = BogenStufe(raender, &end, 1, M.GetEndPoint(), M.GetEndDirection(),
-                                     N.GetStartPoint(), N.GetStartDirection().Negate(),
-                                     m_RandStichLaenge);
+        const int stufe =
+            BogenStufe(raender, &end, 1, M.GetEndPoint(), M.GetEndDirection(), N.GetStartPoint(),
+                       N.GetStartDirection().Negate(), m_RandStichLaenge);
         if (stufe < 0) {
             M.m_Line.B = endLine;
             M.m_dEndPos = endPos;
@@ -512,8 +513,8 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
         // into it: the stitches it leaves out shortcut the way the needle
         // came, and the arc bulges beyond the row start. Such a turn is left
         // out, the row starting where it met the hole.
-        const RandSeite raender[2] = {MachRandSeite(*this, M.m_StartCurvePos, M.GetStartDirection()),
-                                      RandSeite{}};
+        const RandSeite raender[2] = {
+            MachRandSeite(*this, M.m_StartCurvePos, M.GetStartDirection()), RandSeite{}};
         const CFloatVect startLine = M.m_Line.A;
         const double startPos = M.m_dStartPos;
         const uint32_t flags = M.m_nFlags;

@@ -437,14 +437,19 @@ TEST(OutlineHoles, TheHoleTangentPlateSewsNothingIntoItsHoles) {
     // where its arc would reach across it, and the split turn, whose travel
     // does the same. The underlay, sewn before the rows, is checked with the
     // kinds whose turns change the travels round the holes.
-    const std::pair<RandArt, uint16_t> cases[] = {
-        {RandArt::Einfach, 0},          {RandArt::Einfach, 0x0A},
-        {RandArt::FransenEinseitig, 0}, {RandArt::FransenBeidseitig, 0},
-        {RandArt::Kontur, 0},           {RandArt::Kontur, 0x0A},
-        {RandArt::Ecke, 0},             {RandArt::Bogen, 0},
-        {RandArt::Bogen, 0x0A},         {RandArt::Geteilt, 0},
-        {RandArt::Geteilt, 0x0A},       {RandArt::EckeFransenEinseitig, 0},
-        {RandArt::EckeFransenBeidseitig, 0}};
+    const std::pair<RandArt, uint16_t> cases[] = {{RandArt::Einfach, 0},
+                                                  {RandArt::Einfach, 0x0A},
+                                                  {RandArt::FransenEinseitig, 0},
+                                                  {RandArt::FransenBeidseitig, 0},
+                                                  {RandArt::Kontur, 0},
+                                                  {RandArt::Kontur, 0x0A},
+                                                  {RandArt::Ecke, 0},
+                                                  {RandArt::Bogen, 0},
+                                                  {RandArt::Bogen, 0x0A},
+                                                  {RandArt::Geteilt, 0},
+                                                  {RandArt::Geteilt, 0x0A},
+                                                  {RandArt::EckeFransenEinseitig, 0},
+                                                  {RandArt::EckeFransenBeidseitig, 0}};
     for (const auto& [kind, underlay] : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "edge kind " << int(kind) << ", underlay " << underlay);
@@ -508,19 +513,29 @@ TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
     // bottom edge, slants out of the area as the turn along the contour
     // does, and on plate 65521, whose corner point halfway between two row
     // ends on a small hole lies a hair (0.005 mm) inside it.
-    const std::tuple<unsigned, RandArt> cases[] = {
-        {1u, RandArt::Einfach},         {7u, RandArt::Einfach},
-        {42u, RandArt::Einfach},        {2024u, RandArt::Einfach},
-        {31337u, RandArt::Einfach},     {65521u, RandArt::Einfach},
-        {7u, RandArt::FransenBeidseitig}, {42u, RandArt::FransenEinseitig},
-        {7u, RandArt::Ecke},            {2024u, RandArt::Ecke},
-        {31337u, RandArt::Ecke},        {42u, RandArt::EckeFransenBeidseitig},
-        {1u, RandArt::Bogen},           {7u, RandArt::Bogen},
-        {42u, RandArt::Bogen},          {31337u, RandArt::Bogen},
-        {65521u, RandArt::Bogen},       {1u, RandArt::Geteilt},
-        {7u, RandArt::Geteilt},         {42u, RandArt::Geteilt},
-        {2024u, RandArt::Geteilt},      {31337u, RandArt::Geteilt},
-        {65521u, RandArt::Geteilt}};
+    const std::tuple<unsigned, RandArt> cases[] = {{1u, RandArt::Einfach},
+                                                   {7u, RandArt::Einfach},
+                                                   {42u, RandArt::Einfach},
+                                                   {2024u, RandArt::Einfach},
+                                                   {31337u, RandArt::Einfach},
+                                                   {65521u, RandArt::Einfach},
+                                                   {7u, RandArt::FransenBeidseitig},
+                                                   {42u, RandArt::FransenEinseitig},
+                                                   {7u, RandArt::Ecke},
+                                                   {2024u, RandArt::Ecke},
+                                                   {31337u, RandArt::Ecke},
+                                                   {42u, RandArt::EckeFransenBeidseitig},
+                                                   {1u, RandArt::Bogen},
+                                                   {7u, RandArt::Bogen},
+                                                   {42u, RandArt::Bogen},
+                                                   {31337u, RandArt::Bogen},
+                                                   {65521u, RandArt::Bogen},
+                                                   {1u, RandArt::Geteilt},
+                                                   {7u, RandArt::Geteilt},
+                                                   {42u, RandArt::Geteilt},
+                                                   {2024u, RandArt::Geteilt},
+                                                   {31337u, RandArt::Geteilt},
+                                                   {65521u, RandArt::Geteilt}};
     for (const auto& [seed, kind] : cases) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", edge kind " << int(kind));
         auto record = plate(seed, kind);

@@ -300,15 +300,15 @@ double AbstandVomLoch(const CFloatVect& p) {
 TEST_F(RowTurn, ArcAndSplitTurnsKeepOutOfAHoleTheRowsBarelyTouch) {
     struct Case {
         int kind;
-        double y;        // of M; N runs back 2 below it
-        bool alongRim;   // the turn follows the rim
-        int stitches;    // turn stitches; -1: an arc of any number
+        double y;       // of M; N runs back 2 below it
+        bool alongRim;  // the turn follows the rim
+        int stitches;   // turn stitches; -1: an arc of any number
     };
-    const Case cases[] = {{5, 4.0, true, 2}, {5, 101.0, false, -1}, {6, 4.0, true, 2},
-                          {6, 101.0, false, 0}};
+    const Case cases[] = {
+        {5, 4.0, true, 2}, {5, 101.0, false, -1}, {6, 4.0, true, 2}, {6, 101.0, false, 0}};
     for (const Case& c : cases) {
-        const std::string label = "edge kind " + std::to_string(c.kind) + " at y " +
-                                  std::to_string(c.y);
+        const std::string label =
+            "edge kind " + std::to_string(c.kind) + " at y " + std::to_string(c.y);
         CFlaechenParameter p;
         p.m_RandArt = uint8_t(c.kind);
         p.m_RandStichLaenge = 3;
@@ -323,7 +323,8 @@ TEST_F(RowTurn, ArcAndSplitTurnsKeepOutOfAHoleTheRowsBarelyTouch) {
 
         CRasterZeilenRing ring(10);
         CRasterZeile taken;
-        ring.Push(StraightRow(CFloatVect(LinkerRand(c.y + 2.0), c.y + 2.0), CFloatVect(0, c.y + 2.0)));
+        ring.Push(
+            StraightRow(CFloatVect(LinkerRand(c.y + 2.0), c.y + 2.0), CFloatVect(0, c.y + 2.0)));
         ring.Pop(taken);
         const CFloatVect endM(LinkerRand(c.y), c.y);
         const CFloatVect startN(LinkerRand(c.y - 2.0), c.y - 2.0);
