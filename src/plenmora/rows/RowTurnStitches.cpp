@@ -445,15 +445,16 @@ void CFlaechenParameter::BogenEnden(CRasterZeilenRing& ring) {
     }
     M.m_nFlags |= kBogenEnde;
 
-    // Where the rows end on a contour that bulges between them (a hole they
-    // barely touch, its rim nearly along the rows), the arc would reach
-    // across it: the row ends stay where the rows meet the contour, and the
-    // turn follows it instead.
+    // Where the rows end on a hole whose rim bulges between them, the arc
+    // would poke into it: it is made flatter. Where even the flattest arc,
+    // or a row end stretched towards it, would reach in (a hole the rows
+    // barely touch, its rim nearly along them), or an arc would leave the
+    // area across its outer contour, the row ends stay where the rows meet
+    // the contour and the turn follows it instead.
     const RandSeite raender[2] = {
         MachRandSeite(*this, M.m_EndCurvePos, M.GetEndDirection().Negate()),
         MachRandSeite(*this, N.m_StartCurvePos, N.GetStartDirection())};
     if (raender[0].kurve != nullptr || raender[1].kurve != nullptr) {
-        // The arc flatter by as few quarters as keep it out of the hole.
         const int stufe =
             BogenStufe(raender, &end, 1, M.GetEndPoint(), M.GetEndDirection(), N.GetStartPoint(),
                        N.GetStartDirection().Negate(), m_RandStichLaenge);
