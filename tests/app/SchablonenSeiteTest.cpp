@@ -16,6 +16,7 @@
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Font.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/Messages.h"
@@ -52,7 +53,12 @@ protected:
         std::snprintf(nummer, sizeof nummer, "%d", zelle + 1);
         CClientDC dc(view);
         view->OnPrepareDC(&dc);
+        CFont schrift;
+        CFont* alte = CSchabloneView::SelectNummernSchrift(&dc, schrift);
         const CSize text = dc.GetTextExtent(CString(nummer));
+        if (alte != nullptr) {
+            dc.SelectObject(alte);
+        }
         CPoint links(r.left, r.bottom + text.cy);
         CPoint rechts(r.left + text.cx, r.bottom);
         dc.LPtoDP(&links);

@@ -87,6 +87,21 @@ void CSchabloneView::DrawSeite(CDC* dc) {
     dc->RestoreDC(gespeichert);
 }
 
+CFont* CSchabloneView::SelectNummernSchrift(CDC* dc, CFont& schrift) {
+    TEXTMETRIC metriken{};
+    dc->GetTextMetrics(&metriken);
+    CSize hoehe(0, std::abs(int(metriken.tmHeight)));
+    dc->LPtoDP(&hoehe);
+    if (hoehe.cy >= kNummerMindestPixel) {
+        return nullptr;
+    }
+    CSize mindest(0, kNummerMindestPixel);
+    dc->DPtoLP(&mindest);
+    schrift.CreateFont(std::max(1, int(std::abs(mindest.cy))), 0, 0, 0, 400, 0, 0, 0,
+                       DEFAULT_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
+    return dc->SelectObject(&schrift);
+}
+
 void CSchabloneView::DrawZellen(CDC* dc) {
     CPen stift(PS_SOLID, 0, GetContrastColor());
     CBrush pinsel(GetBackgroundColor());
@@ -95,18 +110,7 @@ void CSchabloneView::DrawZellen(CDC* dc) {
     const COLORREF alteFarbe = dc->SetTextColor(GetContrastColor());
     const UINT alteAusrichtung = dc->SetTextAlign(TA_BOTTOM);
     CFont schrift;
-    CFont* alteSchrift = nullptr;
-    TEXTMETRIC metriken{};
-    dc->GetTextMetrics(&metriken);
-    CSize hoehe(0, std::abs(int(metriken.tmHeight)));
-    dc->LPtoDP(&hoehe);
-    if (hoehe.cy < kNummerMindestPixel) {
-        CSize mindest(0, kNummerMindestPixel);
-        dc->DPtoLP(&mindest);
-        schrift.CreateFont(std::max(1, int(std::abs(mindest.cy))), 0, 0, 0, 400, 0, 0, 0,
-                           DEFAULT_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
-        alteSchrift = dc->SelectObject(&schrift);
-    }
+    CFont* alteSchrift = SelectNummernSchrift(dc, schrift);
     for (int i = 0; i < GetFeldAnzahl(); ++i) {
         CRect r = GetFeldRect(i);
         r.top -= 1;
