@@ -556,6 +556,58 @@ private:
         return false;
     }
 
+    // Whether DoppelSchritt finds a first step from p straight down, with p's
+    // own colour as the line's: the same answer, asked more cheaply, since
+    // nearly every pixel beside an edge is asked and nearly none starts a
+    // line. With the start colour p's own, a pixel is similar to p exactly
+    // when it is near it, so p's sides are measured once for all three
+    // steps, and the step pixel's sides only where p's own do not decide.
+    bool BeginntDoppelt(CPixelPos p) const {
+        const PIXEL& c = Farbe(p);
+        auto near = [&](int dx, int dy) {
+            const CPixelPos q{p.x + dx, p.y + dy};
+            return Inside(q) && FarbAbstand(c, Farbe(q)) <= m_T;
+        };
+        // p's neighbours one and two pixels away along both axes.
+        const bool left = near(-1, 0);
+        const bool right = near(1, 0);
+        const bool up = near(0, -1);
+        const bool down = near(0, 1);
+        // Breit(p, side) for the four sides.
+        const bool wideLeft = left && !right && !near(-2, 0);
+        const bool wideRight = right && !left && !near(2, 0);
+        const bool wideUp = up && !down && !near(0, -2);
+        const bool wideDown = down && !up && !near(0, 2);
+        // The steps in DoppelSchritte's order for (0, 1): down, right, left;
+        // each with its two sides (in either order: any one decides).
+        struct CSchritt {
+            CPixelPos step;
+            bool near;
+            CPixelPos side1, side2;
+            bool wide1, wide2;
+        };
+        const CSchritt steps[3] = {{{0, 1}, down, {-1, 0}, {1, 0}, wideLeft, wideRight},
+                                   {{1, 0}, right, {0, 1}, {0, -1}, wideDown, wideUp},
+                                   {{-1, 0}, left, {0, -1}, {0, 1}, wideUp, wideDown}};
+        for (const CSchritt& s : steps) {
+            const CPixelPos q = p + s.step;
+            // near implies inside, and within twice the tolerance of p.
+            if (!s.near || m_N.At(q.x, q.y) != 0) {
+                continue;
+            }
+            if (s.wide1 || s.wide2) {
+                return true;
+            }
+            for (const CPixelPos& side : {s.side1, s.side2}) {
+                const CPixelPos beside = q + side;
+                if (Inside(beside) && m_N.At(beside.x, beside.y) == 0 && Breit(q, side, c)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     bool FolgeDoppelteLinie(CPixelPos start, int32_t number) {
         const PIXEL colour = Farbe(start);
         CPixelPos direction{0, 1};
@@ -563,7 +615,8 @@ private:
         // The first step's tests read the start's neighbours, never its own
         // mark, so the start is marked only once a step is found: most starts
         // find none.
-        if (!DoppelSchritt(start, direction, colour, next, nextPartner, ownPartner)) {
+        if ((m_T >= 0 && !BeginntDoppelt(start)) ||
+            !DoppelSchritt(start, direction, colour, next, nextPartner, ownPartner)) {
             return false;
         }
         std::vector<CPixelPos>& marked = m_DoppeltMarkiert;  // reused: one call per pixel
