@@ -68,19 +68,14 @@ bool RegionsLinieGehtWeiter(const CRegionMap& regions, CRegionMap& marks, CPixel
     // Every candidate and its thin-step tests lie in the 3 x 3 square around
     // start: where that square is one region, every step widens into it.
     const int32_t region = regions.At(start.x, start.y);
+    CRegionsLinie politik(regions, marks, region);
     if (start.x >= 1 && start.y >= 1 && start.x + 1 < regions.Width() &&
         start.y + 1 < regions.Height()) {
-        bool oneRegion = true;
-        for (int y = start.y - 1; y <= start.y + 1 && oneRegion; ++y) {
-            for (int x = start.x - 1; x <= start.x + 1; ++x) {
-                oneRegion = oneRegion && regions.At(x, y) == region;
-            }
-        }
-        if (oneRegion) {
+        constexpr unsigned kAlleNachbarn = 0x1FFu & ~(1u << 4);
+        if (politik.NahMaske(start) == kAlleNachbarn) {
             return false;
         }
     }
-    CRegionsLinie politik(regions, marks, region);
     CPixelPos accepted[kKandidaten];
     return AkzeptierteKandidaten(politik, start, direction, accepted) > 0;
 }

@@ -147,6 +147,112 @@ private:
     std::vector<uint8_t> m_Spanne;
 };
 
+// near[i] for i < count: whether a[i] and b[i] lie within the tolerance of
+// each other (red, green and blue; the squared distance of FarbAbstand). The
+// pixels are read as words, so that the loop runs on whole vectors.
+[[gnu::always_inline]] inline void NaheZeileRumpf(const PIXEL* __restrict a,
+                                                  const PIXEL* __restrict b, size_t count,
+                                                  int tolerance, uint8_t* __restrict near) {
+    static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
+    const bool little = std::endian::native == std::endian::little;
+    const int shiftR = little ? 0 : 24;
+    const int shiftG = little ? 8 : 16;
+    const int shiftB = little ? 16 : 8;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t wa;
+        uint32_t wb;
+        std::memcpy(&wa, a + i, sizeof wa);
+        std::memcpy(&wb, b + i, sizeof wb);
+        const int32_t r = int32_t((wa >> shiftR) & 0xFFu) - int32_t((wb >> shiftR) & 0xFFu);
+        const int32_t g = int32_t((wa >> shiftG) & 0xFFu) - int32_t((wb >> shiftG) & 0xFFu);
+        const int32_t bl = int32_t((wa >> shiftB) & 0xFFu) - int32_t((wb >> shiftB) & 0xFFu);
+        near[i] = uint8_t(r * r + g * g + bl * bl <= tolerance);
+    }
+}
+
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+__attribute__((target("avx2"))) void NaheZeileAvx2(const PIXEL* a, const PIXEL* b, size_t count,
+                                                   int tolerance, uint8_t* near) {
+    NaheZeileRumpf(a, b, count, tolerance, near);
+}
+void NaheZeileStandard(const PIXEL* a, const PIXEL* b, size_t count, int tolerance,
+                       uint8_t* near) {
+    NaheZeileRumpf(a, b, count, tolerance, near);
+}
+#endif
+
+void NaheZeile(const PIXEL* a, const PIXEL* b, size_t count, int tolerance, uint8_t* near) {
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+    if (DuenneLinienMitAvx2()) {
+        NaheZeileAvx2(a, b, count, tolerance, near);
+        return;
+    }
+    NaheZeileStandard(a, b, count, tolerance, near);
+#else
+    NaheZeileRumpf(a, b, count, tolerance, near);
+#endif
+}
+
+// Which pixels of the picture are near the pixel one and two places to the
+// right and one and two places below, for the rows a row-order scan is at:
+// the answers for rows y - 2 to y + 1 are kept while the scan is in row y.
+// A pixel off the picture is near none. The picture must not change while
+// they are asked.
+class CNaheNachbarn {
+public:
+    enum EArt { kRechts1, kRechts2, kUnten1, kUnten2, kArten };
+
+    CNaheNachbarn(const DI_IMAGE_VUQ_RGBA& picture, int tolerance)
+        : m_Picture(picture),
+          m_Toleranz(tolerance),
+          m_Width(std::max(picture.m_Width, 0)),
+          m_Height(std::max(picture.m_Height, 0)),
+          m_Stride(size_t(m_Width) + 2 * kRand),
+          m_Bits(m_Stride * kArten * (kZeilen + 1), uint8_t(0)) {}
+
+    // Makes rows up to y + 1 known; rows are asked in ascending order.
+    void Zeile(int y) {
+        while (m_Bis <= y + 1 && m_Bis < m_Height) {
+            Miss(m_Bis++);
+        }
+    }
+
+    // The answers of kind `art` for row y, indexed by the column from -2 to
+    // width + 1: all zero for a row off the picture.
+    const uint8_t* Reihe(int y, EArt art) const {
+        const size_t slot = y < 0 || y >= m_Height ? kZeilen : size_t(y) % kZeilen;
+        return m_Bits.data() + (slot * kArten + size_t(art)) * m_Stride + kRand;
+    }
+
+private:
+    void Miss(int y) {
+        const size_t slot = size_t(y) % kZeilen;
+        const PIXEL* own = m_Picture.m_Rows[y];
+        for (int d = 1; d <= 2; ++d) {
+            uint8_t* right = m_Bits.data() + (slot * kArten + size_t(d - 1)) * m_Stride + kRand;
+            std::fill(right - kRand, right - kRand + m_Stride, uint8_t(0));
+            if (m_Width > d) {
+                NaheZeile(own, own + d, size_t(m_Width - d), m_Toleranz, right);
+            }
+            uint8_t* below = m_Bits.data() + (slot * kArten + size_t(d + 1)) * m_Stride + kRand;
+            std::fill(below - kRand, below - kRand + m_Stride, uint8_t(0));
+            if (y + d < m_Height) {
+                NaheZeile(own, m_Picture.m_Rows[y + d], size_t(m_Width), m_Toleranz, below);
+            }
+        }
+    }
+
+    static constexpr size_t kZeilen = 4;  // and one more of zeros for rows off the picture
+    static constexpr size_t kRand = 2;    // columns of zeros on either side
+    const DI_IMAGE_VUQ_RGBA& m_Picture;
+    int m_Toleranz;
+    int m_Width;
+    int m_Height;
+    size_t m_Stride;
+    std::vector<uint8_t> m_Bits;
+    int m_Bis = 0;  // the first row not yet measured
+};
+
 // flat[x] for x in [first, last): whether the 3 x 3 pixels around x in the
 // three rows have one colour (the bits of `mask` of each pixel's word).
 [[gnu::always_inline]] inline void EinfarbigeZeileRumpf(const PIXEL* __restrict above,
@@ -501,8 +607,10 @@ private:
     void MarkiereDoppelteLinien() {
         int32_t number = -1;
         CEngesFenster narrow(m_B, m_T);
+        CNaheNachbarn near(m_B, m_T);
         for (int y = 0; y < m_N.Height(); ++y) {
             narrow.Zeile(y);
+            near.Zeile(y);
             // A double-width line starts only where its first step finds a
             // side that ends: p's neighbour away from the side, or the
             // neighbour of the step's pixel away from it, is not similar. Both
@@ -511,7 +619,7 @@ private:
             // within twice of the start too) no line starts.
             for (int x = narrow.NaechsteWeite(0); x < m_N.Width();
                  x = narrow.NaechsteWeite(x + 1)) {
-                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
+                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number, near)) {
                     --number;
                 }
             }
@@ -560,47 +668,74 @@ private:
     // own colour as the line's: the same answer, asked more cheaply, since
     // nearly every pixel beside an edge is asked and nearly none starts a
     // line. With the start colour p's own, a pixel is similar to p exactly
-    // when it is near it, so p's sides are measured once for all three
-    // steps, and the step pixel's sides only where p's own do not decide.
-    bool BeginntDoppelt(CPixelPos p) const {
-        const PIXEL& c = Farbe(p);
-        auto near = [&](int dx, int dy) {
-            const CPixelPos q{p.x + dx, p.y + dy};
-            return Inside(q) && FarbAbstand(c, Farbe(q)) <= m_T;
-        };
-        // p's neighbours one and two pixels away along both axes.
-        const bool left = near(-1, 0);
-        const bool right = near(1, 0);
-        const bool up = near(0, -1);
-        const bool down = near(0, 1);
+    // when it is near it, and so is a pixel near a step pixel of p's very
+    // colour: those sides are read from the measured rows. Only a step
+    // pixel of another colour is measured as DoppelSchritt measures it.
+    bool BeginntDoppelt(CPixelPos p, const CNaheNachbarn& near) const {
+        using E = CNaheNachbarn;
+        const int x = p.x;
+        const int y = p.y;
+        // right1/right2 of rows y and y + 1, below1 of rows y - 1 and y,
+        // below2 of rows y - 2 and y.
+        const uint8_t* r1 = near.Reihe(y, E::kRechts1);
+        const uint8_t* r2 = near.Reihe(y, E::kRechts2);
+        const uint8_t* r1Below = near.Reihe(y + 1, E::kRechts1);
+        const uint8_t* r2Below = near.Reihe(y + 1, E::kRechts2);
+        const uint8_t* b1Above = near.Reihe(y - 1, E::kUnten1);
+        const uint8_t* b1 = near.Reihe(y, E::kUnten1);
+        const uint8_t* b2Above = near.Reihe(y - 2, E::kUnten2);
+        const uint8_t* b2 = near.Reihe(y, E::kUnten2);
+        const bool left = r1[x - 1] != 0;
+        const bool right = r1[x] != 0;
+        const bool up = b1Above[x] != 0;
+        const bool down = b1[x] != 0;
         // Breit(p, side) for the four sides.
-        const bool wideLeft = left && !right && !near(-2, 0);
-        const bool wideRight = right && !left && !near(2, 0);
-        const bool wideUp = up && !down && !near(0, -2);
-        const bool wideDown = down && !up && !near(0, 2);
+        const bool wideLeft = left && !right && r2[x - 2] == 0;
+        const bool wideRight = right && !left && r2[x] == 0;
+        const bool wideUp = up && !down && b2Above[x] == 0;
+        const bool wideDown = down && !up && b2[x] == 0;
+        // Breit(q, side) from the measured rows, for a step pixel q of p's
+        // colour: q near its neighbour on the side, not the one two further
+        // and not the one on the other side.
+        auto wideBelowLeft = [&] { return r1Below[x - 1] != 0 && r2Below[x - 2] == 0 && r1Below[x] == 0; };
+        auto wideBelowRight = [&] { return r1Below[x] != 0 && r2Below[x] == 0 && r1Below[x - 1] == 0; };
+        auto wideDownAt = [&](int column) {
+            return b1[column] != 0 && b2[column] == 0 && b1Above[column] == 0;
+        };
+        auto wideUpAt = [&](int column) {
+            return b1Above[column] != 0 && b2Above[column] == 0 && b1[column] == 0;
+        };
+        const PIXEL& c = Farbe(p);
         // The steps in DoppelSchritte's order for (0, 1): down, right, left;
         // each with its two sides (in either order: any one decides).
-        struct CSchritt {
-            CPixelPos step;
-            bool near;
-            CPixelPos side1, side2;
-            bool wide1, wide2;
-        };
-        const CSchritt steps[3] = {{{0, 1}, down, {-1, 0}, {1, 0}, wideLeft, wideRight},
-                                   {{1, 0}, right, {0, 1}, {0, -1}, wideDown, wideUp},
-                                   {{-1, 0}, left, {0, -1}, {0, 1}, wideUp, wideDown}};
-        for (const CSchritt& s : steps) {
-            const CPixelPos q = p + s.step;
+        for (int i = 0; i < 3; ++i) {
+            const CPixelPos step = i == 0 ? CPixelPos{0, 1} : (i == 1 ? CPixelPos{1, 0} : CPixelPos{-1, 0});
+            const bool stepNear = i == 0 ? down : (i == 1 ? right : left);
+            const CPixelPos q = p + step;
             // near implies inside, and within twice the tolerance of p.
-            if (!s.near || m_N.At(q.x, q.y) != 0) {
+            if (!stepNear || m_N.At(q.x, q.y) != 0) {
                 continue;
             }
-            if (s.wide1 || s.wide2) {
+            if (i == 0 ? (wideLeft || wideRight) : (wideUp || wideDown)) {
                 return true;
             }
-            for (const CPixelPos& side : {s.side1, s.side2}) {
+            const PIXEL& qc = Farbe(q);
+            const bool sameColour = qc.m_R == c.m_R && qc.m_G == c.m_G && qc.m_B == c.m_B;
+            const CPixelPos sides[2] = {{-step.y, step.x}, {step.y, -step.x}};
+            for (const CPixelPos& side : sides) {
                 const CPixelPos beside = q + side;
-                if (Inside(beside) && m_N.At(beside.x, beside.y) == 0 && Breit(q, side, c)) {
+                if (!Inside(beside) || m_N.At(beside.x, beside.y) != 0) {
+                    continue;
+                }
+                bool wide;
+                if (!sameColour) {
+                    wide = Breit(q, side, c);
+                } else if (i == 0) {
+                    wide = side.x < 0 ? wideBelowLeft() : wideBelowRight();
+                } else {
+                    wide = side.y > 0 ? wideDownAt(q.x) : wideUpAt(q.x);
+                }
+                if (wide) {
                     return true;
                 }
             }
@@ -608,14 +743,14 @@ private:
         return false;
     }
 
-    bool FolgeDoppelteLinie(CPixelPos start, int32_t number) {
+    bool FolgeDoppelteLinie(CPixelPos start, int32_t number, const CNaheNachbarn& near) {
         const PIXEL colour = Farbe(start);
         CPixelPos direction{0, 1};
         CPixelPos next, nextPartner, ownPartner;
         // The first step's tests read the start's neighbours, never its own
         // mark, so the start is marked only once a step is found: most starts
         // find none.
-        if ((m_T >= 0 && !BeginntDoppelt(start)) ||
+        if ((m_T >= 0 && !BeginntDoppelt(start, near)) ||
             !DoppelSchritt(start, direction, colour, next, nextPartner, ownPartner)) {
             return false;
         }
