@@ -165,6 +165,7 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
         }
         // No usable neighbour: the pixels are handed out one by one later.
         if (!region.BoxIsEmpty()) {
+            ++m_Aenderungen;
             JedeStrecke(region.Box(), i, [&](int y, int from, int to) {
                 std::fill(&m_M.At(from, y), &m_M.At(to - 1, y) + 1, 0);
             });
