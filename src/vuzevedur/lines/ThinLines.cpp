@@ -193,6 +193,95 @@ void NaheZeile(const PIXEL* a, const PIXEL* b, size_t count, int tolerance, uint
 #endif
 }
 
+// The rows a first double-width step from a pixel (x, y) straight down reads,
+// as near-answers (see CNaheNachbarn) and pixels.
+struct CDoppelAnfangsZeilen {
+    const uint8_t* r1;       // right 1 of row y
+    const uint8_t* r2;       // right 2 of row y
+    const uint8_t* r1Below;  // right 1 of row y + 1
+    const uint8_t* r2Below;  // right 2 of row y + 1
+    const uint8_t* b1Above;  // below 1 of row y - 1
+    const uint8_t* b1;       // below 1 of row y
+    const uint8_t* b2Above;  // below 2 of row y - 2
+    const uint8_t* b2;       // below 2 of row y
+    const PIXEL* own;        // row y
+    const PIXEL* below;      // row y + 1
+};
+
+// may[x] for x in [first, last) (columns 1 to width - 2, rows above the
+// last): 0 where no first double-width step can start from (x, y), 1 where
+// one may. The same rules as BeginntDoppelt with every mark taken as free
+// and every step pixel of another colour as if its side were wide: a step
+// pixel's own test is left to BeginntDoppelt there.
+[[gnu::always_inline]] inline void DoppelAnfaengeRumpf(const CDoppelAnfangsZeilen& z, int first,
+                                                       int last, uint8_t* __restrict may) {
+    static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
+    const uint32_t rgbMask = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+    const uint8_t* __restrict r1 = z.r1;
+    const uint8_t* __restrict r2 = z.r2;
+    const uint8_t* __restrict r1B = z.r1Below;
+    const uint8_t* __restrict r2B = z.r2Below;
+    const uint8_t* __restrict b1A = z.b1Above;
+    const uint8_t* __restrict b1 = z.b1;
+    const uint8_t* __restrict b2A = z.b2Above;
+    const uint8_t* __restrict b2 = z.b2;
+    auto word = [](const PIXEL& p) {
+        uint32_t value;
+        std::memcpy(&value, &p, sizeof value);
+        return value;
+    };
+    for (int x = first; x < last; ++x) {
+        const uint32_t c = word(z.own[x]);
+        const unsigned otherDown = ((word(z.below[x]) ^ c) & rgbMask) != 0 ? 1u : 0u;
+        const unsigned otherRight = ((word(z.own[x + 1]) ^ c) & rgbMask) != 0 ? 1u : 0u;
+        const unsigned otherLeft = ((word(z.own[x - 1]) ^ c) & rgbMask) != 0 ? 1u : 0u;
+        const unsigned left = r1[x - 1];
+        const unsigned right = r1[x];
+        const unsigned up = b1A[x];
+        const unsigned down = b1[x];
+        const unsigned wideLeft = left & (right ^ 1u) & (r2[x - 2] ^ 1u);
+        const unsigned wideRight = right & (left ^ 1u) & (r2[x] ^ 1u);
+        const unsigned wideUp = up & (down ^ 1u) & (b2A[x] ^ 1u);
+        const unsigned wideDown = down & (up ^ 1u) & (b2[x] ^ 1u);
+        const unsigned belowLeft = r1B[x - 1] & (r2B[x - 2] ^ 1u) & (r1B[x] ^ 1u);
+        const unsigned belowRight = r1B[x] & (r2B[x] ^ 1u) & (r1B[x - 1] ^ 1u);
+        auto downAt = [&](int column) {
+            return unsigned(b1[column]) & (b2[column] ^ 1u) & (b1A[column] ^ 1u);
+        };
+        auto upAt = [&](int column) {
+            return unsigned(b1A[column]) & (b2A[column] ^ 1u) & (b1[column] ^ 1u);
+        };
+        const unsigned stepDown = down & (wideLeft | wideRight | otherDown | belowLeft | belowRight);
+        const unsigned stepRight =
+            right & (wideUp | wideDown | otherRight | downAt(x + 1) | upAt(x + 1));
+        const unsigned stepLeft =
+            left & (wideUp | wideDown | otherLeft | downAt(x - 1) | upAt(x - 1));
+        may[x] = uint8_t(stepDown | stepRight | stepLeft);
+    }
+}
+
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+__attribute__((target("avx2"))) void DoppelAnfaengeAvx2(const CDoppelAnfangsZeilen& z, int first,
+                                                        int last, uint8_t* may) {
+    DoppelAnfaengeRumpf(z, first, last, may);
+}
+void DoppelAnfaengeStandard(const CDoppelAnfangsZeilen& z, int first, int last, uint8_t* may) {
+    DoppelAnfaengeRumpf(z, first, last, may);
+}
+#endif
+
+void DoppelAnfaenge(const CDoppelAnfangsZeilen& z, int first, int last, uint8_t* may) {
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+    if (DuenneLinienMitAvx2()) {
+        DoppelAnfaengeAvx2(z, first, last, may);
+        return;
+    }
+    DoppelAnfaengeStandard(z, first, last, may);
+#else
+    DoppelAnfaengeRumpf(z, first, last, may);
+#endif
+}
+
 // Which pixels of the picture are near the pixel one and two places to the
 // right and one and two places below, for the rows a row-order scan is at:
 // the answers for rows y - 2 to y + 1 are kept while the scan is in row y.
@@ -222,6 +311,32 @@ public:
     const uint8_t* Reihe(int y, EArt art) const {
         const size_t slot = y < 0 || y >= m_Height ? kZeilen : size_t(y) % kZeilen;
         return m_Bits.data() + (slot * kArten + size_t(art)) * m_Stride + kRand;
+    }
+
+    // The rows a first double-width step from row y reads (after Zeile(y)).
+    CDoppelAnfangsZeilen AnfangsZeilen(int y) const {
+        CDoppelAnfangsZeilen z;
+        z.r1 = Reihe(y, kRechts1);
+        z.r2 = Reihe(y, kRechts2);
+        z.r1Below = Reihe(y + 1, kRechts1);
+        z.r2Below = Reihe(y + 1, kRechts2);
+        z.b1Above = Reihe(y - 1, kUnten1);
+        z.b1 = Reihe(y, kUnten1);
+        z.b2Above = Reihe(y - 2, kUnten2);
+        z.b2 = Reihe(y, kUnten2);
+        z.own = m_Picture.m_Rows[y];
+        z.below = y + 1 < m_Height ? m_Picture.m_Rows[y + 1] : nullptr;
+        return z;
+    }
+
+    // may[x] for every pixel of row y: 0 where BeginntDoppelt is false
+    // whatever the marks, 1 where it may be true.
+    void Anfaenge(int y, uint8_t* may) const {
+        std::fill(may, may + m_Width, uint8_t(1));
+        if (m_Toleranz < 0 || y + 1 >= m_Height || m_Width < 3) {
+            return;  // asked pixel by pixel
+        }
+        DoppelAnfaenge(AnfangsZeilen(y), 1, m_Width - 1, may);
     }
 
 private:
@@ -608,6 +723,7 @@ private:
         int32_t number = -1;
         CEngesFenster narrow(m_B, m_T);
         CNaheNachbarn near(m_B, m_T);
+        std::vector<uint8_t> may(size_t(std::max(m_N.Width(), 0)));
         for (int y = 0; y < m_N.Height(); ++y) {
             narrow.Zeile(y);
             near.Zeile(y);
@@ -617,8 +733,16 @@ private:
             // lie in the 3 x 3 square around p, so where that square is
             // narrow (every two of its pixels within the tolerance, which is
             // within twice of the start too) no line starts.
-            for (int x = narrow.NaechsteWeite(0); x < m_N.Width();
-                 x = narrow.NaechsteWeite(x + 1)) {
+            // Of the others, a row's pixels from which no first step can
+            // start whatever the marks are passed over, measured for the
+            // whole row at once (the line map's marks change as lines are
+            // taken, the picture does not).
+            near.Anfaenge(y, may.data());
+            const int width = m_N.Width();
+            for (int x = narrow.NaechsteWeite(0); x < width; x = narrow.NaechsteWeite(x + 1)) {
+                if (may[size_t(x)] == 0) {
+                    continue;
+                }
                 if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number, near)) {
                     --number;
                 }
@@ -672,19 +796,19 @@ private:
     // colour: those sides are read from the measured rows. Only a step
     // pixel of another colour is measured as DoppelSchritt measures it.
     bool BeginntDoppelt(CPixelPos p, const CNaheNachbarn& near) const {
-        using E = CNaheNachbarn;
         const int x = p.x;
         const int y = p.y;
         // right1/right2 of rows y and y + 1, below1 of rows y - 1 and y,
         // below2 of rows y - 2 and y.
-        const uint8_t* r1 = near.Reihe(y, E::kRechts1);
-        const uint8_t* r2 = near.Reihe(y, E::kRechts2);
-        const uint8_t* r1Below = near.Reihe(y + 1, E::kRechts1);
-        const uint8_t* r2Below = near.Reihe(y + 1, E::kRechts2);
-        const uint8_t* b1Above = near.Reihe(y - 1, E::kUnten1);
-        const uint8_t* b1 = near.Reihe(y, E::kUnten1);
-        const uint8_t* b2Above = near.Reihe(y - 2, E::kUnten2);
-        const uint8_t* b2 = near.Reihe(y, E::kUnten2);
+        const CDoppelAnfangsZeilen z = near.AnfangsZeilen(y);
+        const uint8_t* r1 = z.r1;
+        const uint8_t* r2 = z.r2;
+        const uint8_t* r1Below = z.r1Below;
+        const uint8_t* r2Below = z.r2Below;
+        const uint8_t* b1Above = z.b1Above;
+        const uint8_t* b1 = z.b1;
+        const uint8_t* b2Above = z.b2Above;
+        const uint8_t* b2 = z.b2;
         const bool left = r1[x - 1] != 0;
         const bool right = r1[x] != 0;
         const bool up = b1Above[x] != 0;
