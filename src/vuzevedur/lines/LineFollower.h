@@ -132,11 +132,18 @@ unsigned NahMaske(Politik& politik, CPixelPos p) {
 
 }  // namespace line_follower_detail
 
-// The accepted candidates of the five for `direction` from p, in table order:
-// similar ones (free, near p and the line's start) that pass the thin-step
-// rule. The near neighbours are asked once each and the rule is looked up.
+// The near neighbours of p as bits (NachbarBit), as AkzeptierteKandidaten
+// reads them.
 template <class Politik>
-int AkzeptierteKandidaten(Politik& politik, CPixelPos p, CPixelPos direction, CPixelPos* out) {
+unsigned NahMaske(Politik& politik, CPixelPos p) {
+    return line_follower_detail::NahMaske(politik, p);
+}
+
+// AkzeptierteKandidaten for a caller that holds p's near neighbours already
+// (NahMaske of the same policy, with nothing changed since).
+template <class Politik>
+int AkzeptierteKandidatenMitMaske(Politik& politik, CPixelPos p, CPixelPos direction,
+                                  unsigned nearMask, CPixelPos* out) {
     namespace detail = line_follower_detail;
     const int index = detail::RichtungsIndex(direction);
     int count = 0;
@@ -150,7 +157,7 @@ int AkzeptierteKandidaten(Politik& politik, CPixelPos p, CPixelPos direction, CP
         return count;
     }
     // Similar implies near, so only the candidates the table passes are asked.
-    unsigned bits = detail::DuenneSchritte().m_Bits[index][detail::NahMaske(politik, p)];
+    unsigned bits = detail::DuenneSchritte().m_Bits[index][nearMask & 0x1FFu];
     for (int k = 0; bits != 0; ++k, bits >>= 1) {
         if ((bits & 1u) != 0) {
             const CPixelPos q = p + Kandidat(direction, k);
@@ -160,6 +167,16 @@ int AkzeptierteKandidaten(Politik& politik, CPixelPos p, CPixelPos direction, CP
         }
     }
     return count;
+}
+
+// The accepted candidates of the five for `direction` from p, in table order:
+// similar ones (free, near p and the line's start) that pass the thin-step
+// rule. The near neighbours are asked once each and the rule is looked up.
+template <class Politik>
+int AkzeptierteKandidaten(Politik& politik, CPixelPos p, CPixelPos direction, CPixelPos* out) {
+    const unsigned mask =
+        line_follower_detail::RichtungsIndex(direction) < 0 ? 0u : NahMaske(politik, p);
+    return AkzeptierteKandidatenMitMaske(politik, p, direction, mask, out);
 }
 
 // Whether some candidate near p and the line's start is refused as widening.

@@ -476,20 +476,12 @@ private:
     // candidates from the middle and their thin-step tests read only this
     // square and compare with the middle's colour, so every step would widen
     // into an area and none is accepted.
-    bool NahesFenster(int x, int y) const {
-        if (x < 1 || y < 1 || x + 1 >= m_B.m_Width || y + 1 >= m_B.m_Height) {
-            return false;
-        }
-        const PIXEL& c = PixelAt(m_B, x, y);
-        for (int v = y - 1; v <= y + 1; ++v) {
-            const PIXEL* row = m_B.m_Rows[v];
-            for (int u = x - 1; u <= x + 1; ++u) {
-                if (FarbAbstand(row[u], c) > m_T) {
-                    return false;
-                }
-            }
-        }
-        return true;
+    // near: the near neighbours of (x, y) as bits (NahMaske); the middle is
+    // near itself for any tolerance that admits equal colours.
+    bool NahesFenster(int x, int y, unsigned near) const {
+        constexpr unsigned kAlleNachbarn = 0x1FFu & ~(1u << 4);
+        return x >= 1 && y >= 1 && x + 1 < m_B.m_Width && y + 1 < m_B.m_Height && m_T >= 0 &&
+               (near & kAlleNachbarn) == kAlleNachbarn;
     }
 
     const PIXEL& Farbe(CPixelPos p) const { return PixelAt(m_B, p.x, p.y); }
@@ -513,13 +505,18 @@ private:
                     --x;  // the block is done; the loop measures the next one
                     continue;
                 }
-                if (m_N.At(x, y) != 0 || NahesFenster(x, y)) {
+                if (m_N.At(x, y) != 0) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
                 CFarbLinie politik(m_B, m_N, m_T, PixelAt(m_B, x, y), number);
+                // The square's near neighbours, read once for both tests.
+                const unsigned near = NahMaske(politik, {x, y});
+                if (NahesFenster(x, y, near)) {
+                    continue;
+                }
                 CPixelPos accepted[kKandidaten];
-                if (AkzeptierteKandidaten(politik, {x, y}, {1, 1}, accepted) == 0) {
+                if (AkzeptierteKandidatenMitMaske(politik, {x, y}, {1, 1}, near, accepted) == 0) {
                     continue;
                 }
                 CLinienVerfolger<CFarbLinie> verfolger(politik);

@@ -1,7 +1,10 @@
 #include "vuzevedur/postprocess/RegionWork.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Tick.h"
 #include "vuzevedur/lines/LinePolicies.h"
@@ -20,10 +23,19 @@ void RegionsArbeitAddiereLauf(CFarbSumme& sum, const PIXEL* colours, int count) 
         uint32_t r = 0;
         uint32_t g = 0;
         uint32_t b = 0;
+        // The pixels as words, so that the sums run on vectors.
+        static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_R) == 0 &&
+                      offsetof(PIXEL, m_G) == 1 && offsetof(PIXEL, m_B) == 2);
+        const bool little = std::endian::native == std::endian::little;
+        const int shiftR = little ? 0 : 24;
+        const int shiftG = little ? 8 : 16;
+        const int shiftB = little ? 16 : 8;
         for (int i = start; i < end; ++i) {
-            r += colours[i].m_R;
-            g += colours[i].m_G;
-            b += colours[i].m_B;
+            uint32_t word;
+            std::memcpy(&word, colours + i, sizeof word);
+            r += (word >> shiftR) & 0xFFu;
+            g += (word >> shiftG) & 0xFFu;
+            b += (word >> shiftB) & 0xFFu;
         }
         sum.m_R += r;
         sum.m_G += g;
