@@ -440,7 +440,7 @@ void EinfarbigeFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance, int y, i
 class CDuenneLinien {
 public:
     CDuenneLinien(DI_IMAGE_VUQ_RGBA& picture, CRegionMap& m, CRegionMap& n, int tolerance)
-        : m_B(picture), m_M(m), m_N(n), m_Q(n.Width(), n.Height()), m_T(tolerance), m_Lines(1) {}
+        : m_B(picture), m_M(m), m_N(n), m_Q(n.Width(), n.Height(), EBlockNutzung::Ganz), m_T(tolerance), m_Lines(1) {}
 
     void Run() {
         SucheLinien();

@@ -112,7 +112,7 @@ CRegionsArbeit::CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RG
       // S1 is read at every pixel by the line searches, so its pages are all
       // made whatever is marked: it is taken whole, in large pages.
       m_S1(regions.Width(), regions.Height(), EBlockNutzung::Ganz),
-      m_S2(regions.Width(), regions.Height()),
+      m_S2(regions.Width(), regions.Height(), EBlockNutzung::Ganz),
       m_Verbunden(regions.Width(), regions.Height()) {}
 
 void CRegionsArbeit::Run(int regionCount, VuzevedurProgress progress, float start, float end) {
