@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vuzevedur/lines/LinePolicies.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -96,11 +97,7 @@ void EngeZeile(const uint8_t* const* rows, size_t width, uint8_t* low, uint8_t* 
 
 // The first index from `from` on, below `to`, whose flag is 0; `to` when none.
 int NaechsteNull(const uint8_t* flags, int from, int to) {
-    if (from >= to) {
-        return to;
-    }
-    const void* found = std::memchr(flags + from, 0, size_t(to - from));
-    return found == nullptr ? to : int(static_cast<const uint8_t*>(found) - flags);
+    return from >= to ? to : row_scan::ErsteNull(flags, from, to);
 }
 
 // Per row of a picture, which pixels have a 3 x 3 square around them that

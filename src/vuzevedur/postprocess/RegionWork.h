@@ -176,11 +176,10 @@ void CRegionsArbeit::JederPixelAmRand(Step step) {
         MissEinheitlich(y, 0, uniform.data());
         uint64_t measured = m_Aenderungen;
         for (int x = 0; x < width; ++x) {
-            const void* found = std::memchr(uniform.data() + x, 0, size_t(width - x));
-            if (found == nullptr) {
+            x = row_scan::ErsteNull(uniform.data(), x, width);
+            if (x == width) {
                 break;
             }
-            x = int(static_cast<const uint8_t*>(found) - uniform.data());
             step(x, y);
             if (m_Aenderungen != measured && x + 1 < width) {
                 MissEinheitlich(y, x + 1, uniform.data());
