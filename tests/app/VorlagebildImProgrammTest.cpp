@@ -69,24 +69,34 @@ private:
     QObject m_context;
 };
 
-// White, with a black square of half its side in the middle; 10 pixels a
-// millimetre, so one pixel is a design unit.
-std::string SchreibeVorlage(const std::string& pfad, int seite) {
+// A white picture of side x side pixels, black where `schwarz` says; 10
+// pixels a millimetre, so one pixel is a design unit.
+std::string SchreibeSchwarzWeiss(const std::string& pfad, int seite,
+                                 const std::function<bool(int, int)>& schwarz) {
     std::vector<BYTE> kopf(kDibHeaderBlock, 0);
     auto* info = reinterpret_cast<BITMAPINFOHEADER*>(kopf.data());
     *info = {40, seite, seite, 1, 24, BI_RGB, 0, 10000, 10000, 0, 0};
     const int zeile = int(DibStride(uint64_t(seite), 24));
     std::vector<BYTE> bits(size_t(zeile) * seite, 255);
-    for (int y = seite / 4; y < 3 * seite / 4; ++y) {
-        for (int x = seite / 4; x < 3 * seite / 4; ++x) {
-            BYTE* p = bits.data() + size_t(y) * zeile + size_t(x) * 3;
-            p[0] = p[1] = p[2] = 0;
+    for (int y = 0; y < seite; ++y) {
+        for (int x = 0; x < seite; ++x) {
+            if (schwarz(x, y)) {
+                BYTE* p = bits.data() + size_t(y) * zeile + size_t(x) * 3;
+                p[0] = p[1] = p[2] = 0;
+            }
         }
     }
     CDibImage bild;
     bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(kopf.data()), bits.data());
     bild.Save(pfad.c_str(), int(PictureFormat::Bmp));
     return pfad;
+}
+
+// White, with a black square of half its side in the middle.
+std::string SchreibeVorlage(const std::string& pfad, int seite) {
+    return SchreibeSchwarzWeiss(pfad, seite, [seite](int x, int y) {
+        return y >= seite / 4 && y < 3 * seite / 4 && x >= seite / 4 && x < 3 * seite / 4;
+    });
 }
 
 // One zigzag block exactly 100 mm wide, of stitches short enough that
@@ -302,29 +312,13 @@ TEST_F(VorlagebildImProgrammTest, TheDesignIsExportedAsAPngAtTheTypedResolution)
 }
 
 // White, with a black ring (outer radius r, inner radius r - 50) round the
-// middle and a one-pixel diagonal line in a corner; 10 pixels a millimetre.
+// middle and a one-pixel diagonal line in a corner.
 std::string SchreibeRing(const std::string& pfad, int seite, int r) {
-    std::vector<BYTE> kopf(kDibHeaderBlock, 0);
-    auto* info = reinterpret_cast<BITMAPINFOHEADER*>(kopf.data());
-    *info = {40, seite, seite, 1, 24, BI_RGB, 0, 10000, 10000, 0, 0};
-    const int zeile = int(DibStride(uint64_t(seite), 24));
-    std::vector<BYTE> bits(size_t(zeile) * seite, 255);
     const int m = seite / 2;
-    for (int y = 0; y < seite; ++y) {
-        for (int x = 0; x < seite; ++x) {
-            const int d2 = (x - m) * (x - m) + (y - m) * (y - m);
-            const bool ring = d2 < r * r && d2 >= (r - 50) * (r - 50);
-            const bool linie = x == y && x < seite / 8;
-            if (ring || linie) {
-                BYTE* p = bits.data() + size_t(y) * zeile + size_t(x) * 3;
-                p[0] = p[1] = p[2] = 0;
-            }
-        }
-    }
-    CDibImage bild;
-    bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(kopf.data()), bits.data());
-    bild.Save(pfad.c_str(), int(PictureFormat::Bmp));
-    return pfad;
+    return SchreibeSchwarzWeiss(pfad, seite, [=](int x, int y) {
+        const int d2 = (x - m) * (x - m) + (y - m) * (y - m);
+        return (d2 < r * r && d2 >= (r - 50) * (r - 50)) || (x == y && x < seite / 8);
+    });
 }
 
 TEST_F(VorlagebildImProgrammTest, AClickOnARingTracesItsOuterBorderAndItsHoleAtTheirSizes) {

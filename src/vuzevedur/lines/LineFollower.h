@@ -111,22 +111,32 @@ inline const CDuenneSchritte& DuenneSchritte() {
     return table;
 }
 
-// The near neighbours of p as bits (NachbarBit), asked one by one unless the
-// policy answers for the whole square itself.
+}  // namespace line_follower_detail
+
+// The near neighbours of p as bits (NachbarBit), asked one by one.
+template <class Politik>
+unsigned NahMaskeEinzeln(const Politik& politik, CPixelPos p) {
+    unsigned mask = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if ((dx != 0 || dy != 0) && politik.Nah(p, {p.x + dx, p.y + dy})) {
+                mask |= 1u << NachbarBit({dx, dy});
+            }
+        }
+    }
+    return mask;
+}
+
+namespace line_follower_detail {
+
+// The near neighbours of p as bits, asked one by one unless the policy
+// answers for the whole square itself.
 template <class Politik>
 unsigned NahMaske(Politik& politik, CPixelPos p) {
     if constexpr (requires { politik.NahMaske(p); }) {
         return politik.NahMaske(p);
     } else {
-        unsigned mask = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if ((dx != 0 || dy != 0) && politik.Nah(p, {p.x + dx, p.y + dy})) {
-                    mask |= 1u << NachbarBit({dx, dy});
-                }
-            }
-        }
-        return mask;
+        return NahMaskeEinzeln(politik, p);
     }
 }
 

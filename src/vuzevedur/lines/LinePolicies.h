@@ -44,19 +44,12 @@ public:
             for (int dy = -1; dy <= 1; ++dy) {
                 const PIXEL* row = m_Picture.m_Rows[p.y + dy] + p.x;
                 for (int dx = -1; dx <= 1; ++dx) {
-                    mask |= unsigned(FarbAbstand(row[dx], c) <= m_Toleranz) << ((dy + 1) * 3 + dx + 1);
+                    mask |= unsigned(FarbAbstand(row[dx], c) <= m_Toleranz) << NachbarBit({dx, dy});
                 }
             }
             return mask & ~(1u << 4);
         }
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if ((dx != 0 || dy != 0) && Nah(p, {p.x + dx, p.y + dy})) {
-                    mask |= 1u << ((dy + 1) * 3 + dx + 1);
-                }
-            }
-        }
-        return mask;
+        return NahMaskeEinzeln(*this, p);
     }
     void Markiere(CPixelPos q) { m_Marks.At(q.x, q.y) = m_Number; }
     void GibFrei(CPixelPos q) { m_Marks.At(q.x, q.y) = 0; }
@@ -98,19 +91,12 @@ public:
             for (int dy = -1; dy <= 1; ++dy) {
                 const int32_t* row = m_Regions.Row(p.y + dy) + p.x;
                 for (int dx = -1; dx <= 1; ++dx) {
-                    mask |= unsigned(row[dx] == m_Region) << ((dy + 1) * 3 + dx + 1);
+                    mask |= unsigned(row[dx] == m_Region) << NachbarBit({dx, dy});
                 }
             }
             return mask & ~(1u << 4);
         }
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if ((dx != 0 || dy != 0) && Nah(p, {p.x + dx, p.y + dy})) {
-                    mask |= 1u << ((dy + 1) * 3 + dx + 1);
-                }
-            }
-        }
-        return mask;
+        return NahMaskeEinzeln(*this, p);
     }
     void Markiere(CPixelPos q) { m_Marks.At(q.x, q.y) = 1; }
     void GibFrei(CPixelPos q) { m_Marks.At(q.x, q.y) = 0; }
