@@ -182,14 +182,9 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
             const int start = x;
             x = row_scan::ErsteOhne(row, k, x + 1, width);
             if (k > 0 && k <= regionCount) {
-                // A copy: the colour read through the table could alias the
-                // row. Stored as bytes of a word, so that the run is filled in
-                // whole vectors.
-                uint32_t colour;
-                std::memcpy(&colour, &m_Table[k].m_Colour, sizeof colour);
-                for (int i = start; i < x; ++i) {
-                    std::memcpy(painted + i, &colour, sizeof colour);
-                }
+                // A copy: the colour read through the table could alias the row.
+                const PIXEL colour = m_Table[k].m_Colour;
+                std::fill(painted + start, painted + x, colour);
             }
         }
     }
