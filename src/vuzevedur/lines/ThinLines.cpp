@@ -172,8 +172,7 @@ __attribute__((target("avx2"))) void NaheZeileAvx2(const PIXEL* a, const PIXEL* 
                                                    int tolerance, uint8_t* near) {
     NaheZeileRumpf(a, b, count, tolerance, near);
 }
-void NaheZeileStandard(const PIXEL* a, const PIXEL* b, size_t count, int tolerance,
-                       uint8_t* near) {
+void NaheZeileStandard(const PIXEL* a, const PIXEL* b, size_t count, int tolerance, uint8_t* near) {
     NaheZeileRumpf(a, b, count, tolerance, near);
 }
 #endif
@@ -248,7 +247,8 @@ struct CDoppelAnfangsZeilen {
         auto upAt = [&](int column) {
             return unsigned(b1A[column]) & (b2A[column] ^ 1u) & (b1[column] ^ 1u);
         };
-        const unsigned stepDown = down & (wideLeft | wideRight | otherDown | belowLeft | belowRight);
+        const unsigned stepDown =
+            down & (wideLeft | wideRight | otherDown | belowLeft | belowRight);
         const unsigned stepRight =
             right & (wideUp | wideDown | otherRight | downAt(x + 1) | upAt(x + 1));
         const unsigned stepLeft =
@@ -437,7 +437,12 @@ void EinfarbigeFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance, int y, i
 class CDuenneLinien {
 public:
     CDuenneLinien(DI_IMAGE_VUQ_RGBA& picture, CRegionMap& m, CRegionMap& n, int tolerance)
-        : m_B(picture), m_M(m), m_N(n), m_Q(n.Width(), n.Height(), EBlockNutzung::Ganz), m_T(tolerance), m_Lines(1) {}
+        : m_B(picture),
+          m_M(m),
+          m_N(n),
+          m_Q(n.Width(), n.Height(), EBlockNutzung::Ganz),
+          m_T(tolerance),
+          m_Lines(1) {}
 
     void Run() {
         SucheLinien();
@@ -815,8 +820,12 @@ private:
         // Breit(q, side) from the measured rows, for a step pixel q of p's
         // colour: q near its neighbour on the side, not the one two further
         // and not the one on the other side.
-        auto wideBelowLeft = [&] { return r1Below[x - 1] != 0 && r2Below[x - 2] == 0 && r1Below[x] == 0; };
-        auto wideBelowRight = [&] { return r1Below[x] != 0 && r2Below[x] == 0 && r1Below[x - 1] == 0; };
+        auto wideBelowLeft = [&] {
+            return r1Below[x - 1] != 0 && r2Below[x - 2] == 0 && r1Below[x] == 0;
+        };
+        auto wideBelowRight = [&] {
+            return r1Below[x] != 0 && r2Below[x] == 0 && r1Below[x - 1] == 0;
+        };
         auto wideDownAt = [&](int column) {
             return b1[column] != 0 && b2[column] == 0 && b1Above[column] == 0;
         };
@@ -827,7 +836,8 @@ private:
         // The steps in DoppelSchritte's order for (0, 1): down, right, left;
         // each with its two sides (in either order: any one decides).
         for (int i = 0; i < 3; ++i) {
-            const CPixelPos step = i == 0 ? CPixelPos{0, 1} : (i == 1 ? CPixelPos{1, 0} : CPixelPos{-1, 0});
+            const CPixelPos step =
+                i == 0 ? CPixelPos{0, 1} : (i == 1 ? CPixelPos{1, 0} : CPixelPos{-1, 0});
             const bool stepNear = i == 0 ? down : (i == 1 ? right : left);
             const CPixelPos q = p + step;
             // near implies inside, and within twice the tolerance of p.

@@ -52,16 +52,16 @@ void RegionsArbeitAddiereLauf(CFarbSumme& sum, const PIXEL* colours, int count) 
 // numbers only, compared alike at every column, so both passes run on
 // vectors.
 [[gnu::always_inline]] inline void EinheitlicheZeileRumpf(
-    const int32_t* __restrict above, const int32_t* __restrict own,
-    const int32_t* __restrict below, int first, int width, uint8_t* __restrict uniform,
-    uint8_t* __restrict column, uint8_t* __restrict right) {
+    const int32_t* __restrict above, const int32_t* __restrict own, const int32_t* __restrict below,
+    int first, int width, uint8_t* __restrict uniform, uint8_t* __restrict column,
+    uint8_t* __restrict right) {
     for (int x = first - 1; x + 1 < width; ++x) {
         const int32_t d = own[x];
         column[x] = uint8_t((above[x] == d) & (below[x] == d));
         right[x] = uint8_t(own[x + 1] == d);
     }
-    column[width - 1] = uint8_t((above[width - 1] == own[width - 1]) &
-                                (below[width - 1] == own[width - 1]));
+    column[width - 1] =
+        uint8_t((above[width - 1] == own[width - 1]) & (below[width - 1] == own[width - 1]));
     for (int x = first; x + 1 < width; ++x) {
         uniform[x] = uint8_t(column[x - 1] & column[x] & column[x + 1] & right[x - 1] & right[x]);
     }
@@ -70,8 +70,7 @@ void RegionsArbeitAddiereLauf(CFarbSumme& sum, const PIXEL* colours, int count) 
 #if defined(__GNUC__) && defined(__x86_64__)
 // Built twice, once for processors with AVX2 and once for every other; the
 // processor's flags pick one at the first call (as the thin-line search does).
-__attribute__((target("avx2"))) void EinheitlicheZeileAvx2(const int32_t* above,
-                                                           const int32_t* own,
+__attribute__((target("avx2"))) void EinheitlicheZeileAvx2(const int32_t* above, const int32_t* own,
                                                            const int32_t* below, int first,
                                                            int width, uint8_t* uniform,
                                                            uint8_t* column, uint8_t* right) {

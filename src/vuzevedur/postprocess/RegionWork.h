@@ -128,7 +128,7 @@ private:
     // Counts the changes of the map, so that a pass over it knows when what
     // it measured ahead may no longer hold.
     uint64_t m_Aenderungen = 0;
-    std::vector<uint8_t> m_Einheitlich;  // a row's pixels with one region around them
+    std::vector<uint8_t> m_Einheitlich;           // a row's pixels with one region around them
     mutable std::vector<uint8_t> m_SpalteGleich;  // scratch rows of MissEinheitlich
     mutable std::vector<uint8_t> m_RechtsGleich;
     std::vector<CPixelPos> m_LinienMarken;  // lines marked in S1 by the line merge

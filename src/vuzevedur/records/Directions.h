@@ -26,14 +26,35 @@ constexpr int Sign(int v) {
 
 namespace direction_tables {
 
-inline constexpr std::array<CPixelPos, kKandidaten> kH = {{{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}}};
-inline constexpr std::array<CPixelPos, kKandidaten> kV = {{{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}}};
-inline constexpr std::array<CPixelPos, kKandidaten> kD = {{{1, 1}, {1, 0}, {0, 1}, {1, -1}, {-1, 1}}};
+inline constexpr std::array<CPixelPos, kKandidaten> kH = {
+    {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}}};
+inline constexpr std::array<CPixelPos, kKandidaten> kV = {
+    {{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}}};
+inline constexpr std::array<CPixelPos, kKandidaten> kD = {
+    {{1, 1}, {1, 0}, {0, 1}, {1, -1}, {-1, 1}}};
 
-inline constexpr std::array<CPixelPos, kLueckenSpruenge> kH2 = {
-    {{2, 0}, {2, -1}, {2, 1}, {2, -2}, {2, 2}, {1, -2}, {1, 2}, {0, -2}, {0, 2}, {-1, -2}, {-1, 2}}};
-inline constexpr std::array<CPixelPos, kLueckenSpruenge> kV2 = {
-    {{0, 2}, {1, 2}, {-1, 2}, {2, 2}, {-2, 2}, {2, 1}, {-2, 1}, {2, 0}, {-2, 0}, {2, -1}, {-2, -1}}};
+inline constexpr std::array<CPixelPos, kLueckenSpruenge> kH2 = {{{2, 0},
+                                                                 {2, -1},
+                                                                 {2, 1},
+                                                                 {2, -2},
+                                                                 {2, 2},
+                                                                 {1, -2},
+                                                                 {1, 2},
+                                                                 {0, -2},
+                                                                 {0, 2},
+                                                                 {-1, -2},
+                                                                 {-1, 2}}};
+inline constexpr std::array<CPixelPos, kLueckenSpruenge> kV2 = {{{0, 2},
+                                                                 {1, 2},
+                                                                 {-1, 2},
+                                                                 {2, 2},
+                                                                 {-2, 2},
+                                                                 {2, 1},
+                                                                 {-2, 1},
+                                                                 {2, 0},
+                                                                 {-2, 0},
+                                                                 {2, -1},
+                                                                 {-2, -1}}};
 inline constexpr std::array<CPixelPos, kLueckenSpruenge> kD2 = {
     {{2, 2}, {2, 1}, {1, 2}, {2, 0}, {0, 2}, {2, -1}, {-1, 2}, {2, -2}, {-2, 2}, {1, -2}, {-2, 1}}};
 

@@ -136,7 +136,7 @@ TEST(LineSteps, ColourLineCandidatesMatchTheRuleIncludingTheStartColour) {
 CFlaechenZaehlung Nachgezaehlt(const DI_IMAGE_VUQ_RGBA& picture, const CRegionMap& blocked,
                                const CRegionMap& marks, int tolerance, CPixelPos start, int limit,
                                CPixelPos excluded) {
-    constexpr CPixelPos kAcht[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0},
+    constexpr CPixelPos kAcht[] = {{0, 1}, {1, 0},  {0, -1}, {-1, 0},
                                    {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     CFlaechenZaehlung result;
     if (start == excluded || limit <= 0) {
