@@ -5,9 +5,12 @@
 
 #include "../tests/plenmora/running/RunningLines.h"
 #include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
 #include "plenmora/exports/RunningExport.h"
 #include "plenmora/parameters/PlenmoraState.h"
 #include "plenmora/records/RunningStructs.h"
+#include "plenmora/running/RunningPositions.h"
 
 namespace {
 
@@ -56,6 +59,33 @@ BENCHMARK(BM_RunningBerechnen<FillNetwork>)
 BENCHMARK(BM_RunningBerechnen<FillLongNetwork>)
     ->Name("RunningBerechnen/long_line_network")
     ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
+
+// The stitch ends alone along the curve of bends_length (3 mm stitches
+// shortened to 1.5 mm): the walk to the first chord long enough and the
+// pull-back of each end until its chord keeps to the curve, without the
+// route and the emission around them.
+void BM_StichPositionenBends(benchmark::State& state) {
+    RunningStruct record;
+    FillBends(record, int(state.range(0)));
+    CSpline spline;
+    if (spline.Create(record.m_Linie, 0, -1, -1) != 1) {
+        state.SkipWithError("curve not built");
+        return;
+    }
+    int64_t positions = 0;
+    for (auto _ : state) {
+        CSPArray out;
+        CalcStichPositionen(spline, 30, 15, out, -1, -1, -1.0, -1.0, 1, false);
+        positions = out.GetSize();
+        benchmark::DoNotOptimize(positions);
+    }
+    state.counters["positions"] = double(positions);
+}
+
+BENCHMARK(BM_StichPositionenBends)
+    ->Name("CalcStichPositionen/bends_length")
+    ->Arg(16750)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,6 +50,8 @@ bilder=(app/main app/sprachen parameters/sheet views/schablone_seite.png views/a
         dialogs/status_progress.png dialogs/progress_dialog.png
         views/ansicht/vorlagebild_eingefuegt.png dialogs/export_dpi.png
         views/alphabet/alphabet_editor.png views/ansicht/nadeln_ausgeblendet.png)
+bilder+=(app/schablone)
+bilder+=(views/fuellung/bogen_mit_loch.png)
 rm -rf "$out/xvfb"
 for b in "${bilder[@]}"; do rm -rf "${out:?}/$b"; done
 # A run leaves nothing in the temporary folder: the tests write under a
@@ -62,7 +64,7 @@ unter_xvfb() {
   LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" TMPDIR="$xvfb_tmp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
-unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*:TextParaBarTest.UnderX*:FensterFrageTest.UnderX*:ModalFensterTest.UnderX*:SprachmodulFensterTest.UnderX*:EingabeRueckmeldungTest.*:BalkenLayoutTest.*:HilfeTest.*:RollenImProgrammTest.*:LochFuellungImProgrammTest.*'
+unter_xvfb app/test_app 'ScreenshotTest.*:RingbufferScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle:AutomationTest.UnderX*:ReiseTest.UnderX*:TextParaBarTest.UnderX*:FensterFrageTest.UnderX*:ModalFensterTest.UnderX*:SprachmodulFensterTest.UnderX*:EingabeRueckmeldungTest.*:BalkenLayoutTest.*:HilfeTest.*:RollenImProgrammTest.*:SchablonenSeiteTest.*:BogenLinieImProgrammTest.*:FuellungImProgrammTest.AnArcTurnFillOfAHoledPlateSewsNothingIntoTheHole:LochFuellungImProgrammTest.*'
 unter_xvfb platform/ui/test_platform_ui 'ScreenTest.UnderX*'
 unter_xvfb bars/sheet/test_bars_sheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'

@@ -29,13 +29,27 @@ BenutzerOrdner FindeBenutzerOrdner();
 // eigenerOrdner itself.
 std::string ProgrammOrdnerFuer(const std::string& eigenerOrdner);
 
-// Makes the user's folders (owner-only where they are new), copies every
-// shipped file the user's program folder lacks (made writable for the
-// user), and sets each data folder the user's files do not name yet to its
-// folder under `daten`, which it makes. What exists is never overwritten,
-// so the user's settings survive every later start. False when a folder
-// cannot be made.
+// Makes the user's folders (owner-only where they are new), brings the
+// user's copy of the help up to the installed one (AktualisiereHilfe),
+// copies every other shipped file the user's program folder lacks (made
+// writable for the user), and sets each data folder the user's files do not
+// name yet to its folder under `daten`, which it makes. Nothing but the
+// help is ever overwritten, so the user's settings survive every later
+// start. False when a folder cannot be made or a file not copied.
 bool RichteBenutzerOrdnerEin(const std::string& vorlagen, const BenutzerOrdner& ordner);
+
+// Brings the user's copy of the shipped help (the "*.hilfe" files beside
+// the profile and the page folder "Hilfe") in `einstellungen` up to the
+// installed one in `vorlagen`, so that an upgrade's help reaches every
+// user: a page is copied when the copy is missing, or when the installed
+// page is not the one copied last time (its size or time differs from the
+// stamp "Hilfe.stand" kept beside the copy) and the copy differs from it.
+// A start with an unchanged installation copies nothing and so keeps a
+// page the user changed. Files the user added, and a link or folder the
+// user put in a page's place, are never touched; nothing is deleted. The
+// number of pages copied; -1 when a page or the stamp could not be written
+// (the pages that failed are tried again at the next start).
+int AktualisiereHilfe(const std::string& vorlagen, const std::string& einstellungen);
 
 // ProgrammOrdnerFuer for the program itself, with its user folders made
 // from the shipped files first when it is installed.

@@ -202,8 +202,10 @@ public:
     void SetSchablone(const CSchablonenPara& schablone);
     void SetSchablonenArt(int art);
     int GetSchablonenArt() const;
-    // Where the template origin of a template design puts the drawing area.
-    CPoint GetSchablonenUrsprung() const { return m_SchablonenUrsprung; }
+    // The top-left corner of a template design's drawing area: its cells
+    // are laid out from (0, 0), so the page keeps a margin of 10 mm above
+    // and left of them, where the cells' numbers stand.
+    static CPoint GetSchablonenUrsprung();
 
     void BaueFarbtabelle();
     void GetFarben(COLORREF* farben, int erster, int anzahl) const;
@@ -239,7 +241,6 @@ private:
     std::array<BYTE, kKurzblockGroesse> m_Kurzblock{};
     std::unique_ptr<std::array<BYTE, kZusatzblockGroesse>> m_pZusatzblock;
     std::unique_ptr<CSchablonenPara> m_pSchablone;
-    CPoint m_SchablonenUrsprung;
     CKopfSelektionArray m_KopfSelektionen;
     std::array<COLORREF, kFarbtabelleGroesse> m_Farbtabelle{};
     static uint64_t NeuerAenderungsStand();

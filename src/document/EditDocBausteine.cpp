@@ -235,7 +235,10 @@ void CEdit_Doc::VerschiebeNullpunkt(const CPoint& offset) {
 
 void CEdit_Doc::ZentriereZeichenflaeche() {
     if (GetSchablonenArt() != 0) {
-        return;  // a template design's area stays at its origin
+        // A template design's page lies round its cells, wherever the
+        // file's content lies: an opened one reads no origin of its own.
+        m_Ursprung = GetSchablonenUrsprung();
+        return;
     }
     CRect inhalt(0, 0, 0, 0);
     bool hatInhalt = false;

@@ -329,7 +329,6 @@ void CEdit_Doc::TauscheDateiInhalt(CEdit_Doc& andere) {
     std::swap(m_KopfFarbeEx, andere.m_KopfFarbeEx);
     std::swap(m_Schablonenblock, andere.m_Schablonenblock);
     std::swap(m_pSchablone, andere.m_pSchablone);
-    std::swap(m_SchablonenUrsprung, andere.m_SchablonenUrsprung);
     TauscheKopfSelektionen(m_KopfSelektionen, andere.m_KopfSelektionen);
     std::swap(m_Anfangszustand, andere.m_Anfangszustand);
     std::swap(m_ZeichenlinienFarbe, andere.m_ZeichenlinienFarbe);

@@ -141,10 +141,14 @@ void CEdit_Doc::SetSchablone(const CSchablonenPara& schablone) {
     SetSchablonenArt(ziel->m_nLayoutTyp + 1);
 }
 
+CPoint CEdit_Doc::GetSchablonenUrsprung() {
+    return CPoint(kSchablonenUrsprungX, kSchablonenUrsprungY);
+}
+
 void CEdit_Doc::SetSchablonenArt(int art) {
     SchreibeKopfU16(m_Schablonenblock.data(), kSchablonenWort, kSchablonenBit | art);
     if (art != 0) {
-        m_SchablonenUrsprung = CPoint(kSchablonenUrsprungX, kSchablonenUrsprungY);
+        m_Ursprung = GetSchablonenUrsprung();
     }
 }
 

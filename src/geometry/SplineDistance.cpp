@@ -1283,15 +1283,20 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
         // the decision on entering a segment holds for all of its samples.
         int decidedSegment = -1;
         bool passSegment = false;
+        const double farSquare = nearestSquare[0];
         const auto measure = [&](double t, int segment, bool passedSeam) {
             if (segment != decidedSegment) {
                 decidedSegment = segment;
                 // Segments of a few samples are measured without the test.
+                // Nor is it asked while a point has no sample yet (the
+                // interval's first segment): a segment it could pass lies
+                // beyond kFar, and none of its samples would be kept anyway.
                 passSegment = m_pLengths[segment] > kPassTestLength;
                 for (int i = 0; i < N && passSegment; ++i) {
                     const double reach =
                         std::sqrt(nearestSquare[size_t(i)]) * (1.0 + kSquareBand);
-                    passSegment = AreSamplesFartherThan(segment, group[i], reach);
+                    passSegment = nearestSquare[size_t(i)] < farSquare &&
+                                  AreSamplesFartherThan(segment, group[i], reach);
                 }
             }
             if (passSegment) {
@@ -1914,14 +1919,17 @@ bool CSpline::IsSecondWalkPositionBelow(const CFloatVect& point, const CSplinePo
             const double keptSquare = SquareOfFloatVect(keptVector[size_t(i)]);
             const bool sampleKept = keptSquare < noSampleSquare;
             const bool mayStop = allFinite && !stretch.corner && sampleKept;
-            // The moving segment's start node keeps its tangent as well.
+            // The moving segment's start node keeps its tangent as well;
+            // any other sample keeps it for this point's first-step test and
+            // walk, which start from the same position.
+            CSplineTangentSlot pointTangent{false, 0.0f, 0.0f};
             CSplineTangentSlot* keptTangent =
                 keptFixed[size_t(i)] >= 0
                     ? &memo->m_samples[size_t(keptFixed[size_t(i)])].tangent
                     : (memo != nullptr && memo->m_curve == this && kept[size_t(i)].t == 0.0 &&
                                kept[size_t(i)].segment == memo->m_startNodeSegment
                            ? &memo->m_startNodeTangent
-                           : nullptr);
+                           : &pointTangent);
             // The walk from the kept sample stops early once a position it
             // measured lies clearly nearer than the largest distance so far
             // and no clamp moves a position that near (see RefineWalk): its

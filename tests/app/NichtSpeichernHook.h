@@ -19,4 +19,14 @@ public:
     void Finished(const ui::ModalRequest&, INT_PTR) override {}
 };
 
+// Runs `ende` (a close of a design or of the program) with every question
+// it asks answered that way.
+template <class Ende>
+void OhneSpeichern(Ende&& ende) {
+    NichtSpeichernHook nein;
+    ui::SetModalHook(&nein);
+    ende();
+    ui::SetModalHook(nullptr);
+}
+
 }  // namespace progtest

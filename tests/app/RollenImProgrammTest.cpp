@@ -3,6 +3,8 @@
 // of the same place shows, though a step draws only the strips the
 // off-screen bitmap did not hold.
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -12,6 +14,8 @@
 #include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
+#include "model/ObjektTyp.h"
+#include "model/StichObject.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "views/edit/EditView.h"
@@ -30,34 +34,47 @@ protected:
         ui::SetModalHook(nullptr);
         ProgrammUmgebung::TearDown();
     }
+    // The program with a small off-screen bitmap and a new design, maximised,
+    // that holds the blocks (in stitch order too), zoomed in twice; null
+    // when the program did not start or show the design view.
+    CEdit_View* ZeigeMuster(int anzahl, const std::function<CDatenBaustein*(int)>& block) {
+        SchreibeProfil(
+            "[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n"
+            "[Virtual Screen]\nBitmapWidth=10\nBitmapHeight=10\n");
+        CMainFrame* frame = Starte();
+        if (frame == nullptr) {
+            return nullptr;
+        }
+        frame->SendMessage(WM_COMMAND, kCmdNeuesMuster, 0);
+        CMDIChildWnd* kind = frame->MDIGetActive();
+        if (kind == nullptr) {
+            return nullptr;
+        }
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        frame->RecalcLayout();
+        QCoreApplication::processEvents();
+        auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+        auto* doc = view != nullptr ? dynamic_cast<CEdit_Doc*>(view->GetDocument()) : nullptr;
+        if (doc == nullptr) {
+            return nullptr;
+        }
+        for (int i = 0; i < anzahl; ++i) {
+            CDatenBaustein* b = block(i);
+            doc->GetBausteine().AddTail(b);
+            doc->GetStichfolgeListe().AddTail(b);
+        }
+        doc->UpdateAllViews(nullptr, kHinweisAusdehnung, nullptr);
+        view->ZoomIn(nullptr);
+        view->ZoomIn(nullptr);
+        view->UpdateWindow();
+        QCoreApplication::processEvents();
+        return view;
+    }
 };
 
 TEST_F(RollenImProgrammTest, UnderXTheWheelScrollsTheDesignAsAFullPassDrawsIt) {
-    SchreibeProfil(
-        "[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n"
-        "[Virtual Screen]\nBitmapWidth=10\nBitmapHeight=10\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    frame->SendMessage(WM_COMMAND, kCmdNeuesMuster, 0);
-    CMDIChildWnd* kind = frame->MDIGetActive();
-    ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
-    frame->RecalcLayout();
-    QCoreApplication::processEvents();
-    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    CEdit_View* view = ZeigeMuster(60, [](int i) { return ZickzackBlock(i, 10); });
     ASSERT_NE(view, nullptr);
-    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
-    ASSERT_NE(doc, nullptr);
-    for (int i = 0; i < 60; ++i) {
-        CDatenBaustein* block = ZickzackBlock(i, 10);
-        doc->GetBausteine().AddTail(block);
-        doc->GetStichfolgeListe().AddTail(block);
-    }
-    doc->UpdateAllViews(nullptr, kHinweisAusdehnung, nullptr);
-    view->ZoomIn(nullptr);
-    view->ZoomIn(nullptr);
-    view->UpdateWindow();
-    QCoreApplication::processEvents();
 
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/rollen";
     QDir().mkpath(ordner);
@@ -89,6 +106,85 @@ TEST_F(RollenImProgrammTest, UnderXTheWheelScrollsTheDesignAsAFullPassDrawsIt) {
         }
     }
     EXPECT_GE(umzuege, 2);
+}
+
+// The pixels of the colour in the picture outside the rectangle.
+int FarbPixel(const QImage& bild, COLORREF farbe, const CRect& ausser) {
+    const QRgb gesucht = qRgb(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (!ausser.PtInRect(CPoint(x, y)) && bild.pixel(x, y) == gesucht) {
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+// The first block's own stitches change from needle 1 to needle 2, so every
+// block after it is sewn in needle 2. Scrolled with the wheel until the first
+// block has left the window, the blocks still show needle 2's colour, in the
+// strips a step draws and in a full pass.
+TEST_F(RollenImProgrammTest,
+       UnderXBlocksAfterANeedleChangeKeepItsColourWhenTheFirstBlockScrollsOut) {
+    CEdit_View* view = ZeigeMuster(40, [](int i) {
+        CDatenBaustein* block = ZickzackBlock(i, 20);
+        if (i == 0) {
+            auto* stiche = static_cast<CStichObject*>(block->GetDataList()->GetHead());
+            stiche->GetStiche().ElementAt(1).kind = uint16_t(StichFlag::Nadelwechsel | 2);
+            stiche->UpdateExtent(0);
+        }
+        return block;
+    });
+    ASSERT_NE(view, nullptr);
+    const auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    const COLORREF nadel1 = doc->GetFarbe(1);
+    const COLORREF nadel2 = doc->GetFarbe(2);
+    ASSERT_NE(nadel1, nadel2);
+    CRect client;
+    view->GetClientRect(&client);
+    // The design's lower left corner a little inside the window's.
+    const CPoint ecke = view->LogicalToClient(CPoint(0, 0)) + view->GetDeviceScrollPosition();
+    view->ScrollToPosition(CPoint(ecke.x - 40, ecke.y - client.Height() + 40));
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/rollen";
+    QDir().mkpath(ordner);
+    int mitErstem = 0;
+    int ohneErsten = 0;
+    for (int schritt = 0; schritt < 10; ++schritt) {
+        // The first block where the window shows it (a little wider).
+        CRect erster(view->LogicalToClient(CPoint(0, 40)), view->LogicalToClient(CPoint(59, 0)));
+        erster.NormalizeRect();
+        erster.InflateRect(4, 4);
+        CRect schnitt;
+        const bool sichtbar = schnitt.IntersectRect(&erster, &client) != FALSE;
+        const QImage bild = view->GetWidget()->grab().toImage();
+        ++(sichtbar ? mitErstem : ohneErsten);
+        // Only the first block's first stitch is sewn in needle 1.
+        EXPECT_EQ(FarbPixel(bild, nadel1, erster), 0) << "step " << schritt;
+        EXPECT_GT(FarbPixel(bild, nadel2, erster), 1000) << "step " << schritt;
+        view->InvalidateDIB(nullptr);
+        view->UpdateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->GetWidget()->grab().toImage(), bild)
+            << "step " << schritt << ": the strips show what a full pass shows";
+        if (schritt == 4) {
+            EXPECT_TRUE(bild.save(ordner + "/needle_change_scrolled.png"));
+        }
+        CPoint mitte(client.Width() / 2, client.Height() / 2);
+        view->ClientToScreen(&mitte);
+        const CPoint vorher = view->GetDeviceScrollPosition();
+        view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, WORD(-WHEEL_DELTA)),
+                          MAKELPARAM(mitte.x, mitte.y));
+        view->UpdateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_NE(view->GetDeviceScrollPosition(), vorher) << "step " << schritt;
+    }
+    EXPECT_GT(mitErstem, 0);
+    EXPECT_GT(ohneErsten, 0);
 }
 
 }  // namespace

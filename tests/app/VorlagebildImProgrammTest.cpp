@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -68,24 +69,34 @@ private:
     QObject m_context;
 };
 
-// White, with a black square of half its side in the middle; 10 pixels a
-// millimetre, so one pixel is a design unit.
-std::string SchreibeVorlage(const std::string& pfad, int seite) {
+// A white picture of side x side pixels, black where `schwarz` says; 10
+// pixels a millimetre, so one pixel is a design unit.
+std::string SchreibeSchwarzWeiss(const std::string& pfad, int seite,
+                                 const std::function<bool(int, int)>& schwarz) {
     std::vector<BYTE> kopf(kDibHeaderBlock, 0);
     auto* info = reinterpret_cast<BITMAPINFOHEADER*>(kopf.data());
     *info = {40, seite, seite, 1, 24, BI_RGB, 0, 10000, 10000, 0, 0};
     const int zeile = int(DibStride(uint64_t(seite), 24));
     std::vector<BYTE> bits(size_t(zeile) * seite, 255);
-    for (int y = seite / 4; y < 3 * seite / 4; ++y) {
-        for (int x = seite / 4; x < 3 * seite / 4; ++x) {
-            BYTE* p = bits.data() + size_t(y) * zeile + size_t(x) * 3;
-            p[0] = p[1] = p[2] = 0;
+    for (int y = 0; y < seite; ++y) {
+        for (int x = 0; x < seite; ++x) {
+            if (schwarz(x, y)) {
+                BYTE* p = bits.data() + size_t(y) * zeile + size_t(x) * 3;
+                p[0] = p[1] = p[2] = 0;
+            }
         }
     }
     CDibImage bild;
     bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(kopf.data()), bits.data());
     bild.Save(pfad.c_str(), int(PictureFormat::Bmp));
     return pfad;
+}
+
+// White, with a black square of half its side in the middle.
+std::string SchreibeVorlage(const std::string& pfad, int seite) {
+    return SchreibeSchwarzWeiss(pfad, seite, [seite](int x, int y) {
+        return y >= seite / 4 && y < 3 * seite / 4 && x >= seite / 4 && x < 3 * seite / 4;
+    });
 }
 
 // One zigzag block exactly 100 mm wide, of stitches short enough that
@@ -297,6 +308,75 @@ TEST_F(VorlagebildImProgrammTest, TheDesignIsExportedAsAPngAtTheTypedResolution)
     EXPECT_GT(gestickt, 0) << "the stitches are drawn";
     EXPECT_EQ(falschesAlpha, 0) << "alpha 0 exactly on white, 255 elsewhere";
     bild.save(Ausgabe("app/main") + "/export_254dpi.png");
+    Beende();
+}
+
+// White, with a black ring (outer radius r, inner radius r - 50) round the
+// middle and a one-pixel diagonal line in a corner.
+std::string SchreibeRing(const std::string& pfad, int seite, int r) {
+    const int m = seite / 2;
+    return SchreibeSchwarzWeiss(pfad, seite, [=](int x, int y) {
+        const int d2 = (x - m) * (x - m) + (y - m) * (y - m);
+        return (d2 < r * r && d2 >= (r - 50) * (r - 50)) || (x == y && x < seite / 8);
+    });
+}
+
+TEST_F(VorlagebildImProgrammTest, AClickOnARingTracesItsOuterBorderAndItsHoleAtTheirSizes) {
+    // The picture tool smooths the picture first, so both the reduction and
+    // the tracing of the region under the click run; no overlap widens the
+    // traced lines.
+    CEdit_View* view = StarteMitNeuemMuster(
+        "MainWindowSize=0 0 1000 760\n[AutoTrace]\nUndither=1\nUeberlappung=0\n");
+    ASSERT_NE(view, nullptr);
+    CMainFrame* frame = GetMainFrame();
+    frame->MDIGetActive()->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    const std::string pfad = SchreibeRing(Pfad("ring.bmp"), 400, 120);
+    BildFragen fragen;
+    ui::SetModalHook(&fragen);
+    fragen.waehler = [&](HWND chooser) { ui::DialogDriver(chooser).ChooseFile(pfad.c_str()); };
+    frame->SendMessage(WM_COMMAND, kCmdVorlagebildLaden, 0);
+    Pump(50);  // the wizard that follows is cancelled
+    CBausteinList* bilder = view->GetVorlagebilder();
+    ASSERT_EQ(bilder->GetCount(), 1);
+    CBaustein* bild = bilder->GetBaustein(bilder->GetHeadPosition());
+    const CFloatVect mitte = Mitte(bild);
+
+    frame->SendMessage(WM_COMMAND, kWerkzeugZeichnung, 0);
+    frame->SendMessage(WM_COMMAND, kCmdVektorisieren, 0);
+    ASSERT_EQ(view->GetBearbeitungsart(), kArtVektorisieren);
+    // A click on the ring, 95 pixels right of its middle.
+    const CPoint punkt = ClientVon(view, CFloatVect(mitte.x + 95.0f, mitte.y));
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(punkt.x, punkt.y));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(punkt.x, punkt.y));
+
+    // Two lines: the outer border, 240 pixels across, and the hole, 140;
+    // both round the ring's middle. The line in the corner is not traced.
+    CBausteinList& linien = view->GetErgebnislinien();
+    ASSERT_EQ(linien.GetCount(), 2);
+    std::vector<double> breiten;
+    for (POSITION pos = linien.GetHeadPosition(); pos != nullptr;) {
+        CBaustein* linie = linien.GetNextBaustein(pos);
+        CRect r;
+        linie->GetBoundRect(r);
+        breiten.push_back(std::abs(double(r.right - r.left)));
+        EXPECT_NEAR(std::abs(double(r.bottom - r.top)), breiten.back(), 4.0) << "round";
+        EXPECT_NEAR(Mitte(linie).x, mitte.x, 3.0);
+        EXPECT_NEAR(Mitte(linie).y, mitte.y, 3.0);
+    }
+    std::sort(breiten.begin(), breiten.end());
+    EXPECT_NEAR(breiten[0], 140.0, 5.0) << "the hole";
+    EXPECT_NEAR(breiten[1], 240.0, 5.0) << "the outer border";
+
+    view->InvalidateDIB(nullptr);
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->GetWidget()->grab().toImage().save(Ausgabe("views/ansicht") +
+                                                         "/vorlagebild_ring_nachgezeichnet.png"));
+    frame->SendMessage(WM_COMMAND, 3, 0);  // Esc ends vectorising
+    ui::SetModalHook(nullptr);
+    view->GetDocument()->SetModifiedFlag(FALSE);
     Beende();
 }
 

@@ -1,11 +1,12 @@
 // Where an installed program keeps each user's files: the folders from the
 // environment, the installation told from a build tree, and the user's
 // folders made from read-only shipped files without ever overwriting what
-// the user has.
+// the user has, but for the help, which follows each upgrade.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,10 @@ protected:
         fs::create_directories(m_prefix / "share/quillet/Farbtabellen");
         std::ofstream(m_prefix / "share/quillet/VezEzerevu8.ini") << "[Einstellungen]\nShowAuswahl=1\n";
         std::ofstream(m_prefix / "share/quillet/Farbtabellen/Standard.ftb") << "tabelle";
+        for (const char* seite : kSeiten) {
+            fs::create_directories((m_prefix / "share/quillet" / seite).parent_path());
+            std::ofstream(m_prefix / "share/quillet" / seite) << "Stand 1: " << seite;
+        }
         // Shipped files are read-only to the user.
         for (const auto& e : fs::recursive_directory_iterator(m_prefix)) {
             fs::permissions(e.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -73,6 +78,29 @@ protected:
             fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
         }
         fs::remove_all(m_root);
+    }
+
+    // The help an installation ships: its help file and pages.
+    static constexpr const char* kSeiten[] = {"QuilletDeutsch.hilfe", "Hilfe/Deutsch/index.html",
+                                              "Hilfe/Deutsch/eingabe.png", "Hilfe/English/index.html"};
+
+    fs::path Vorlagen() const { return m_prefix / "share/quillet"; }
+    // An upgrade's version of a shipped file, an hour newer, read-only again.
+    void Installiere(const std::string& name, const std::string& inhalt) {
+        const fs::path datei = Vorlagen() / name;
+        fs::create_directories(datei.parent_path());
+        fs::permissions(datei.parent_path(), fs::perms::owner_all, fs::perm_options::add);
+        std::error_code fehler;
+        const auto vorher = fs::exists(datei) ? fs::last_write_time(datei) : fs::file_time_type::clock::now();
+        fs::permissions(datei, fs::perms::owner_write, fs::perm_options::add, fehler);
+        std::ofstream(datei, std::ios::trunc) << inhalt;
+        fs::last_write_time(datei, vorher + std::chrono::hours(1));
+        fs::permissions(datei, fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(datei.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    }
+    static std::string Inhalt(const fs::path& datei) {
+        std::ifstream in(datei);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     fs::path m_root;
@@ -145,6 +173,76 @@ TEST_F(BenutzerOrdnerTest, TheFirstStartMakesTheFoldersAndLaterStartsKeepTheUser
     EXPECT_EQ(Wert(profil, "Einstellungen", "ShowAuswahl"), "0");
     std::ifstream tabelle(fs::path(ordner.einstellungen) / "Farbtabellen/Standard.ftb");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(tabelle), {}), "geaendert");
+}
+
+TEST_F(BenutzerOrdnerTest, TheHelpIsCopiedOnceAndRefreshedWhenTheInstalledHelpChanged) {
+    const BenutzerOrdner ordner{(m_root / "cfg/quillet").string(), (m_root / "data/quillet").string()};
+    const fs::path kopie(ordner.einstellungen);
+    // The first start copies every page.
+    ASSERT_TRUE(RichteBenutzerOrdnerEin(Vorlagen().string(), ordner));
+    for (const char* seite : kSeiten) {
+        EXPECT_EQ(Inhalt(kopie / seite), std::string("Stand 1: ") + seite) << seite;
+    }
+    EXPECT_TRUE(fs::is_regular_file(kopie / "Hilfe.stand"));
+
+    // A later start with the same installation copies nothing: a page the
+    // user changed stays as it is.
+    std::ofstream(kopie / "Hilfe/Deutsch/index.html") << "meine Notizen";
+    const auto zeit = fs::last_write_time(kopie / "Hilfe/English/index.html");
+    EXPECT_EQ(AktualisiereHilfe(Vorlagen().string(), ordner.einstellungen), 0);
+    ASSERT_TRUE(RichteBenutzerOrdnerEin(Vorlagen().string(), ordner));
+    EXPECT_EQ(Inhalt(kopie / "Hilfe/Deutsch/index.html"), "meine Notizen");
+    EXPECT_EQ(fs::last_write_time(kopie / "Hilfe/English/index.html"), zeit);
+
+    // The user's own files in the help's folders.
+    std::ofstream(kopie / "Hilfe/Deutsch/eigene.html") << "eigene Seite";
+    std::ofstream(kopie / "eigene.hilfe") << "eigene Hilfe";
+
+    // An upgrade: a changed page, a page of the same size with new text, a
+    // new page; the changed German contents page stays the user's.
+    Installiere("Hilfe/English/index.html", "Stand 2: a longer English contents page");
+    Installiere("QuilletDeutsch.hilfe", "Stand 2: QuilletDeutsch.hilfe");
+    Installiere("Hilfe/English/neu.html", "Stand 2: neu");
+    EXPECT_EQ(AktualisiereHilfe(Vorlagen().string(), ordner.einstellungen), 3);
+    EXPECT_EQ(Inhalt(kopie / "Hilfe/English/index.html"), "Stand 2: a longer English contents page");
+    EXPECT_EQ(Inhalt(kopie / "QuilletDeutsch.hilfe"), "Stand 2: QuilletDeutsch.hilfe");
+    EXPECT_EQ(Inhalt(kopie / "Hilfe/English/neu.html"), "Stand 2: neu");
+    EXPECT_EQ(Inhalt(kopie / "Hilfe/Deutsch/index.html"), "meine Notizen");
+    EXPECT_EQ(Inhalt(kopie / "Hilfe/Deutsch/eingabe.png"), "Stand 1: Hilfe/Deutsch/eingabe.png");
+    EXPECT_EQ(Inhalt(kopie / "Hilfe/Deutsch/eigene.html"), "eigene Seite");
+    EXPECT_EQ(Inhalt(kopie / "eigene.hilfe"), "eigene Hilfe");
+    // The refreshed copies are the user's, like every copy.
+    EXPECT_EQ(::access((kopie / "Hilfe/English/index.html").c_str(), W_OK), 0);
+    EXPECT_EQ(AktualisiereHilfe(Vorlagen().string(), ordner.einstellungen), 0);
+}
+
+TEST_F(BenutzerOrdnerTest, CopiesWithoutAStampAreComparedOnceAndAStaleOneIsRefreshed) {
+    // What a program that kept no stamp left: the first start's copies,
+    // never refreshed since.
+    const fs::path kopie = m_root / "cfg/quillet";
+    for (const char* seite : kSeiten) {
+        fs::create_directories((kopie / seite).parent_path());
+        std::ofstream(kopie / seite) << "Stand 1: " << seite;
+    }
+    std::ofstream(kopie / "Hilfe/Deutsch/index.html") << "Stand 0";
+    EXPECT_EQ(AktualisiereHilfe(Vorlagen().string(), kopie.string()), 1);
+    EXPECT_EQ(Inhalt(kopie / "Hilfe/Deutsch/index.html"), "Stand 1: Hilfe/Deutsch/index.html");
+    EXPECT_EQ(AktualisiereHilfe(Vorlagen().string(), kopie.string()), 0);
+}
+
+TEST_F(BenutzerOrdnerTest, ALinkInAPagesPlaceAndAWildStampAreLeftAlone) {
+    const fs::path kopie = m_root / "cfg/quillet";
+    fs::create_directories(kopie / "Hilfe/Deutsch");
+    std::ofstream(m_root / "meine.html") << "mein Text";
+    fs::create_symlink(m_root / "meine.html", kopie / "Hilfe/Deutsch/index.html");
+    // A stamp of lines that are not ours, and one that names no page.
+    std::ofstream(kopie / "Hilfe.stand") << "kaputt\n1 2\n3 4 Hilfe/gibtsnicht.html\n\n";
+    EXPECT_EQ(AktualisiereHilfe(Vorlagen().string(), kopie.string()), 3);
+    EXPECT_TRUE(fs::is_symlink(kopie / "Hilfe/Deutsch/index.html"));
+    EXPECT_EQ(Inhalt(m_root / "meine.html"), "mein Text");
+    Installiere("Hilfe/Deutsch/index.html", "Stand 2");
+    EXPECT_EQ(AktualisiereHilfe(Vorlagen().string(), kopie.string()), 0);
+    EXPECT_EQ(Inhalt(m_root / "meine.html"), "mein Text");
 }
 
 TEST_F(BenutzerOrdnerTest, AFolderThatCannotBeMadeIsReported) {

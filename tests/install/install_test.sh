@@ -9,7 +9,8 @@
 #     the main window's title names the design, a second start with another
 #     design hands it to the running program and ends, the user's own
 #     settings survive, the close ends the program with 0, and nothing under
-#     the prefix changed.
+#     the prefix changed; after an upgrade of a help page a further start
+#     refreshes the user's copy of it and keeps the user's own page.
 #   install_test.sh BUILD_TREE SOURCE_TREE - package
 #     builds the Debian package with cpack and shows with dpkg-deb that it
 #     holds the program, the libraries, the desktop entry, the icon and the
@@ -162,4 +163,28 @@ pid=""
 hat "$config/VezEzerevu8.ini" "Wert=42" || fail "the user's entry was lost at the close"
 
 [ "$(stand)" = "$vorher" ] || fail "the prefix changed: $(diff <(echo "$vorher") <(stand))"
+
+# An upgrade brings a changed help page: the next start refreshes the
+# user's copy of it and keeps the page the user added beside it.
+seite="$prefix/share/quillet/Hilfe/Deutsch/index.html"
+printf '<html><head><title>Inhalt</title></head><body>aufgefrischt</body></html>\n' >"$tmp/neue_seite.html"
+printf '<html><body>eigene Notizen</body></html>\n' >"$config/Hilfe/Deutsch/eigene.html"
+chmod u+w "$seite" "$(dirname "$seite")"
+cp "$tmp/neue_seite.html" "$seite"
+touch -d '+1 hour' "$seite"
+chmod a-w "$seite" "$(dirname "$seite")"
+# The start's end is told by the path it records: the earlier one goes.
+sed -i '/^PathName=/d' "$config/VezEzerevu8.ini"
+rm -f "$tmp/titel"
+starte "$tmp/Probe.NC" >"$tmp/log" 2>&1 &
+pid=$!
+zeigt "Probe.NC"
+kill -TERM "$pid"
+code=0
+wait "$pid" || code=$?
+pid=""
+[ "$code" -eq 0 ] || fail "exit code $code after the upgrade"
+cmp -s "$seite" "$config/Hilfe/Deutsch/index.html" || fail "the upgraded help page did not reach the user's copy"
+[ -f "$config/Hilfe/Deutsch/eigene.html" ] || fail "the user's own help page was removed"
+hat "$config/VezEzerevu8.ini" "Wert=42" || fail "the user's entry was lost at the upgrade"
 echo "installed program ok"

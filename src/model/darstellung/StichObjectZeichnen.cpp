@@ -16,6 +16,7 @@
 #include "model/StichObject.h"
 #include "model/blocks/SymbolGlyph.h"
 #include "model/darstellung/RealistischeAusgabe.h"
+#include "model/darstellung/StichNadel.h"
 #include "platform/gdi/DC.h"
 
 namespace {
@@ -217,23 +218,29 @@ int CStichObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* d
     if (!keiner && (dk.m_nStichVon != 0 || dk.m_nStichBis != 0)) {
         return DrawStichBereich(dc, origin, &dk, dk.m_nStichVon, dk.m_nStichBis);
     }
+    // Every way out that does not walk the stitches still hands on the needle
+    // they change to, as walking them does.
     if (keiner) {
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.m_Position = ende;
         const POINT p = Punkt(ende);
         dc->MoveTo(p.x, p.y);
         return 1;
     }
     if (!(dk.m_dwFlags & DarstellungsFlag::Zeichnen)) {
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.m_Position = RundeVect(ende);
         return 0;
     }
     if (!dk.IsNadelSichtbar()) {
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.MoveTo(dc, ende);
         return 1;
     }
     const CFloatVect einstieg = Vect(Punkt(CTransform2D::Transform(
         dk.m_pTransform, basis + (n > 0 ? CFloatVect(m_Stiche.GetAt(0)) : CFloatVect()))));
     if (!ZeichneEinstieg(dc, dk, einstieg)) {
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.MoveTo(dc, ende);
         return 1;
     }
@@ -243,6 +250,7 @@ int CStichObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* d
             const POINT p = Punkt(einstieg);
             dk.DrawPunkte(dc, &p, 1, FALSE);
         }
+        UebernimmStichNadel(dk.m_Zustand, *this);
         dk.MoveTo(dc, einstieg);
         return 1;
     }

@@ -284,6 +284,11 @@ public:
     // Splits a travel into pieces of about length; to itself is left to the
     // row.
     void TeileVerbindung(const CFloatVect& from, const CFloatVect& to, double length);
+    // Split turns: the travel from the previous row's end (from) into the
+    // row start (to), split as above; along the rim where the straight
+    // travel would cut across a hole both lie on.
+    void TeileWende(CRasterZeilenRing& ring, const CFloatVect& from, const CFloatVect& to,
+                    double length);
     // The short-long rule for the first stitch candidate of a row (index i of
     // the positions): may insert stitches before the last one and move the
     // candidate; true when the candidate is to be skipped.

@@ -494,7 +494,7 @@ void CFlaechenParameter::ZeilenWende(ZeilenLauf& lauf, CRasterZeilenRing& ring) 
     if (lauf.m_RandArt == RandArt::Bogen) {
         BogenStart(ring);
     } else if (lauf.m_RandArt == RandArt::Geteilt) {
-        TeileVerbindung(lauf.m_EintrittsPunkt, slot.GetStartPoint(), double(m_RandStichLaenge));
+        TeileWende(ring, lauf.m_EintrittsPunkt, slot.GetStartPoint(), double(m_RandStichLaenge));
     }
 }
 

@@ -308,6 +308,9 @@ struct RunningCurvedSegment {
     double bend = 0.0;
     double low = 0.0;
     double high = 0.0;
+    // The segment's two end points, as the curve evaluates them.
+    CFloatVect start;
+    CFloatVect end;
 };
 
 struct RunningCurvedSegments {
@@ -339,6 +342,18 @@ struct RunningCurvedSegments {
             8.0;
         f.high = std::max(speed, RunningVectorLength(f.d1)) * (1.0 + kCurvedReachRounding) +
                  cubicPart;
+        // P' written over [0, L] is a quadratic Bezier curve with the control
+        // points P'(0), P'(0) + P''(0) L / 2 and P'(L), and stays within their
+        // hull: the longest of the three bounds it as well, mostly closer.
+        const double mx = double(f.d0.x) + double(second0.x) * length * 0.5;
+        const double my = double(f.d0.y) + double(second0.y) * length * 0.5;
+        const double hull =
+            std::max({speed, RunningVectorLength(f.d1), std::sqrt(mx * mx + my * my)}) *
+                (1.0 + kCurvedReachRounding) +
+            kCurvedReachRounding * (speed + a0 * length);
+        f.high = std::min(f.high, hull);
+        f.start = spline.GetPointInSegment(0.0, k);
+        f.end = spline.GetPointInSegment(length, k);
         return f;
     }
 };
@@ -419,6 +434,73 @@ double CurvedProbeReach(const CSpline& spline, double current, double step, int 
             break;
         }
         const double chordReach = (step * (1.0 - kStraightStepBand) - 4.0 * rounding) / vmax;
+        reach = std::max(0.0, std::min(covered, chordReach) * (1.0 - kStraightStepBand));
+        if (!(covered < chordReach)) {
+            break;
+        }
+    }
+    return reach;
+}
+
+// NearProbeReach looks at most this many segments ahead.
+constexpr int kNearReachSegments = 8;
+
+// How far from current the probes of the walk in half units cannot end it
+// however the curve bends, for a walk whose chord must reach step and whose
+// turning back counts only past the shortened length verkuerzt: a chord is
+// never longer than the way along the curve, at most the largest speed |P'|
+// of the segments passed times the length walked (plus the gaps between
+// their ends and the rounding of the points), so until that reaches the
+// smaller of the two no probe is long enough to end the walk, nor long
+// enough for the next one to count as turning back. p0 is current's point.
+// 0 where no probe can be passed over so.
+double NearProbeReach(const CSpline& spline, double current, const CFloatVect& p0, double step,
+                      double verkuerzt, int g, RunningCurvedSegments& segments) {
+    const double limit = std::min(step, verkuerzt);
+    const int n = spline.IsArc() ? 0 : int(spline.GetSegmentCount());
+    if (n == 0 || !(current >= 0.0) || !(current <= spline.GetLength()) || !(limit > 0.0) ||
+        !std::isfinite(limit) || !IsFinite(p0)) {
+        return 0.0;
+    }
+    int16_t first;
+    const double t = spline.SplitLength(current, first);
+    double vmax = 0.0;
+    double covered = 0.0;
+    double gaps = 0.0;
+    double magnitude = std::max(std::fabs(double(p0.x)), std::fabs(double(p0.y)));
+    CFloatVect previousEnd;
+    double reach = 0.0;
+    for (int i = 0; i < kNearReachSegments; ++i) {
+        const int k = int(first) + i * g;
+        if (k < 0 || k >= n) {
+            break;
+        }
+        const RunningCurvedSegment& facts = segments.Facts(spline, k);
+        const double length = facts.length;
+        if (!(facts.high >= 0.0) || !std::isfinite(facts.high) || !(length >= 0.0) ||
+            !std::isfinite(length)) {
+            break;
+        }
+        // Where the walk passes from the segment before into this one, their
+        // ends may lie apart: the chord may grow by that at once.
+        if (i > 0) {
+            const CFloatVect& from = previousEnd;
+            const CFloatVect& to = g == 1 ? facts.start : facts.end;
+            gaps += std::hypot(double(from.x) - to.x, double(from.y) - to.y) *
+                    (1.0 + kStraightRounding);
+        }
+        previousEnd = g == 1 ? facts.end : facts.start;
+        vmax = std::max(vmax, facts.high);
+        covered += i == 0 ? (g == 1 ? length - t : t) : length;
+        magnitude += facts.high * length;
+        // The float points of the probes, of current and of the segment ends
+        // lie within this of the exact ones.
+        const double rounding = kStraightRounding * (magnitude + 1.0);
+        if (!(vmax > 0.0) || !std::isfinite(magnitude) || !std::isfinite(gaps)) {
+            break;
+        }
+        const double chordReach =
+            (limit * (1.0 - kStraightStepBand) - 8.0 * rounding - gaps) / vmax;
         reach = std::max(0.0, std::min(covered, chordReach) * (1.0 - kStraightStepBand));
         if (!(covered < chordReach)) {
             break;
@@ -763,6 +845,10 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // way.
         double straightReach =
             StraightProbeReach(spline, currentSegment, currentT, step, g, straightSegment);
+        // Lines of short straight pieces gain too little from the near reach
+        // to pay for reading each piece's facts.
+        const bool straightHere =
+            straightSegment.segment == currentSegment && straightSegment.straight;
         // From a node on into a straight segment (a corner of the rail).
         if (!(straightReach > 0.0) && g == 1 && currentInside &&
             currentT == spline.GetSegmentLength(currentSegment)) {
@@ -772,6 +858,11 @@ double NextStichLaengeMitSpur(const CSpline& spline, double endLength, double& c
         // Along curves the chord grows as well, where the tangent turns little.
         if (!(straightReach > 0.0)) {
             straightReach = CurvedProbeReach(spline, current, step, g, curvedSegments);
+        }
+        // However tight the bends, the probes nearer than the chord can reach.
+        if (!straightHere) {
+            straightReach = std::max(straightReach, NearProbeReach(spline, current, p0, step,
+                                                                   verkuerzt, g, curvedSegments));
         }
         const double lastPassed = LastPassedStraightProbe(current, straightReach, endLength, g);
         if (lastPassed != current) {

@@ -69,15 +69,12 @@ void CVuqView::SetZoomWerteQuelle(const ZoomWerteQuelle& quelle) {
 void CVuqView::GetDesignRect(CRect* rect) {
     // The area the design lies in, not the bounding box of its stitches:
     // that box grows with every block, and a mapping that followed it
-    // would move the design on the screen under the cursor.
-    // A template's page keeps the extents of its laid-out cells.
+    // would move the design on the screen under the cursor. A template's
+    // area is its page: the cells with their margin, which holds the
+    // cells' numbers, so that scrolling reaches everything the view draws.
     CEdit_Doc* doc = GetEditDoc();
     *rect = CRect(0, 0, 0, 0);
     if (doc == nullptr) {
-        return;
-    }
-    if (doc->GetSchablonenArt() != 0) {
-        *rect = doc->GetMusterRechteck();
         return;
     }
     doc->GetZeichenflaeche(*rect);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDarstellungsKontext;
+class CFont;
 class CHelplineBaustein;
 class CRealistischeAusgabe;
 class CSchablonenPara;
@@ -85,6 +86,10 @@ public:
     // never beyond the last cell.
     int GetFeldIndex(CPoint point) const;
     CRect GetFeldRect(int cell) const;
+    // Selects into dc the font of the cell numbers, made in schrift when the
+    // device context's own font would be drawn too small to read; returns the
+    // font to select back, or null when dc keeps its own.
+    static CFont* SelectNummernSchrift(CDC* dc, CFont& schrift);
     // Where text line `line` starts in its cell for the alignment (0: the
     // controller's), relative to the cell.
     CPoint GetTextOrigin(int line, int alignment) const;

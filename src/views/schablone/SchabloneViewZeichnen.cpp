@@ -4,6 +4,7 @@
 #include "model/blocks/Baustein.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Input.h"
@@ -11,6 +12,7 @@
 #include "views/edit/EditView.h"
 #include "views/schablone/SchabloneView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -21,6 +23,9 @@ constexpr int kHilfslinienModus = 2;
 // The display-flag bits that show the stitches.
 constexpr DWORD kStichAnzeigeMaske = 0xC0;
 constexpr DWORD kStichAnzeige = 0x80;
+// The cell numbers are never drawn smaller than this many pixels high: the
+// device context's own font is 1.6 mm high, a few pixels at the page's zoom.
+constexpr int kNummerMindestPixel = 12;
 
 }  // namespace
 
@@ -82,6 +87,21 @@ void CSchabloneView::DrawSeite(CDC* dc) {
     dc->RestoreDC(gespeichert);
 }
 
+CFont* CSchabloneView::SelectNummernSchrift(CDC* dc, CFont& schrift) {
+    TEXTMETRIC metriken{};
+    dc->GetTextMetrics(&metriken);
+    CSize hoehe(0, std::abs(int(metriken.tmHeight)));
+    dc->LPtoDP(&hoehe);
+    if (hoehe.cy >= kNummerMindestPixel) {
+        return nullptr;
+    }
+    CSize mindest(0, kNummerMindestPixel);
+    dc->DPtoLP(&mindest);
+    schrift.CreateFont(std::max(1, int(std::abs(mindest.cy))), 0, 0, 0, 400, 0, 0, 0,
+                       DEFAULT_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
+    return dc->SelectObject(&schrift);
+}
+
 void CSchabloneView::DrawZellen(CDC* dc) {
     CPen stift(PS_SOLID, 0, GetContrastColor());
     CBrush pinsel(GetBackgroundColor());
@@ -89,6 +109,8 @@ void CSchabloneView::DrawZellen(CDC* dc) {
     CBrush* alterPinsel = dc->SelectObject(&pinsel);
     const COLORREF alteFarbe = dc->SetTextColor(GetContrastColor());
     const UINT alteAusrichtung = dc->SetTextAlign(TA_BOTTOM);
+    CFont schrift;
+    CFont* alteSchrift = SelectNummernSchrift(dc, schrift);
     for (int i = 0; i < GetFeldAnzahl(); ++i) {
         CRect r = GetFeldRect(i);
         r.top -= 1;
@@ -97,6 +119,9 @@ void CSchabloneView::DrawZellen(CDC* dc) {
         char nummer[16];
         std::snprintf(nummer, sizeof nummer, "%d", i + 1);
         dc->TextOut(r.left, r.bottom, CString(nummer));
+    }
+    if (alteSchrift != nullptr) {
+        dc->SelectObject(alteSchrift);
     }
     dc->SetTextAlign(alteAusrichtung);
     dc->SetTextColor(alteFarbe);

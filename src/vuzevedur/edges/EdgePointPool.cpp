@@ -29,12 +29,16 @@ void* CEdgePointPool::Take() {
         m_pFree = slot->m_pNext;
     } else {
         if (m_Used == kSlotsPerBlock) {
-            m_Blocks.reserve(m_Blocks.size() + 1);
-            m_Blocks.emplace_back(new CSlot[kSlotsPerBlock]);
+            // The next kept block, or a new one.
+            if (m_Next == m_Blocks.size()) {
+                m_Blocks.reserve(m_Blocks.size() + 1);
+                m_Blocks.emplace_back(new CSlot[kSlotsPerBlock]);
+                QUILLET_POISON(m_Blocks.back().get(), sizeof(CSlot) * kSlotsPerBlock);
+            }
+            ++m_Next;
             m_Used = 0;
-            QUILLET_POISON(m_Blocks.back().get(), sizeof(CSlot) * kSlotsPerBlock);
         }
-        slot = &m_Blocks.back()[m_Used++];
+        slot = &m_Blocks[m_Next - 1][m_Used++];
         QUILLET_UNPOISON(slot, sizeof(CSlot));
     }
     ++m_Live;
@@ -51,11 +55,16 @@ void CEdgePointPool::Give(void* memory) noexcept {
     QUILLET_POISON(reinterpret_cast<unsigned char*>(slot) + sizeof(CSlot*),
                    sizeof(CSlot) - sizeof(CSlot*));
     if (--m_Live == 0) {
-        // Nothing is handed out: keep the first block for the next list.
-        m_Blocks.resize(1);
+        // Nothing is handed out: keep the first blocks for the next list.
+        if (m_Blocks.size() > kKeptBlocks) {
+            m_Blocks.resize(kKeptBlocks);
+        }
         m_pFree = nullptr;
-        m_Used = 0;
-        QUILLET_POISON(m_Blocks.front().get(), sizeof(CSlot) * kSlotsPerBlock);
+        m_Next = 0;
+        m_Used = kSlotsPerBlock;
+        for (const std::unique_ptr<CSlot[]>& block : m_Blocks) {
+            QUILLET_POISON(block.get(), sizeof(CSlot) * kSlotsPerBlock);
+        }
     }
 }
 

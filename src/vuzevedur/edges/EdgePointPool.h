@@ -3,7 +3,9 @@
 // large picture holds millions of points; one heap block each would cost more
 // time than the tracing itself. Points are handed out from blocks and go back
 // to a free chain on `delete`; when the last point is given back, all blocks
-// but one are released, so a freed edge list returns its memory.
+// but the first few are released, so a freed edge list returns its memory
+// beyond what the next list of a picture of ordinary size takes again (whose
+// pages then need not be made anew).
 //
 // Like the library's working settings, the pool is process-wide and not
 // guarded: one call at a time per process.
@@ -27,6 +29,9 @@ public:
 
     static constexpr size_t kSlotsPerBlock = 4096;
     static constexpr size_t kSlotSize = 48;  // a point with its table pointer, padded
+    // Blocks kept when the last point is given back: 6 MB, the points of a
+    // few hundred thousand edge points.
+    static constexpr size_t kKeptBlocks = 32;
 
 private:
     union CSlot {
@@ -36,6 +41,7 @@ private:
 
     std::vector<std::unique_ptr<CSlot[]>> m_Blocks;
     CSlot* m_pFree = nullptr;
-    size_t m_Used = kSlotsPerBlock;  // slots handed out of the newest block
+    size_t m_Next = 0;               // the block handed out from next
+    size_t m_Used = kSlotsPerBlock;  // slots handed out of the current block
     size_t m_Live = 0;
 };

@@ -33,7 +33,9 @@ constexpr int kPunktRegionNummer = 2;
 
 // The edge list of one call: the work picture, the region map and table live
 // as long as it. The caller's picture is only read, so it serves as the
-// colour source itself; the work picture B receives the region colours.
+// colour source and the picture the regions are built from; the work picture
+// B receives the region colours, which the statistics paint at every pixel
+// (every pixel lies in a region then), so it is not copied first.
 class CKantenListenErzeugung {
 public:
     CKantenListenErzeugung(const DI_IMAGE_VUQ_RGBA& picture, AbstaendeZuGrenzen* distances,
@@ -52,7 +54,7 @@ public:
         }
         const CHintergrundWahl choice =
             WaehleHintergrund(outerBackgroundOnly, findBackground, background);
-        const int regionCount = MakeRegions(*m_B, *m_M, m_Settings.m_Toleranz);
+        const int regionCount = MakeRegions(m_Picture, *m_M, m_Settings.m_Toleranz);
         SchreibeZeit("Nach MakeRegions", m_Start);
         if (!Report(kAlleRegionen.m_Regionen)) {
             return nullptr;
@@ -66,7 +68,7 @@ public:
         if (!ErzeugeArbeitsbilder() || !Report(kPunktRegion.m_Bilder)) {
             return nullptr;
         }
-        const int regionCount = PunktRegion(*m_B, *m_M, x, y, m_Settings.m_Toleranz);
+        const int regionCount = PunktRegion(m_Picture, *m_M, x, y, m_Settings.m_Toleranz);
         if (!Report(kPunktRegion.m_Regionen)) {
             return nullptr;
         }
@@ -78,13 +80,12 @@ private:
     bool Report(float fraction) { return m_Progress == nullptr || m_Progress(fraction); }
 
     bool ErzeugeArbeitsbilder() {
-        m_B = MakeRgbaImage(m_Picture.m_Width, m_Picture.m_Height);
+        m_B = MakeRgbaImageToOverwrite(m_Picture.m_Width, m_Picture.m_Height);
         if (!m_B) {
             return false;
         }
         m_M = std::make_unique<CRegionMap>(m_Picture.m_Width, m_Picture.m_Height,
                                            EBlockNutzung::Ganz);
-        CopyImage(m_Picture, *m_B);
         return true;
     }
 

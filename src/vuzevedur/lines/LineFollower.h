@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -54,17 +56,137 @@ bool IstDuennerSchritt(Politik& politik, CPixelPos p, CPixelPos q) {
     return !(politik.Nah(p, {q.x, p.y}) || politik.Nah(p, {p.x, q.y}));
 }
 
-// The accepted candidates of the five for `direction` from p, in table order.
+// The eight neighbours of a pixel as bits of a 3 x 3 square: bit
+// (dy + 1) * 3 + (dx + 1) for the neighbour at (dx, dy); bit 4 is the pixel.
+constexpr int NachbarBit(CPixelPos offset) {
+    return (offset.y + 1) * 3 + (offset.x + 1);
+}
+
+namespace line_follower_detail {
+
+// A policy over a 3 x 3 square whose near neighbours are the set bits.
+struct CMaskenPolitik {
+    unsigned m_Nah;
+    bool Nah(CPixelPos p, CPixelPos q) const {
+        const CPixelPos o = q - p;
+        return std::abs(o.x) <= 1 && std::abs(o.y) <= 1 && ((m_Nah >> NachbarBit(o)) & 1u) != 0;
+    }
+};
+
+// Index 0 to 7 of a step direction by its signs; -1 for (0, 0).
+constexpr int RichtungsIndex(CPixelPos direction) {
+    const int sx = direction.x < 0 ? 0 : (direction.x > 0 ? 2 : 1);
+    const int sy = direction.y < 0 ? 0 : (direction.y > 0 ? 2 : 1);
+    const int i = sy * 3 + sx;
+    return i == 4 ? -1 : (i > 4 ? i - 1 : i);
+}
+
+// For every direction and every set of near neighbours, the candidates
+// (bit k for candidate k) that are near and pass the thin-step rule. The
+// rule reads nothing but the 3 x 3 square around the pixel, so the set says
+// everything but whether a candidate is free and near the line's start.
+struct CDuenneSchritte {
+    uint8_t m_Bits[8][512];
+    CDuenneSchritte() {
+        const CPixelPos directions[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                         {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+        for (const CPixelPos& direction : directions) {
+            for (unsigned mask = 0; mask < 512; ++mask) {
+                CMaskenPolitik politik{mask};
+                uint8_t bits = 0;
+                for (int k = 0; k < kKandidaten; ++k) {
+                    const CPixelPos q = Kandidat(direction, k);
+                    if (politik.Nah({0, 0}, q) && IstDuennerSchritt(politik, {0, 0}, q)) {
+                        bits = uint8_t(bits | (1u << k));
+                    }
+                }
+                m_Bits[RichtungsIndex(direction)][mask] = bits;
+            }
+        }
+    }
+};
+
+inline const CDuenneSchritte& DuenneSchritte() {
+    static const CDuenneSchritte table;
+    return table;
+}
+
+}  // namespace line_follower_detail
+
+// The near neighbours of p as bits (NachbarBit), asked one by one.
 template <class Politik>
-int AkzeptierteKandidaten(Politik& politik, CPixelPos p, CPixelPos direction, CPixelPos* out) {
+unsigned NahMaskeEinzeln(const Politik& politik, CPixelPos p) {
+    unsigned mask = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if ((dx != 0 || dy != 0) && politik.Nah(p, {p.x + dx, p.y + dy})) {
+                mask |= 1u << NachbarBit({dx, dy});
+            }
+        }
+    }
+    return mask;
+}
+
+namespace line_follower_detail {
+
+// The near neighbours of p as bits, asked one by one unless the policy
+// answers for the whole square itself.
+template <class Politik>
+unsigned NahMaske(Politik& politik, CPixelPos p) {
+    if constexpr (requires { politik.NahMaske(p); }) {
+        return politik.NahMaske(p);
+    } else {
+        return NahMaskeEinzeln(politik, p);
+    }
+}
+
+}  // namespace line_follower_detail
+
+// The near neighbours of p as bits (NachbarBit), as AkzeptierteKandidaten
+// reads them.
+template <class Politik>
+unsigned NahMaske(Politik& politik, CPixelPos p) {
+    return line_follower_detail::NahMaske(politik, p);
+}
+
+// AkzeptierteKandidaten for a caller that holds p's near neighbours already
+// (NahMaske of the same policy, with nothing changed since).
+template <class Politik>
+int AkzeptierteKandidatenMitMaske(Politik& politik, CPixelPos p, CPixelPos direction,
+                                  unsigned nearMask, CPixelPos* out) {
+    namespace detail = line_follower_detail;
+    const int index = detail::RichtungsIndex(direction);
     int count = 0;
-    for (int k = 0; k < kKandidaten; ++k) {
-        const CPixelPos q = p + Kandidat(direction, k);
-        if (politik.Aehnlich(p, q) && IstDuennerSchritt(politik, p, q)) {
-            out[count++] = q;
+    if (index < 0) {
+        for (int k = 0; k < kKandidaten; ++k) {
+            const CPixelPos q = p + Kandidat(direction, k);
+            if (politik.Aehnlich(p, q) && IstDuennerSchritt(politik, p, q)) {
+                out[count++] = q;
+            }
+        }
+        return count;
+    }
+    // Similar implies near, so only the candidates the table passes are asked.
+    unsigned bits = detail::DuenneSchritte().m_Bits[index][nearMask & 0x1FFu];
+    for (int k = 0; bits != 0; ++k, bits >>= 1) {
+        if ((bits & 1u) != 0) {
+            const CPixelPos q = p + Kandidat(direction, k);
+            if (politik.Aehnlich(p, q)) {
+                out[count++] = q;
+            }
         }
     }
     return count;
+}
+
+// The accepted candidates of the five for `direction` from p, in table order:
+// similar ones (free, near p and the line's start) that pass the thin-step
+// rule. The near neighbours are asked once each and the rule is looked up.
+template <class Politik>
+int AkzeptierteKandidaten(Politik& politik, CPixelPos p, CPixelPos direction, CPixelPos* out) {
+    const unsigned mask =
+        line_follower_detail::RichtungsIndex(direction) < 0 ? 0u : NahMaske(politik, p);
+    return AkzeptierteKandidatenMitMaske(politik, p, direction, mask, out);
 }
 
 // Whether some candidate near p and the line's start is refused as widening.

@@ -1,5 +1,6 @@
 #include "vuzevedur/lines/LinePolicies.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,19 +69,14 @@ bool RegionsLinieGehtWeiter(const CRegionMap& regions, CRegionMap& marks, CPixel
     // Every candidate and its thin-step tests lie in the 3 x 3 square around
     // start: where that square is one region, every step widens into it.
     const int32_t region = regions.At(start.x, start.y);
+    CRegionsLinie politik(regions, marks, region);
     if (start.x >= 1 && start.y >= 1 && start.x + 1 < regions.Width() &&
         start.y + 1 < regions.Height()) {
-        bool oneRegion = true;
-        for (int y = start.y - 1; y <= start.y + 1 && oneRegion; ++y) {
-            for (int x = start.x - 1; x <= start.x + 1; ++x) {
-                oneRegion = oneRegion && regions.At(x, y) == region;
-            }
-        }
-        if (oneRegion) {
+        constexpr unsigned kAlleNachbarn = 0x1FFu & ~(1u << 4);
+        if (politik.NahMaske(start) == kAlleNachbarn) {
             return false;
         }
     }
-    CRegionsLinie politik(regions, marks, region);
     CPixelPos accepted[kKandidaten];
     return AkzeptierteKandidaten(politik, start, direction, accepted) > 0;
 }
@@ -105,10 +101,26 @@ CFlaechenZaehlung ZaehleFlaeche(const DI_IMAGE_VUQ_RGBA& picture, const CRegionM
     if (!visited.Inside(start.x, start.y) || start == excluded || limit <= 0) {
         return result;
     }
+    // The counts asked for are a handful of pixels: the pixels reached are
+    // looked up among themselves rather than marked in the scratch map, whose
+    // pages would otherwise be made wherever a count starts. Marks the map
+    // holds already are still respected.
+    constexpr int kKleineZaehlung = 64;
+    const bool small = limit <= kKleineZaehlung;
     const PIXEL seed = PixelAt(picture, start.x, start.y);
     const int64_t seedBound = 2 * int64_t(tolerance);
     std::vector<CPixelPos> reached{start};
-    visited.At(start.x, start.y) = 1;
+    if (small) {
+        reached.reserve(size_t(limit));
+    } else {
+        visited.At(start.x, start.y) = 1;
+    }
+    auto taken = [&](CPixelPos q) {
+        if (visited.At(q.x, q.y) != 0) {
+            return true;
+        }
+        return small && std::find(reached.begin(), reached.end(), q) != reached.end();
+    };
     CFarbSumme sum;
     sum.Add(seed);
     for (size_t read = 0; read < reached.size() && int(reached.size()) < limit; ++read) {
@@ -116,13 +128,15 @@ CFlaechenZaehlung ZaehleFlaeche(const DI_IMAGE_VUQ_RGBA& picture, const CRegionM
         const PIXEL& from = PixelAt(picture, p.x, p.y);
         for (const CPixelPos& step : kAchtNachbarn) {
             const CPixelPos q = p + step;
-            if (!visited.Inside(q.x, q.y) || visited.At(q.x, q.y) != 0 || q == excluded ||
-                (blocked != nullptr && blocked->At(q.x, q.y) != 0)) {
+            if (!visited.Inside(q.x, q.y) || q == excluded ||
+                (blocked != nullptr && blocked->At(q.x, q.y) != 0) || taken(q)) {
                 continue;
             }
             const PIXEL& colour = PixelAt(picture, q.x, q.y);
             if (FarbAbstand(from, colour) <= tolerance && FarbAbstand(seed, colour) <= seedBound) {
-                visited.At(q.x, q.y) = 1;
+                if (!small) {
+                    visited.At(q.x, q.y) = 1;
+                }
                 reached.push_back(q);
                 sum.Add(colour);
                 if (int(reached.size()) >= limit) {
@@ -131,8 +145,10 @@ CFlaechenZaehlung ZaehleFlaeche(const DI_IMAGE_VUQ_RGBA& picture, const CRegionM
             }
         }
     }
-    for (const CPixelPos& p : reached) {
-        visited.At(p.x, p.y) = 0;
+    if (!small) {
+        for (const CPixelPos& p : reached) {
+            visited.At(p.x, p.y) = 0;
+        }
     }
     result.count = int(reached.size());
     result.mean = sum.Mean();

@@ -36,6 +36,21 @@ public:
         return Nah(p, q) && FarbAbstand(m_Start, Farbe(q)) <= m_StartGrenze;
     }
     bool Aehnlich(CPixelPos p, CPixelPos q) const { return Frei(q) && NahStart(p, q); }
+    // Nah for the eight neighbours of p at once, as bits (NachbarBit).
+    unsigned NahMaske(CPixelPos p) const {
+        const PIXEL& c = Farbe(p);
+        unsigned mask = 0;
+        if (p.x >= 1 && p.y >= 1 && p.x + 1 < m_Picture.m_Width && p.y + 1 < m_Picture.m_Height) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const PIXEL* row = m_Picture.m_Rows[p.y + dy] + p.x;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    mask |= unsigned(FarbAbstand(row[dx], c) <= m_Toleranz) << NachbarBit({dx, dy});
+                }
+            }
+            return mask & ~(1u << 4);
+        }
+        return NahMaskeEinzeln(*this, p);
+    }
     void Markiere(CPixelPos q) { m_Marks.At(q.x, q.y) = m_Number; }
     void GibFrei(CPixelPos q) { m_Marks.At(q.x, q.y) = 0; }
     bool Doppelschritt(CPixelPos p, CPixelPos direction, CPixelPos& next) const;
@@ -69,6 +84,20 @@ public:
     bool Nah(CPixelPos /*p*/, CPixelPos q) const { return m_Regions.Get(q.x, q.y, -1) == m_Region; }
     bool NahStart(CPixelPos p, CPixelPos q) const { return Nah(p, q); }
     bool Aehnlich(CPixelPos p, CPixelPos q) const { return Frei(q) && Nah(p, q); }
+    // Nah for the eight neighbours of p at once, as bits (NachbarBit).
+    unsigned NahMaske(CPixelPos p) const {
+        unsigned mask = 0;
+        if (p.x >= 1 && p.y >= 1 && p.x + 1 < m_Regions.Width() && p.y + 1 < m_Regions.Height()) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int32_t* row = m_Regions.Row(p.y + dy) + p.x;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    mask |= unsigned(row[dx] == m_Region) << NachbarBit({dx, dy});
+                }
+            }
+            return mask & ~(1u << 4);
+        }
+        return NahMaskeEinzeln(*this, p);
+    }
     void Markiere(CPixelPos q) { m_Marks.At(q.x, q.y) = 1; }
     void GibFrei(CPixelPos q) { m_Marks.At(q.x, q.y) = 0; }
     bool Doppelschritt(CPixelPos, CPixelPos, CPixelPos&) const { return false; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vuzevedur/lines/LinePolicies.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -96,11 +97,7 @@ void EngeZeile(const uint8_t* const* rows, size_t width, uint8_t* low, uint8_t* 
 
 // The first index from `from` on, below `to`, whose flag is 0; `to` when none.
 int NaechsteNull(const uint8_t* flags, int from, int to) {
-    if (from >= to) {
-        return to;
-    }
-    const void* found = std::memchr(flags + from, 0, size_t(to - from));
-    return found == nullptr ? to : int(static_cast<const uint8_t*>(found) - flags);
+    return from >= to ? to : row_scan::ErsteNull(flags, from, to);
 }
 
 // Per row of a picture, which pixels have a 3 x 3 square around them that
@@ -145,6 +142,227 @@ private:
     std::vector<uint8_t> m_Min;
     std::vector<uint8_t> m_Max;
     std::vector<uint8_t> m_Spanne;
+};
+
+// near[i] for i < count: whether a[i] and b[i] lie within the tolerance of
+// each other (red, green and blue; the squared distance of FarbAbstand). The
+// pixels are read as words, so that the loop runs on whole vectors.
+[[gnu::always_inline]] inline void NaheZeileRumpf(const PIXEL* __restrict a,
+                                                  const PIXEL* __restrict b, size_t count,
+                                                  int tolerance, uint8_t* __restrict near) {
+    static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
+    const bool little = std::endian::native == std::endian::little;
+    const int shiftR = little ? 0 : 24;
+    const int shiftG = little ? 8 : 16;
+    const int shiftB = little ? 16 : 8;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t wa;
+        uint32_t wb;
+        std::memcpy(&wa, a + i, sizeof wa);
+        std::memcpy(&wb, b + i, sizeof wb);
+        const int32_t r = int32_t((wa >> shiftR) & 0xFFu) - int32_t((wb >> shiftR) & 0xFFu);
+        const int32_t g = int32_t((wa >> shiftG) & 0xFFu) - int32_t((wb >> shiftG) & 0xFFu);
+        const int32_t bl = int32_t((wa >> shiftB) & 0xFFu) - int32_t((wb >> shiftB) & 0xFFu);
+        near[i] = uint8_t(r * r + g * g + bl * bl <= tolerance);
+    }
+}
+
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+__attribute__((target("avx2"))) void NaheZeileAvx2(const PIXEL* a, const PIXEL* b, size_t count,
+                                                   int tolerance, uint8_t* near) {
+    NaheZeileRumpf(a, b, count, tolerance, near);
+}
+void NaheZeileStandard(const PIXEL* a, const PIXEL* b, size_t count, int tolerance, uint8_t* near) {
+    NaheZeileRumpf(a, b, count, tolerance, near);
+}
+#endif
+
+void NaheZeile(const PIXEL* a, const PIXEL* b, size_t count, int tolerance, uint8_t* near) {
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+    if (DuenneLinienMitAvx2()) {
+        NaheZeileAvx2(a, b, count, tolerance, near);
+        return;
+    }
+    NaheZeileStandard(a, b, count, tolerance, near);
+#else
+    NaheZeileRumpf(a, b, count, tolerance, near);
+#endif
+}
+
+// The rows a first double-width step from a pixel (x, y) straight down reads,
+// as near-answers (see CNaheNachbarn) and pixels.
+struct CDoppelAnfangsZeilen {
+    const uint8_t* r1;       // right 1 of row y
+    const uint8_t* r2;       // right 2 of row y
+    const uint8_t* r1Below;  // right 1 of row y + 1
+    const uint8_t* r2Below;  // right 2 of row y + 1
+    const uint8_t* b1Above;  // below 1 of row y - 1
+    const uint8_t* b1;       // below 1 of row y
+    const uint8_t* b2Above;  // below 2 of row y - 2
+    const uint8_t* b2;       // below 2 of row y
+    const PIXEL* own;        // row y
+    const PIXEL* below;      // row y + 1
+};
+
+// may[x] for x in [first, last) (columns 1 to width - 2, rows above the
+// last): 0 where no first double-width step can start from (x, y), 1 where
+// one may. The same rules as BeginntDoppelt with every mark taken as free
+// and every step pixel of another colour as if its side were wide: a step
+// pixel's own test is left to BeginntDoppelt there.
+[[gnu::always_inline]] inline void DoppelAnfaengeRumpf(const CDoppelAnfangsZeilen& z, int first,
+                                                       int last, uint8_t* __restrict may) {
+    static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
+    const uint32_t rgbMask = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+    const uint8_t* __restrict r1 = z.r1;
+    const uint8_t* __restrict r2 = z.r2;
+    const uint8_t* __restrict r1B = z.r1Below;
+    const uint8_t* __restrict r2B = z.r2Below;
+    const uint8_t* __restrict b1A = z.b1Above;
+    const uint8_t* __restrict b1 = z.b1;
+    const uint8_t* __restrict b2A = z.b2Above;
+    const uint8_t* __restrict b2 = z.b2;
+    auto word = [](const PIXEL& p) {
+        uint32_t value;
+        std::memcpy(&value, &p, sizeof value);
+        return value;
+    };
+    for (int x = first; x < last; ++x) {
+        const uint32_t c = word(z.own[x]);
+        const unsigned otherDown = ((word(z.below[x]) ^ c) & rgbMask) != 0 ? 1u : 0u;
+        const unsigned otherRight = ((word(z.own[x + 1]) ^ c) & rgbMask) != 0 ? 1u : 0u;
+        const unsigned otherLeft = ((word(z.own[x - 1]) ^ c) & rgbMask) != 0 ? 1u : 0u;
+        const unsigned left = r1[x - 1];
+        const unsigned right = r1[x];
+        const unsigned up = b1A[x];
+        const unsigned down = b1[x];
+        const unsigned wideLeft = left & (right ^ 1u) & (r2[x - 2] ^ 1u);
+        const unsigned wideRight = right & (left ^ 1u) & (r2[x] ^ 1u);
+        const unsigned wideUp = up & (down ^ 1u) & (b2A[x] ^ 1u);
+        const unsigned wideDown = down & (up ^ 1u) & (b2[x] ^ 1u);
+        const unsigned belowLeft = r1B[x - 1] & (r2B[x - 2] ^ 1u) & (r1B[x] ^ 1u);
+        const unsigned belowRight = r1B[x] & (r2B[x] ^ 1u) & (r1B[x - 1] ^ 1u);
+        auto downAt = [&](int column) {
+            return unsigned(b1[column]) & (b2[column] ^ 1u) & (b1A[column] ^ 1u);
+        };
+        auto upAt = [&](int column) {
+            return unsigned(b1A[column]) & (b2A[column] ^ 1u) & (b1[column] ^ 1u);
+        };
+        const unsigned stepDown =
+            down & (wideLeft | wideRight | otherDown | belowLeft | belowRight);
+        const unsigned stepRight =
+            right & (wideUp | wideDown | otherRight | downAt(x + 1) | upAt(x + 1));
+        const unsigned stepLeft =
+            left & (wideUp | wideDown | otherLeft | downAt(x - 1) | upAt(x - 1));
+        may[x] = uint8_t(stepDown | stepRight | stepLeft);
+    }
+}
+
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+__attribute__((target("avx2"))) void DoppelAnfaengeAvx2(const CDoppelAnfangsZeilen& z, int first,
+                                                        int last, uint8_t* may) {
+    DoppelAnfaengeRumpf(z, first, last, may);
+}
+void DoppelAnfaengeStandard(const CDoppelAnfangsZeilen& z, int first, int last, uint8_t* may) {
+    DoppelAnfaengeRumpf(z, first, last, may);
+}
+#endif
+
+void DoppelAnfaenge(const CDoppelAnfangsZeilen& z, int first, int last, uint8_t* may) {
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+    if (DuenneLinienMitAvx2()) {
+        DoppelAnfaengeAvx2(z, first, last, may);
+        return;
+    }
+    DoppelAnfaengeStandard(z, first, last, may);
+#else
+    DoppelAnfaengeRumpf(z, first, last, may);
+#endif
+}
+
+// Which pixels of the picture are near the pixel one and two places to the
+// right and one and two places below, for the rows a row-order scan is at:
+// the answers for rows y - 2 to y + 1 are kept while the scan is in row y.
+// A pixel off the picture is near none. The picture must not change while
+// they are asked.
+class CNaheNachbarn {
+public:
+    enum EArt { kRechts1, kRechts2, kUnten1, kUnten2, kArten };
+
+    CNaheNachbarn(const DI_IMAGE_VUQ_RGBA& picture, int tolerance)
+        : m_Picture(picture),
+          m_Toleranz(tolerance),
+          m_Width(std::max(picture.m_Width, 0)),
+          m_Height(std::max(picture.m_Height, 0)),
+          m_Stride(size_t(m_Width) + 2 * kRand),
+          m_Bits(m_Stride * kArten * (kZeilen + 1), uint8_t(0)) {}
+
+    // Makes rows up to y + 1 known; rows are asked in ascending order.
+    void Zeile(int y) {
+        while (m_Bis <= y + 1 && m_Bis < m_Height) {
+            Miss(m_Bis++);
+        }
+    }
+
+    // The answers of kind `art` for row y, indexed by the column from -2 to
+    // width + 1: all zero for a row off the picture.
+    const uint8_t* Reihe(int y, EArt art) const {
+        const size_t slot = y < 0 || y >= m_Height ? kZeilen : size_t(y) % kZeilen;
+        return m_Bits.data() + (slot * kArten + size_t(art)) * m_Stride + kRand;
+    }
+
+    // The rows a first double-width step from row y reads (after Zeile(y)).
+    CDoppelAnfangsZeilen AnfangsZeilen(int y) const {
+        CDoppelAnfangsZeilen z;
+        z.r1 = Reihe(y, kRechts1);
+        z.r2 = Reihe(y, kRechts2);
+        z.r1Below = Reihe(y + 1, kRechts1);
+        z.r2Below = Reihe(y + 1, kRechts2);
+        z.b1Above = Reihe(y - 1, kUnten1);
+        z.b1 = Reihe(y, kUnten1);
+        z.b2Above = Reihe(y - 2, kUnten2);
+        z.b2 = Reihe(y, kUnten2);
+        z.own = m_Picture.m_Rows[y];
+        z.below = y + 1 < m_Height ? m_Picture.m_Rows[y + 1] : nullptr;
+        return z;
+    }
+
+    // may[x] for every pixel of row y: 0 where BeginntDoppelt is false
+    // whatever the marks, 1 where it may be true.
+    void Anfaenge(int y, uint8_t* may) const {
+        std::fill(may, may + m_Width, uint8_t(1));
+        if (m_Toleranz < 0 || y + 1 >= m_Height || m_Width < 3) {
+            return;  // asked pixel by pixel
+        }
+        DoppelAnfaenge(AnfangsZeilen(y), 1, m_Width - 1, may);
+    }
+
+private:
+    void Miss(int y) {
+        const size_t slot = size_t(y) % kZeilen;
+        const PIXEL* own = m_Picture.m_Rows[y];
+        for (int d = 1; d <= 2; ++d) {
+            uint8_t* right = m_Bits.data() + (slot * kArten + size_t(d - 1)) * m_Stride + kRand;
+            std::fill(right - kRand, right - kRand + m_Stride, uint8_t(0));
+            if (m_Width > d) {
+                NaheZeile(own, own + d, size_t(m_Width - d), m_Toleranz, right);
+            }
+            uint8_t* below = m_Bits.data() + (slot * kArten + size_t(d + 1)) * m_Stride + kRand;
+            std::fill(below - kRand, below - kRand + m_Stride, uint8_t(0));
+            if (y + d < m_Height) {
+                NaheZeile(own, m_Picture.m_Rows[y + d], size_t(m_Width), m_Toleranz, below);
+            }
+        }
+    }
+
+    static constexpr size_t kZeilen = 4;  // and one more of zeros for rows off the picture
+    static constexpr size_t kRand = 2;    // columns of zeros on either side
+    const DI_IMAGE_VUQ_RGBA& m_Picture;
+    int m_Toleranz;
+    int m_Width;
+    int m_Height;
+    size_t m_Stride;
+    std::vector<uint8_t> m_Bits;
+    int m_Bis = 0;  // the first row not yet measured
 };
 
 // flat[x] for x in [first, last): whether the 3 x 3 pixels around x in the
@@ -219,7 +437,12 @@ void EinfarbigeFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance, int y, i
 class CDuenneLinien {
 public:
     CDuenneLinien(DI_IMAGE_VUQ_RGBA& picture, CRegionMap& m, CRegionMap& n, int tolerance)
-        : m_B(picture), m_M(m), m_N(n), m_Q(n.Width(), n.Height()), m_T(tolerance), m_Lines(1) {}
+        : m_B(picture),
+          m_M(m),
+          m_N(n),
+          m_Q(n.Width(), n.Height(), EBlockNutzung::Ganz),
+          m_T(tolerance),
+          m_Lines(1) {}
 
     void Run() {
         SucheLinien();
@@ -255,20 +478,12 @@ private:
     // candidates from the middle and their thin-step tests read only this
     // square and compare with the middle's colour, so every step would widen
     // into an area and none is accepted.
-    bool NahesFenster(int x, int y) const {
-        if (x < 1 || y < 1 || x + 1 >= m_B.m_Width || y + 1 >= m_B.m_Height) {
-            return false;
-        }
-        const PIXEL& c = PixelAt(m_B, x, y);
-        for (int v = y - 1; v <= y + 1; ++v) {
-            const PIXEL* row = m_B.m_Rows[v];
-            for (int u = x - 1; u <= x + 1; ++u) {
-                if (FarbAbstand(row[u], c) > m_T) {
-                    return false;
-                }
-            }
-        }
-        return true;
+    // near: the near neighbours of (x, y) as bits (NahMaske); the middle is
+    // near itself for any tolerance that admits equal colours.
+    bool NahesFenster(int x, int y, unsigned near) const {
+        constexpr unsigned kAlleNachbarn = 0x1FFu & ~(1u << 4);
+        return x >= 1 && y >= 1 && x + 1 < m_B.m_Width && y + 1 < m_B.m_Height && m_T >= 0 &&
+               (near & kAlleNachbarn) == kAlleNachbarn;
     }
 
     const PIXEL& Farbe(CPixelPos p) const { return PixelAt(m_B, p.x, p.y); }
@@ -292,13 +507,18 @@ private:
                     --x;  // the block is done; the loop measures the next one
                     continue;
                 }
-                if (m_N.At(x, y) != 0 || NahesFenster(x, y)) {
+                if (m_N.At(x, y) != 0) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
                 CFarbLinie politik(m_B, m_N, m_T, PixelAt(m_B, x, y), number);
+                // The square's near neighbours, read once for both tests.
+                const unsigned near = NahMaske(politik, {x, y});
+                if (NahesFenster(x, y, near)) {
+                    continue;
+                }
                 CPixelPos accepted[kKandidaten];
-                if (AkzeptierteKandidaten(politik, {x, y}, {1, 1}, accepted) == 0) {
+                if (AkzeptierteKandidatenMitMaske(politik, {x, y}, {1, 1}, near, accepted) == 0) {
                     continue;
                 }
                 CLinienVerfolger<CFarbLinie> verfolger(politik);
@@ -501,17 +721,28 @@ private:
     void MarkiereDoppelteLinien() {
         int32_t number = -1;
         CEngesFenster narrow(m_B, m_T);
+        CNaheNachbarn near(m_B, m_T);
+        std::vector<uint8_t> may(size_t(std::max(m_N.Width(), 0)));
         for (int y = 0; y < m_N.Height(); ++y) {
             narrow.Zeile(y);
+            near.Zeile(y);
             // A double-width line starts only where its first step finds a
             // side that ends: p's neighbour away from the side, or the
             // neighbour of the step's pixel away from it, is not similar. Both
             // lie in the 3 x 3 square around p, so where that square is
             // narrow (every two of its pixels within the tolerance, which is
             // within twice of the start too) no line starts.
-            for (int x = narrow.NaechsteWeite(0); x < m_N.Width();
-                 x = narrow.NaechsteWeite(x + 1)) {
-                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
+            // Of the others, a row's pixels from which no first step can
+            // start whatever the marks are passed over, measured for the
+            // whole row at once (the line map's marks change as lines are
+            // taken, the picture does not).
+            near.Anfaenge(y, may.data());
+            const int width = m_N.Width();
+            for (int x = narrow.NaechsteWeite(0); x < width; x = narrow.NaechsteWeite(x + 1)) {
+                if (may[size_t(x)] == 0) {
+                    continue;
+                }
+                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number, near)) {
                     --number;
                 }
             }
@@ -556,14 +787,99 @@ private:
         return false;
     }
 
-    bool FolgeDoppelteLinie(CPixelPos start, int32_t number) {
+    // Whether DoppelSchritt finds a first step from p straight down, with p's
+    // own colour as the line's: the same answer, asked more cheaply, since
+    // nearly every pixel beside an edge is asked and nearly none starts a
+    // line. With the start colour p's own, a pixel is similar to p exactly
+    // when it is near it, and so is a pixel near a step pixel of p's very
+    // colour: those sides are read from the measured rows. Only a step
+    // pixel of another colour is measured as DoppelSchritt measures it.
+    bool BeginntDoppelt(CPixelPos p, const CNaheNachbarn& near) const {
+        const int x = p.x;
+        const int y = p.y;
+        // right1/right2 of rows y and y + 1, below1 of rows y - 1 and y,
+        // below2 of rows y - 2 and y.
+        const CDoppelAnfangsZeilen z = near.AnfangsZeilen(y);
+        const uint8_t* r1 = z.r1;
+        const uint8_t* r2 = z.r2;
+        const uint8_t* r1Below = z.r1Below;
+        const uint8_t* r2Below = z.r2Below;
+        const uint8_t* b1Above = z.b1Above;
+        const uint8_t* b1 = z.b1;
+        const uint8_t* b2Above = z.b2Above;
+        const uint8_t* b2 = z.b2;
+        const bool left = r1[x - 1] != 0;
+        const bool right = r1[x] != 0;
+        const bool up = b1Above[x] != 0;
+        const bool down = b1[x] != 0;
+        // Breit(p, side) for the four sides.
+        const bool wideLeft = left && !right && r2[x - 2] == 0;
+        const bool wideRight = right && !left && r2[x] == 0;
+        const bool wideUp = up && !down && b2Above[x] == 0;
+        const bool wideDown = down && !up && b2[x] == 0;
+        // Breit(q, side) from the measured rows, for a step pixel q of p's
+        // colour: q near its neighbour on the side, not the one two further
+        // and not the one on the other side.
+        auto wideBelowLeft = [&] {
+            return r1Below[x - 1] != 0 && r2Below[x - 2] == 0 && r1Below[x] == 0;
+        };
+        auto wideBelowRight = [&] {
+            return r1Below[x] != 0 && r2Below[x] == 0 && r1Below[x - 1] == 0;
+        };
+        auto wideDownAt = [&](int column) {
+            return b1[column] != 0 && b2[column] == 0 && b1Above[column] == 0;
+        };
+        auto wideUpAt = [&](int column) {
+            return b1Above[column] != 0 && b2Above[column] == 0 && b1[column] == 0;
+        };
+        const PIXEL& c = Farbe(p);
+        // The steps in DoppelSchritte's order for (0, 1): down, right, left;
+        // each with its two sides (in either order: any one decides).
+        for (int i = 0; i < 3; ++i) {
+            const CPixelPos step =
+                i == 0 ? CPixelPos{0, 1} : (i == 1 ? CPixelPos{1, 0} : CPixelPos{-1, 0});
+            const bool stepNear = i == 0 ? down : (i == 1 ? right : left);
+            const CPixelPos q = p + step;
+            // near implies inside, and within twice the tolerance of p.
+            if (!stepNear || m_N.At(q.x, q.y) != 0) {
+                continue;
+            }
+            if (i == 0 ? (wideLeft || wideRight) : (wideUp || wideDown)) {
+                return true;
+            }
+            const PIXEL& qc = Farbe(q);
+            const bool sameColour = qc.m_R == c.m_R && qc.m_G == c.m_G && qc.m_B == c.m_B;
+            const CPixelPos sides[2] = {{-step.y, step.x}, {step.y, -step.x}};
+            for (const CPixelPos& side : sides) {
+                const CPixelPos beside = q + side;
+                if (!Inside(beside) || m_N.At(beside.x, beside.y) != 0) {
+                    continue;
+                }
+                bool wide;
+                if (!sameColour) {
+                    wide = Breit(q, side, c);
+                } else if (i == 0) {
+                    wide = side.x < 0 ? wideBelowLeft() : wideBelowRight();
+                } else {
+                    wide = side.y > 0 ? wideDownAt(q.x) : wideUpAt(q.x);
+                }
+                if (wide) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool FolgeDoppelteLinie(CPixelPos start, int32_t number, const CNaheNachbarn& near) {
         const PIXEL colour = Farbe(start);
         CPixelPos direction{0, 1};
         CPixelPos next, nextPartner, ownPartner;
         // The first step's tests read the start's neighbours, never its own
         // mark, so the start is marked only once a step is found: most starts
         // find none.
-        if (!DoppelSchritt(start, direction, colour, next, nextPartner, ownPartner)) {
+        if ((m_T >= 0 && !BeginntDoppelt(start, near)) ||
+            !DoppelSchritt(start, direction, colour, next, nextPartner, ownPartner)) {
             return false;
         }
         std::vector<CPixelPos>& marked = m_DoppeltMarkiert;  // reused: one call per pixel

@@ -1,7 +1,10 @@
 #include "vuzevedur/postprocess/RegionWork.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Tick.h"
 #include "vuzevedur/lines/LinePolicies.h"
@@ -20,16 +23,78 @@ void RegionsArbeitAddiereLauf(CFarbSumme& sum, const PIXEL* colours, int count) 
         uint32_t r = 0;
         uint32_t g = 0;
         uint32_t b = 0;
+        // The pixels as words, so that the sums run on vectors.
+        static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_R) == 0 &&
+                      offsetof(PIXEL, m_G) == 1 && offsetof(PIXEL, m_B) == 2);
+        const bool little = std::endian::native == std::endian::little;
+        const int shiftR = little ? 0 : 24;
+        const int shiftG = little ? 8 : 16;
+        const int shiftB = little ? 16 : 8;
         for (int i = start; i < end; ++i) {
-            r += colours[i].m_R;
-            g += colours[i].m_G;
-            b += colours[i].m_B;
+            uint32_t word;
+            std::memcpy(&word, colours + i, sizeof word);
+            r += (word >> shiftR) & 0xFFu;
+            g += (word >> shiftG) & 0xFFu;
+            b += (word >> shiftB) & 0xFFu;
         }
         sum.m_R += r;
         sum.m_G += g;
         sum.m_B += b;
         sum.m_Count += end - start;
     }
+}
+
+// uniform[x] for x in [first, width - 1): whether the 3 x 3 entries around x
+// in the three rows are one value. A column is one value where its three
+// entries are (column[x]), and two columns are the same value where the
+// middle row's entries are (right[x] for x and x + 1): the square is one
+// value where its three columns are and their middle entries agree. Whole
+// numbers only, compared alike at every column, so both passes run on
+// vectors.
+[[gnu::always_inline]] inline void EinheitlicheZeileRumpf(
+    const int32_t* __restrict above, const int32_t* __restrict own, const int32_t* __restrict below,
+    int first, int width, uint8_t* __restrict uniform, uint8_t* __restrict column,
+    uint8_t* __restrict right) {
+    for (int x = first - 1; x + 1 < width; ++x) {
+        const int32_t d = own[x];
+        column[x] = uint8_t((above[x] == d) & (below[x] == d));
+        right[x] = uint8_t(own[x + 1] == d);
+    }
+    column[width - 1] =
+        uint8_t((above[width - 1] == own[width - 1]) & (below[width - 1] == own[width - 1]));
+    for (int x = first; x + 1 < width; ++x) {
+        uniform[x] = uint8_t(column[x - 1] & column[x] & column[x + 1] & right[x - 1] & right[x]);
+    }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// Built twice, once for processors with AVX2 and once for every other; the
+// processor's flags pick one at the first call (as the thin-line search does).
+__attribute__((target("avx2"))) void EinheitlicheZeileAvx2(const int32_t* above, const int32_t* own,
+                                                           const int32_t* below, int first,
+                                                           int width, uint8_t* uniform,
+                                                           uint8_t* column, uint8_t* right) {
+    EinheitlicheZeileRumpf(above, own, below, first, width, uniform, column, right);
+}
+void EinheitlicheZeileStandard(const int32_t* above, const int32_t* own, const int32_t* below,
+                               int first, int width, uint8_t* uniform, uint8_t* column,
+                               uint8_t* right) {
+    EinheitlicheZeileRumpf(above, own, below, first, width, uniform, column, right);
+}
+#endif
+
+void EinheitlicheZeile(const int32_t* above, const int32_t* own, const int32_t* below, int first,
+                       int width, uint8_t* uniform, uint8_t* column, uint8_t* right) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        EinheitlicheZeileAvx2(above, own, below, first, width, uniform, column, right);
+        return;
+    }
+    EinheitlicheZeileStandard(above, own, below, first, width, uniform, column, right);
+#else
+    EinheitlicheZeileRumpf(above, own, below, first, width, uniform, column, right);
+#endif
 }
 
 }  // namespace
@@ -46,7 +111,7 @@ CRegionsArbeit::CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RG
       // S1 is read at every pixel by the line searches, so its pages are all
       // made whatever is marked: it is taken whole, in large pages.
       m_S1(regions.Width(), regions.Height(), EBlockNutzung::Ganz),
-      m_S2(regions.Width(), regions.Height()),
+      m_S2(regions.Width(), regions.Height(), EBlockNutzung::Ganz),
       m_Verbunden(regions.Width(), regions.Height()) {}
 
 void CRegionsArbeit::Run(int regionCount, VuzevedurProgress progress, float start, float end) {
@@ -124,12 +189,19 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
     }
 }
 
-int CRegionsArbeit::EndeDesEinheitlichenLaufs(int x, int y) const {
-    // The run's region is that of (x, y): its column was compared for x - 1.
-    const int32_t d = m_M.At(x, y);
-    const int column = row_scan::ErsteOhneInDrei(m_M.Row(y - 1), m_M.Row(y), m_M.Row(y + 1), d,
-                                                 x + 1, m_M.Width());
-    return column - 1;
+void CRegionsArbeit::MissEinheitlich(int y, int from, uint8_t* uniform) const {
+    const int width = m_M.Width();
+    std::fill(uniform + from, uniform + width, uint8_t(0));
+    if (y < 1 || y + 1 >= m_M.Height() || width < 3) {
+        return;
+    }
+    const int first = std::max(from, 1);
+    // Columns first - 1 to width - 2 are read; the scratch rows keep their
+    // capacity between the rows.
+    m_SpalteGleich.resize(size_t(width));
+    m_RechtsGleich.resize(size_t(width));
+    EinheitlicheZeile(m_M.Row(y - 1), m_M.Row(y), m_M.Row(y + 1), first, width, uniform,
+                      m_SpalteGleich.data(), m_RechtsGleich.data());
 }
 
 void CRegionsArbeit::LeereS1() {
@@ -147,6 +219,7 @@ void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
     if (k == r || k <= 0 || r <= 0) {
         return;
     }
+    ++m_Aenderungen;
     DI_REGION& into = m_Table[k];
     const DI_REGION from = m_Table[r];
     const CPixelBox oldBox = from.Box();
@@ -188,6 +261,7 @@ void CRegionsArbeit::UebernehmePixel(CPixelPos p, int32_t region) {
 }
 
 void CRegionsArbeit::SetzeRegion(CPixelPos p, int32_t region) {
+    ++m_Aenderungen;
     m_Verbunden.PixelWechselt(p);
     m_M.At(p.x, p.y) = region;
 }
@@ -398,6 +472,7 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
         }
         return;
     }
+    ++m_Aenderungen;
     const int32_t fresh = int32_t(m_Table.GetSize());
     DI_REGION created;
     created.m_Colour = colour;

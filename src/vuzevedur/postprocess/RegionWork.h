@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "vuzevedur/Vuzevedur.h"
@@ -68,24 +69,10 @@ private:
     template <class Step>
     void JedeStrecke(const CPixelBox& box, int32_t region, Step step);
     int Abstand(int32_t a, int32_t b) const;
-    // Whether (x, y) lies off the map's border with all eight neighbours in
-    // its own region: no neighbour offers a merge and no region line passes.
-    bool InnenEinheitlich(int x, int y) const {
-        if (x < 1 || y < 1 || x + 1 >= m_M.Width() || y + 1 >= m_M.Height()) {
-            return false;
-        }
-        const int32_t d = m_M.At(x, y);
-        const int32_t* above = &m_M.At(x - 1, y - 1);
-        const int32_t* own = &m_M.At(x - 1, y);
-        const int32_t* below = &m_M.At(x - 1, y + 1);
-        return (above[0] == d) & (above[1] == d) & (above[2] == d) & (own[0] == d) & (own[2] == d) &
-               (below[0] == d) & (below[1] == d) & (below[2] == d);
-    }
-    // The end of a run of such pixels in row y: when (x - 1, y) was found so
-    // and the map has not changed since, each pixel from x on is so while the
-    // column to its right holds the same region. Returns the first pixel from
-    // x on that is not (the row's last pixel at the latest).
-    int EndeDesEinheitlichenLaufs(int x, int y) const;
+    // uniform[x] for x from `from` to the row's end: 1 where (x, y) lies off
+    // the map's border with all eight neighbours in its own region, so that
+    // no neighbour offers a merge and no region line passes.
+    void MissEinheitlich(int y, int from, uint8_t* uniform) const;
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
     // Gives pixel p the number `region` in the map; every change of a single
@@ -138,6 +125,12 @@ private:
     // TrenneAb clears its two fills), so it is clear between any two steps
     // and never cleared whole.
     CRegionMap m_S2;
+    // Counts the changes of the map, so that a pass over it knows when what
+    // it measured ahead may no longer hold.
+    uint64_t m_Aenderungen = 0;
+    std::vector<uint8_t> m_Einheitlich;           // a row's pixels with one region around them
+    mutable std::vector<uint8_t> m_SpalteGleich;  // scratch rows of MissEinheitlich
+    mutable std::vector<uint8_t> m_RechtsGleich;
     std::vector<CPixelPos> m_LinienMarken;  // lines marked in S1 by the line merge
     std::vector<CPixelPos> m_Randpixel;     // the thickness test of a line piece
     std::vector<CPixelPos> m_ZweiterRing;
@@ -172,19 +165,26 @@ void CRegionsArbeit::JedeStrecke(const CPixelBox& box, int32_t region, Step step
 
 template <class Step>
 void CRegionsArbeit::JederPixelAmRand(Step step) {
+    const int width = m_M.Width();
+    std::vector<uint8_t>& uniform = m_Einheitlich;
+    uniform.resize(size_t(std::max(width, 0)));
     for (int y = 0; y < m_M.Height(); ++y) {
-        // Whether the pixel before had one region around it: no step has run
-        // since, so only the column to the right of the next one is new.
-        bool uniform = false;
-        for (int x = 0; x < m_M.Width(); ++x) {
-            if (uniform) {
-                x = EndeDesEinheitlichenLaufs(x, y);
-                uniform = false;
-            } else if (InnenEinheitlich(x, y)) {
-                uniform = true;
-                continue;
+        // Which pixels of the row have one region around them, measured for
+        // the whole rest of the row at once; a step that changes the map
+        // has the rest measured anew, so every pixel is judged by the map as
+        // the steps before it left it.
+        MissEinheitlich(y, 0, uniform.data());
+        uint64_t measured = m_Aenderungen;
+        for (int x = 0; x < width; ++x) {
+            x = row_scan::ErsteNull(uniform.data(), x, width);
+            if (x == width) {
+                break;
             }
             step(x, y);
+            if (m_Aenderungen != measured && x + 1 < width) {
+                MissEinheitlich(y, x + 1, uniform.data());
+                measured = m_Aenderungen;
+            }
         }
     }
 }

@@ -165,6 +165,7 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
         }
         // No usable neighbour: the pixels are handed out one by one later.
         if (!region.BoxIsEmpty()) {
+            ++m_Aenderungen;
             JedeStrecke(region.Box(), i, [&](int y, int from, int to) {
                 std::fill(&m_M.At(from, y), &m_M.At(to - 1, y) + 1, 0);
             });
@@ -181,10 +182,39 @@ void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
     int32_t lastD = 0;
     int32_t lastF = 0;
     bool lastFar = true;
+    auto far = [&](int32_t d, int32_t f) {
+        if (d != lastD || f != lastF) {
+            lastD = d;
+            lastF = f;
+            lastFar = Abstand(d, f) > bound;
+        }
+        return lastFar;
+    };
+    const int width = m_M.Width();
+    const int height = m_M.Height();
     JederPixelAmRand([&](int x, int y) {
         const int32_t d = m_M.At(x, y);
         if (d <= 0) {
             return;
+        }
+        // Off the border the eight neighbours are read straight from the
+        // rows; most pixels beside a border have no neighbour near enough in
+        // colour, and nothing is merged there.
+        if (x >= 1 && y >= 1 && x + 1 < width && y + 1 < height) {
+            bool near = false;
+            for (int ny = y - 1; ny <= y + 1 && !near; ++ny) {
+                const int32_t* row = m_M.Row(ny) + x - 1;
+                for (int i = 0; i < 3; ++i) {
+                    const int32_t f = row[i];
+                    if (f > 0 && f != d && !far(d, f)) {
+                        near = true;
+                        break;
+                    }
+                }
+            }
+            if (!near) {
+                return;
+            }
         }
         for (int ny = y - 1; ny <= y + 1; ++ny) {
             for (int nx = x - 1; nx <= x + 1; ++nx) {
@@ -194,12 +224,7 @@ void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
                 if (f <= 0 || f == d) {
                     continue;
                 }
-                if (d != lastD || f != lastF) {
-                    lastD = d;
-                    lastF = f;
-                    lastFar = Abstand(d, f) > bound;
-                }
-                if (lastFar || !DiagonalErlaubt(bound, {x, y}, n)) {
+                if (far(d, f) || !DiagonalErlaubt(bound, {x, y}, n)) {
                     continue;
                 }
                 Verschmelze(d, f);

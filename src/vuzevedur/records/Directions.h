@@ -13,21 +13,82 @@ struct CPixelPos {
     int y = 0;
 
     friend bool operator==(const CPixelPos&, const CPixelPos&) = default;
-    CPixelPos operator+(const CPixelPos& o) const { return {x + o.x, y + o.y}; }
-    CPixelPos operator-(const CPixelPos& o) const { return {x - o.x, y - o.y}; }
+    constexpr CPixelPos operator+(const CPixelPos& o) const { return {x + o.x, y + o.y}; }
+    constexpr CPixelPos operator-(const CPixelPos& o) const { return {x - o.x, y - o.y}; }
 };
 
 constexpr int kKandidaten = 5;
 constexpr int kLueckenSpruenge = 11;
 
-// Candidate k (0 to 4) for a step in direction `direction`.
-CPixelPos Kandidat(CPixelPos direction, int k);
-// Gap jump j (0 to 10) for a step in direction `direction`.
-CPixelPos Lueckensprung(CPixelPos direction, int j);
-
-inline int Sign(int v) {
+constexpr int Sign(int v) {
     return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
-inline bool IsDiagonal(CPixelPos step) {
+
+namespace direction_tables {
+
+inline constexpr std::array<CPixelPos, kKandidaten> kH = {
+    {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}}};
+inline constexpr std::array<CPixelPos, kKandidaten> kV = {
+    {{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}}};
+inline constexpr std::array<CPixelPos, kKandidaten> kD = {
+    {{1, 1}, {1, 0}, {0, 1}, {1, -1}, {-1, 1}}};
+
+inline constexpr std::array<CPixelPos, kLueckenSpruenge> kH2 = {{{2, 0},
+                                                                 {2, -1},
+                                                                 {2, 1},
+                                                                 {2, -2},
+                                                                 {2, 2},
+                                                                 {1, -2},
+                                                                 {1, 2},
+                                                                 {0, -2},
+                                                                 {0, 2},
+                                                                 {-1, -2},
+                                                                 {-1, 2}}};
+inline constexpr std::array<CPixelPos, kLueckenSpruenge> kV2 = {{{0, 2},
+                                                                 {1, 2},
+                                                                 {-1, 2},
+                                                                 {2, 2},
+                                                                 {-2, 2},
+                                                                 {2, 1},
+                                                                 {-2, 1},
+                                                                 {2, 0},
+                                                                 {-2, 0},
+                                                                 {2, -1},
+                                                                 {-2, -1}}};
+inline constexpr std::array<CPixelPos, kLueckenSpruenge> kD2 = {
+    {{2, 2}, {2, 1}, {1, 2}, {2, 0}, {0, 2}, {2, -1}, {-1, 2}, {2, -2}, {-2, 2}, {1, -2}, {-2, 1}}};
+
+// The table's entry with the step's signs applied: x by the sign of dx for the
+// horizontal and diagonal tables, y by the sign of dy for the vertical and
+// diagonal ones.
+constexpr CPixelPos Apply(CPixelPos entry, CPixelPos direction) {
+    const int sx = Sign(direction.x);
+    const int sy = Sign(direction.y);
+    if (direction.y == 0) {
+        return {entry.x * sx, entry.y};
+    }
+    if (direction.x == 0) {
+        return {entry.x, entry.y * sy};
+    }
+    return {entry.x * sx, entry.y * sy};
+}
+
+}  // namespace direction_tables
+
+// Candidate k (0 to 4) for a step in direction `direction`. Inline: the line
+// walks ask for candidates at every pixel they look at.
+constexpr CPixelPos Kandidat(CPixelPos direction, int k) {
+    using namespace direction_tables;
+    const auto& table = direction.y == 0 ? kH : (direction.x == 0 ? kV : kD);
+    return Apply(table[size_t(k)], direction);
+}
+
+// Gap jump j (0 to 10) for a step in direction `direction`.
+constexpr CPixelPos Lueckensprung(CPixelPos direction, int j) {
+    using namespace direction_tables;
+    const auto& table = direction.y == 0 ? kH2 : (direction.x == 0 ? kV2 : kD2);
+    return Apply(table[size_t(j)], direction);
+}
+constexpr bool IsDiagonal(CPixelPos step) {
     return step.x != 0 && step.y != 0;
 }

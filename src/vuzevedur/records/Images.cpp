@@ -232,6 +232,10 @@ CRgbaImagePtr MakeRgbaImage(int width, int height) {
     return CRgbaImagePtr(NewImage_RGBA(width, height));
 }
 
+CRgbaImagePtr MakeRgbaImageToOverwrite(int width, int height) {
+    return CRgbaImagePtr(NewPlaneImage<DI_IMAGE_VUQ_RGBA, PIXEL>(width, height, false));
+}
+
 CRgbaImagePtr MakeRgbaImageCopy(const DI_IMAGE_VUQ_RGBA& source) {
     CRgbaImagePtr copy(
         NewPlaneImage<DI_IMAGE_VUQ_RGBA, PIXEL>(source.m_Width, source.m_Height, false));

@@ -15,6 +15,11 @@ using CRgbaImagePtr = std::unique_ptr<DI_IMAGE_VUQ_RGBA, CRgbaImageRelease>;
 // A new all-zero colour image, or null (negative or oversized size, no memory).
 CRgbaImagePtr MakeRgbaImage(int width, int height);
 
+// A new colour image whose every pixel the caller writes before it reads
+// any, or null (negative or oversized size, no memory): its memory is not
+// cleared first.
+CRgbaImagePtr MakeRgbaImageToOverwrite(int width, int height);
+
 // A new image with the size and pixels of source, or null (no memory). Its
 // memory is not cleared first, as every pixel is written.
 CRgbaImagePtr MakeRgbaImageCopy(const DI_IMAGE_VUQ_RGBA& source);

@@ -9,14 +9,6 @@ void DI_REGION::StartBox(int width, int height) {
     m_Bottom = 0;
 }
 
-void DI_REGION::AddPixel(int x, int y) {
-    ++m_PixelCount;
-    m_Left = std::min(m_Left, x);
-    m_Right = std::max(m_Right, x);
-    m_Top = std::min(m_Top, y);
-    m_Bottom = std::max(m_Bottom, y);
-}
-
 void DI_REGION::WidenBox(const CPixelBox& box) {
     if (box.IsEmpty()) {
         return;

@@ -25,7 +25,14 @@ struct DI_REGION {
     // width x height (the box the statistics start from).
     void StartBox(int width, int height);
     // One more pixel at (x, y): the count grows and the box widens to it.
-    void AddPixel(int x, int y);
+    // Inline: the statistics add two pixels for every run of a row.
+    void AddPixel(int x, int y) {
+        ++m_PixelCount;
+        m_Left = x < m_Left ? x : m_Left;
+        m_Right = x > m_Right ? x : m_Right;
+        m_Top = y < m_Top ? y : m_Top;
+        m_Bottom = y > m_Bottom ? y : m_Bottom;
+    }
     void WidenBox(const CPixelBox& box);
     void Reset() { *this = DI_REGION{}; }
 };

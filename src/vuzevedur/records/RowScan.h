@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -107,6 +108,28 @@ inline int ErsteUeber(const uint8_t* row, uint8_t bound, int from, int to) {
     }
 #endif
     while (k < to && row[k] <= bound) {
+        ++k;
+    }
+    return k;
+}
+
+// The first index from `from` on (before `to`) whose byte is 0, else `to`:
+// eight bytes at a time, inline, since most searches end within a few bytes.
+inline int ErsteNull(const uint8_t* bytes, int from, int to) {
+    int k = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 8 <= to; k += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + k, sizeof word);
+            // A byte of 0 sets its top bit here, and only a byte of 0 or one
+            // after it can: the lowest such bit marks the first 0.
+            const uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+            if (zero != 0) {
+                return k + std::countr_zero(zero) / 8;
+            }
+        }
+    }
+    while (k < to && bytes[k] != 0) {
         ++k;
     }
     return k;

@@ -35,26 +35,37 @@ public:
         m_Seed = PixelAt(m_Picture, seedX, seedY);
         m_Number = number;
         m_Map.At(seedX, seedY) = number;
-        m_Runs.push_back(Run{seedY, seedX, seedX});
+        m_Runs.push_back(Run{seedY, seedX, seedX, -1, 0, -1});
         while (!m_Runs.empty()) {
             Run run = m_Runs.back();
             m_Runs.pop_back();
             Verbreitere(run);
-            if (run.y > 0) {
-                Nachbarzeile(run, run.y - 1);
-            }
-            if (run.y + 1 < m_Map.Height()) {
-                Nachbarzeile(run, run.y + 1);
+            for (const int y : {run.y - 1, run.y + 1}) {
+                if (y < 0 || y >= m_Map.Height()) {
+                    continue;
+                }
+                // The run it was taken from lies wholly in the region: only
+                // what the run reaches beyond it is tested there.
+                if (y == run.fromY) {
+                    Nachbarzeile(run, y, run.left, std::min(run.right, run.fromLeft - 1));
+                    Nachbarzeile(run, y, std::max(run.left, run.fromRight + 1), run.right);
+                } else {
+                    Nachbarzeile(run, y, run.left, run.right);
+                }
             }
         }
     }
 
 private:
-    // Pixels of one row that have just joined the region.
+    // Pixels of one row that have just joined the region, and the run of the
+    // row above or below they were taken from (fromY -1 for the seed).
     struct Run {
         int32_t y;
         int32_t left;
         int32_t right;
+        int32_t fromY;
+        int32_t fromLeft;
+        int32_t fromRight;
     };
 
     // A pixel's red, green and blue as one word: equal words, equal colours.
@@ -93,14 +104,15 @@ private:
         }
     }
 
-    // Tests every free pixel of row y beside the run against the run's pixel
-    // next to it; the pixels taken become runs of their own.
-    void Nachbarzeile(const Run& run, int y) {
+    // Tests every free pixel of row y beside the run's columns first to last
+    // against the run's pixel next to it; the pixels taken become runs of
+    // their own.
+    void Nachbarzeile(const Run& run, int y, int32_t first, int32_t last) {
         const PIXEL* from = m_Picture.m_Rows[run.y];
         const PIXEL* row = m_Picture.m_Rows[y];
         int32_t* marks = &m_Map.At(0, y);
-        const int32_t end = run.right + 1;
-        int32_t x = run.left;
+        const int32_t end = last + 1;
+        int32_t x = first;
         while (x < end) {
             x += BelegteZellen(marks + x, end - x);
             if (x == end) {
@@ -120,7 +132,7 @@ private:
                     x += same;
                 }
             } while (x < end && marks[x] == 0 && Nimmt(from[x], row[x]));
-            m_Runs.push_back(Run{y, start, x - 1});
+            m_Runs.push_back(Run{y, start, x - 1, run.y, run.left, run.right});
             ++x;  // not taken, or past the run
         }
     }

@@ -1,4 +1,10 @@
-// The template descriptor's stored form and the document's template kind.
+// The template descriptor's stored form, the document's template kind and
+// the page a template design's cells lie on.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +95,48 @@ TEST(SchablonenParaTest, TemplateKindFollowsTheDescriptor) {
     EXPECT_EQ(doc.GetSchablonenArt(), 2);
     EXPECT_EQ(doc.GetSchablonenBlock()[7], 0x80);
     EXPECT_EQ(doc.GetSchablone()->m_strName, CString("Etikett"));
-    EXPECT_EQ(doc.GetSchablonenUrsprung(), CPoint(-100, 100));
+    EXPECT_EQ(doc.GetUrsprung(), CPoint(-100, 100));
+}
+
+// A page of three 40 x 25 mm ribbon labels 5 mm apart lies round its cells
+// with a margin of 10 mm, also when the design was saved and opened again
+// (the file carries no origin of its own).
+TEST(SchablonenParaTest, TheTemplatePageLiesRoundItsCellsAlsoAfterOpening) {
+    CSchablonenPara para;
+    para.m_nLayoutTyp = 0;
+    para.m_nZellen = 3;
+    para.m_nSpalten = 3;
+    para.m_nZeilen = 1;
+    para.m_nZellenBreite = 400;
+    para.m_nZellenHoehe = 250;
+    para.m_nSpaltenAbstand = 50;
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetSchablone(para);
+    const CRect seite(-100, -350, 1400, 100);
+    CRect flaeche;
+    doc.GetZeichenflaeche(flaeche);
+    EXPECT_EQ(flaeche, seite);
+    CRect zellen = doc.GetGesamtRect();
+    CRect innen;
+    innen.IntersectRect(&zellen, &flaeche);
+    EXPECT_EQ(innen, zellen);
+    EXPECT_EQ(zellen.top - flaeche.top, 100);
+    EXPECT_EQ(flaeche.bottom - zellen.bottom, 100);
+
+    const std::filesystem::path pfad =
+        std::filesystem::temp_directory_path() / ("quillet_seite_" + std::to_string(::getpid()) + ".NC");
+    ASSERT_TRUE(doc.OnSaveDocument(pfad.c_str()));
+    CEdit_Doc geoeffnet;
+    geoeffnet.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(geoeffnet.OnNewDocument());
+    const BOOL gelesen = geoeffnet.OnOpenDocument(pfad.c_str());
+    std::filesystem::remove(pfad);
+    ASSERT_TRUE(gelesen);
+    ASSERT_EQ(geoeffnet.GetSchablonenArt(), 1);
+    geoeffnet.GetZeichenflaeche(flaeche);
+    EXPECT_EQ(flaeche, seite);
 }
 
 }  // namespace

@@ -26,18 +26,17 @@ struct Polygon {
     double flaeche = 0.0;
     // The fill contour whose group the contour belongs to (index).
     size_t gruppe = 0;
-    // The box round the points, once they are all in (MachePolygon): a
-    // point outside it is outside the polygon, which the checks of a whole
-    // fill's stitches against every contour ask most of the time.
-    bool gerahmt = false;
-    double links = 0.0, rechts = 0.0, unten = 0.0, oben = 0.0;
+    // The box round the points: lowest and highest x, then y.
+    double box[4] = {0.0, 0.0, 0.0, 0.0};
 
-    bool Enthaelt(const CFloatVect& p) const {
-        if (gerahmt && (p.x < links || p.x > rechts || p.y < unten || p.y > oben)) {
-            return false;
-        }
-        return test_support::PolygonEnthaelt(punkte, p);
+    // Whether p lies farther than margin outside the box, so that the
+    // polygon neither holds it nor comes within margin of it.
+    bool WeitAb(const CFloatVect& p, double margin) const {
+        return p.x < box[0] - margin || p.x > box[1] + margin || p.y < box[2] - margin ||
+               p.y > box[3] + margin;
     }
+
+    bool Enthaelt(const CFloatVect& p) const { return test_support::PolygonEnthaelt(punkte, p); }
     double Abstand(const CFloatVect& p) const { return test_support::PolygonAbstand(punkte, p); }
 };
 
@@ -49,15 +48,14 @@ inline Polygon MachePolygon(const CSFloatVectArray& points, bool loch) {
     }
     out.flaeche = std::fabs(test_support::PolygonFlaeche(out.punkte));
     if (!out.punkte.empty()) {
-        out.links = out.rechts = out.punkte.front().x;
-        out.unten = out.oben = out.punkte.front().y;
+        out.box[0] = out.box[1] = out.punkte.front().x;
+        out.box[2] = out.box[3] = out.punkte.front().y;
         for (const CFloatVect& p : out.punkte) {
-            out.links = std::min(out.links, double(p.x));
-            out.rechts = std::max(out.rechts, double(p.x));
-            out.unten = std::min(out.unten, double(p.y));
-            out.oben = std::max(out.oben, double(p.y));
+            out.box[0] = std::min(out.box[0], double(p.x));
+            out.box[1] = std::max(out.box[1], double(p.x));
+            out.box[2] = std::min(out.box[2], double(p.y));
+            out.box[3] = std::max(out.box[3], double(p.y));
         }
-        out.gerahmt = true;
     }
     return out;
 }
@@ -187,15 +185,17 @@ inline std::vector<Polygon> Polygone(const Outlinestruct& record) {
 inline bool ImGebiet(const std::vector<Polygon>& polygone, const CFloatVect& p, double tolerance) {
     const Polygon* innerstes = nullptr;
     for (const Polygon& k : polygone) {
-        if (k.Enthaelt(p) && (innerstes == nullptr || k.flaeche < innerstes->flaeche)) {
+        if (!k.WeitAb(p, 0.0) && k.Enthaelt(p) &&
+            (innerstes == nullptr || k.flaeche < innerstes->flaeche)) {
             innerstes = &k;
         }
     }
     if (innerstes != nullptr && !innerstes->loch) {
         return true;
     }
-    return std::any_of(polygone.begin(), polygone.end(),
-                       [&](const Polygon& k) { return k.Abstand(p) <= tolerance; });
+    return std::any_of(polygone.begin(), polygone.end(), [&](const Polygon& k) {
+        return !k.WeitAb(p, tolerance) && k.Abstand(p) <= tolerance;
+    });
 }
 
 inline std::vector<int> SticheAusserhalb(const std::vector<Polygon>& polygone,

@@ -128,8 +128,10 @@ inline std::unique_ptr<Outlinestruct> Record(Form form, uint16_t underlay) {
 
 // A seeded random plate: a 120 x 90 mm rectangle with up to six circular
 // holes of random size and place, 3 mm clear of each other and of the
-// border, rows at a random angle, the simple turn.
-inline std::unique_ptr<Outlinestruct> ZufallsPlatte(unsigned seed) {
+// border, rows at a random angle, the edge kind given (the fringes' lengths
+// varied by -30).
+inline std::unique_ptr<Outlinestruct> ZufallsPlatte(unsigned seed,
+                                                    RandArt kind = RandArt::Einfach) {
     constexpr double kBreite = 1200.0;
     constexpr double kHoehe = 900.0;
     constexpr double kAbstand = 30.0;
@@ -155,7 +157,9 @@ inline std::unique_ptr<Outlinestruct> ZufallsPlatte(unsigned seed) {
     }
     record->m_StartPunkt = CFloatVect(0.0, 0.0);
     record->m_EndPunkt = CFloatVect(kBreite, kHoehe);
-    record->m_RandArt = uint8_t(RandArt::Einfach);
+    record->m_RandArt = uint8_t(kind);
+    record->m_Rand0Irreg = -30;
+    record->m_Rand1Irreg = -30;
     record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
     record->m_PullAbs = 0;
     record->m_PullRel = 0;

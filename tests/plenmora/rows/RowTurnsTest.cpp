@@ -3,7 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
@@ -102,7 +104,7 @@ void TurnIntoM(CFlaechenParameter& p, ParallelRows& rows, int kind, double offse
 }
 
 // A contour element of the fill whose first rail is the closed polygon.
-void AddContour(CFlaechenParameter& p, int number, std::initializer_list<CFloatVect> corners) {
+void AddContour(CFlaechenParameter& p, int number, const std::vector<CFloatVect>& corners) {
     auto* element = new CCurveElement;
     element->m_nNr = uint16_t(number);
     CSFloatVectArray points;
@@ -275,6 +277,101 @@ TEST_F(RowTurn, TurnsOfEveryEdgeKindStayBetweenTheRows) {
                     << label;
             }
             EXPECT_EQ(count - rows.beforeTurn, expected[kind][o]) << label;
+        }
+    }
+}
+
+// Rows along x meeting the left rim of a hole of radius 100 round
+// (150, 100): near its bottom, where the rim runs nearly along the rows,
+// consecutive row ends lie 8 apart along the rows; level with its centre the
+// rim crosses them upright.
+constexpr double kLochX = 150.0;
+constexpr double kLochY = 100.0;
+constexpr double kLochR = 100.0;
+
+double LinkerRand(double y) {
+    return kLochX - std::sqrt(kLochR * kLochR - (kLochY - y) * (kLochY - y));
+}
+
+double AbstandVomLoch(const CFloatVect& p) {
+    return (p - CFloatVect(kLochX, kLochY)).GetLength();
+}
+
+TEST_F(RowTurn, ArcAndSplitTurnsKeepOutOfAHoleTheRowsBarelyTouch) {
+    struct Case {
+        int kind;
+        double y;       // of M; N runs back 2 below it
+        bool alongRim;  // the turn follows the rim
+        int stitches;   // turn stitches; -1: an arc of any number
+    };
+    const Case cases[] = {
+        {5, 4.0, true, 2}, {5, 101.0, false, -1}, {6, 4.0, true, 2}, {6, 101.0, false, 0}};
+    for (const Case& c : cases) {
+        const std::string label =
+            "edge kind " + std::to_string(c.kind) + " at y " + std::to_string(c.y);
+        CFlaechenParameter p;
+        p.m_RandArt = uint8_t(c.kind);
+        p.m_RandStichLaenge = 3;
+        p.m_RunAbst = 8;
+        std::vector<CFloatVect> rim;
+        for (int i = 0; i < 360; ++i) {
+            const double a = kPi * i / 180.0;
+            rim.emplace_back(kLochX + kLochR * std::cos(a), kLochY + kLochR * std::sin(a));
+        }
+        AddContour(p, 1, rim);
+        p.m_Kurven.FindByNr(1, false)->SetKind(CCurveElement::KindHole);
+
+        CRasterZeilenRing ring(10);
+        CRasterZeile taken;
+        ring.Push(
+            StraightRow(CFloatVect(LinkerRand(c.y + 2.0), c.y + 2.0), CFloatVect(0, c.y + 2.0)));
+        ring.Pop(taken);
+        const CFloatVect endM(LinkerRand(c.y), c.y);
+        const CFloatVect startN(LinkerRand(c.y - 2.0), c.y - 2.0);
+        CRasterZeile m = StraightRow(CFloatVect(0, c.y), endM);
+        m.m_EndCurvePos = ContourPos(p, 1, endM);
+        CRasterZeile n = StraightRow(startN, CFloatVect(0, c.y - 2.0));
+        n.m_StartCurvePos = ContourPos(p, 1, startN);
+        ring.Push(m);
+        ring.Push(n);
+        if (c.kind == 5) {
+            p.BogenEnden(ring);
+        }
+        ring.Pop(taken);
+        const CFloatVect mEnd = ring.GetZeile(-1)->GetEndPoint();
+        p.StartFill(0.0f, 0.0f);
+        p.AddStich(CFloatVect(20, c.y), 0, false);
+        p.AddStich(mEnd, 0, false);
+        ring.Pop(taken);
+        const CRasterZeile& N = *ring.GetZeile(-1);
+        const int before = p.m_Stiche.GetSize();
+        if (c.kind == 5) {
+            p.BogenStart(ring);
+        } else {
+            p.TeileWende(ring, mEnd, N.GetStartPoint(), p.m_RandStichLaenge);
+        }
+        const int count = p.m_Stiche.GetSize();
+        if (c.stitches >= 0) {
+            EXPECT_EQ(count - before, c.stitches) << label;
+        } else {
+            EXPECT_GT(count - before, 0) << label;
+        }
+        if (c.alongRim) {
+            // Both rows keep their ends where they meet the rim.
+            ExpectVect(mEnd, endM.x, endM.y);
+            ExpectVect(N.GetStartPoint(), startN.x, startN.y);
+        }
+        // No needle in the hole, no step cutting deeper into it than a
+        // piece of the rim's polygon.
+        CFloatVect last = mEnd;
+        for (int i = before - 1; i <= count; ++i) {
+            const CFloatVect x = i < count ? At(p, i) : N.GetStartPoint();
+            EXPECT_GE(AbstandVomLoch(x), kLochR - 0.01) << label << " stitch " << i;
+            if (c.alongRim && i >= before && i < count) {
+                EXPECT_NEAR(AbstandVomLoch(x), kLochR, 0.01) << label << " stitch " << i;
+            }
+            EXPECT_GE(AbstandVomLoch((last + x) * 0.5), kLochR - 0.3) << label << " step " << i;
+            last = x;
         }
     }
 }

@@ -585,6 +585,18 @@ void MakeCurve(CSpline& spline, const std::vector<CFloatVect>& points) {
     ASSERT_EQ(spline.Create(Points(points, PointKind::Curved), 0, -1, -1), 1);
 }
 
+// NextStichLaenge from start gives the plain walk's length, bit for bit.
+void ExpectThePlainWalk(const CSpline& spline, double endLength, double start, double step,
+                        double verkuerzt, int direction) {
+    double current = start;
+    const double expected =
+        PlainNextStichLaenge(spline, endLength, start, step, verkuerzt, direction);
+    const double result =
+        NextStichLaenge(spline, 0.0, endLength, current, step, verkuerzt, direction);
+    ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
+        << result << " against " << expected;
+}
+
 }  // namespace
 
 // The walk passes over probes along straight and gently curved stretches and
@@ -629,13 +641,8 @@ TEST(RunningPositions, NextStichLaengeIsThePlainWalk) {
             const double endLength = direction == 1 ? spline.GetLength() : 0.0;
             SCOPED_TRACE(testing::Message() << "curve " << c << " walk " << i << " from " << start
                                             << " step " << step << " direction " << direction);
-            double current = start;
-            const double expected =
-                PlainNextStichLaenge(spline, endLength, start, step, verkuerzt, direction);
-            const double result =
-                NextStichLaenge(spline, 0.0, endLength, current, step, verkuerzt, direction);
-            ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
-                << result << " against " << expected;
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectThePlainWalk(spline, endLength, start, step, verkuerzt, direction));
         }
         // From every node, where a length splits onto the segment before it:
         // on into the next segment and back along that one.
@@ -647,15 +654,50 @@ TEST(RunningPositions, NextStichLaengeIsThePlainWalk) {
                     const double endLength = direction == 1 ? spline.GetLength() : 0.0;
                     SCOPED_TRACE(testing::Message() << "curve " << c << " node " << k << " step "
                                                     << step << " direction " << direction);
-                    double current = start;
-                    const double expected =
-                        PlainNextStichLaenge(spline, endLength, start, step, step / 4.0, direction);
-                    const double result = NextStichLaenge(spline, 0.0, endLength, current, step,
-                                                          step / 4.0, direction);
-                    ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
-                        << result << " against " << expected;
+                    ASSERT_NO_FATAL_FAILURE(
+                        ExpectThePlainWalk(spline, endLength, start, step, step / 4.0, direction));
                 }
             }
+        }
+    }
+}
+
+// However short or long the shortened length (none at all, far below the
+// stitch, the stitch itself, beyond it), the probes the walk passes over on
+// tight bends leave the stitch ends those of the plain walk, bit for bit.
+TEST(RunningPositions, NextStichLaengeIsThePlainWalkForEveryShortening) {
+    std::vector<CSpline> curves(4);
+    MakeCircle(curves[0], 12.0, 8);
+    MakeCircle(curves[1], 40.0, 6);
+    std::vector<CFloatVect> bends;
+    std::vector<CFloatVect> far;
+    for (int i = 0; i <= 40; ++i) {
+        const double swing = (i / 2) % 3 == 0 ? 15.0 : ((i / 2) % 3 == 1 ? 45.0 : 90.0);
+        bends.emplace_back(40.0 * i, i % 2 == 0 ? swing : -swing);
+        far.emplace_back(-25000.0 + 11.0 * i, 30000.0 + (i % 2 == 0 ? 20.0 : -20.0));
+    }
+    MakeCurve(curves[2], bends);
+    MakeCurve(curves[3], far);
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double steps[] = {4.0, 30.0, 60.0};
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const CSpline& spline = curves[c];
+        for (int i = 0; i < 90; ++i) {
+            const int direction = i % 2 == 0 ? 1 : -1;
+            const double step = steps[size_t(i / 2) % std::size(steps)];
+            const double shortenings[] = {-5.0, 0.0, 1.0, step / 8.0, step, 2.0 * step};
+            const double verkuerzt = shortenings[size_t(i / 6) % std::size(shortenings)];
+            double start = unit(gen) * spline.GetLength();
+            if (i % 3 != 2) {
+                start = std::floor(start * 2.0) / 2.0;
+            }
+            const double endLength = direction == 1 ? spline.GetLength() : 0.0;
+            SCOPED_TRACE(testing::Message()
+                         << "curve " << c << " walk " << i << " from " << start << " step " << step
+                         << " shortened " << verkuerzt << " direction " << direction);
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectThePlainWalk(spline, endLength, start, step, verkuerzt, direction));
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "model/StichObject.h"
 #include "model/blocks/SymbolGlyph.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/darstellung/StichNadel.h"
+#include "model/flaechen/FlaechenObject.h"
 #include "model/funktionen/DataStructObject.h"
 #include "model/funktionen/SonderObject.h"
 #include "platform/gdi/DC.h"
@@ -107,6 +109,51 @@ FunktionsSymbol SymbolFuer(BYTE code, BYTE sub) {
     }
 }
 
+// How a walk that follows the machine state without drawing takes a needle
+// change: passing a block, as a change to a plain needle that ends colour-code
+// mode; the symbol preview, as the needle number alone.
+enum class NadelwechselArt { OhneFarbcode, NurNadel };
+
+// The needle, needle status and borer functions' effect on the state.
+void UebernimmFunktion(CMaschinenZustand& zustand, BYTE code, BYTE sub, NadelwechselArt art) {
+    switch (code) {
+        case kCodeNadelwechsel:
+            if (art == NadelwechselArt::OhneFarbcode) {
+                zustand.m_Art = kZustandOhne;
+                zustand.SetNadel(sub);
+            } else {
+                zustand.m_Nadel = sub;
+            }
+            break;
+        case kCodeNadelStatus:
+            zustand.m_NadelStatus = sub;
+            break;
+        case kCodeBohrer:
+            zustand.m_Bohren = sub;
+            break;
+        default:
+            break;
+    }
+}
+
+// What drawing a stitch object does to the machine state. In a pass of the
+// running state the object takes the state it meets and passes it on; drawn
+// in its own state it sets its stored needle, needle status and borer. Either
+// way its stitches' last needle change follows. A plain fill area draws only
+// its division lines and leaves the state alone.
+void UebernimmZustand(CMaschinenZustand& zustand, const CStichObject& stiche, bool eigenerZustand) {
+    if (stiche.GetRuntimeClass() == RUNTIME_CLASS(CFlaechenObject)) {
+        return;
+    }
+    if (eigenerZustand) {
+        zustand.m_Art = stiche.IsFarbcodeModus() ? kZustandMit : kZustandOhne;
+        zustand.SetNadel(stiche.GetGespeicherteNadel());
+        zustand.m_NadelStatus = uint8_t(stiche.GetModeBits());
+        zustand.m_Bohren = stiche.GetModeBit2() ? 1 : 0;
+    }
+    UebernimmStichNadel(zustand, stiche);
+}
+
 POINT Gerundet(const CFloatVect& p) {
     const CFloatVect r = RundeVect(p);
     return POINT{int(r.x), int(r.y)};
@@ -192,44 +239,25 @@ void CDatenBaustein::AdvanceContext(CDarstellungsKontext* context) const {
     }
     context->m_Position = RundeVect(CTransform2D::Transform(
         context->m_pTransform, m_Objects.GetTail()->GetEndpunkt() + m_Origin));
+    // In stitch order, each object changes the state as drawing it does, so
+    // that the blocks after this one look the same whether it was drawn or
+    // passed (that is, whatever the scroll position).
+    const bool eigenerZustand = (context->m_dwFlags & DarstellungsFlag::ObjektNadel) != 0;
     CMaschinenZustand& zustand = context->m_Zustand;
-    bool nadel = false, status = false, bohrer = false;
-    for (POSITION pos = m_Objects.GetTailPosition(); pos != nullptr;) {
-        CDataObject* object = m_Objects.GetPrev(pos);
-        if (object->GetTyp() >= kObjektStich) {
-            const auto* stiche = static_cast<const CStichObject*>(object);
-            if (!nadel) {
-                zustand.m_Art = stiche->IsFarbcodeModus() ? kZustandMit : kZustandOhne;
-                zustand.SetNadel(stiche->GetGespeicherteNadel());
-            }
-            if (!status) {
-                zustand.m_NadelStatus = uint8_t(stiche->GetModeBits());
-            }
-            if (!bohrer) {
-                zustand.m_Bohren = stiche->GetModeBit2() ? 1 : 0;
-            }
-            return;
-        }
-        if (object->GetTyp() == kObjektSonder) {
+    for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
+        const CDataObject* object = m_Objects.GetNext(pos);
+        const int32_t typ = object->GetTyp();
+        if (typ >= kObjektStich) {
+            UebernimmZustand(zustand, *static_cast<const CStichObject*>(object), eigenerZustand);
+        } else if (typ == kObjektSonder) {
             const auto* funktion = static_cast<const CSonderObject*>(object);
             const BYTE sub = funktion->GetParameter();
-            if (funktion->GetFunktion() == kCodeNadelwechsel && !nadel) {
-                zustand.m_Art = kZustandOhne;
-                zustand.SetNadel(sub);
-                nadel = true;
-            } else if (funktion->GetFunktion() == kCodeNadelStatus && !status) {
-                zustand.m_NadelStatus = sub;
-                status = true;
-            } else if (funktion->GetFunktion() == kCodeBohrer && !bohrer) {
-                zustand.m_Bohren = sub;
-                bohrer = true;
-            }
-        } else if (object->GetTyp() == kObjektDataStruct && !nadel) {
+            UebernimmFunktion(zustand, funktion->GetFunktion(), sub, NadelwechselArt::OhneFarbcode);
+        } else if (typ == kObjektDataStruct) {
             const auto* marke = static_cast<const CDataStructObject*>(object);
             if (marke->GetTyp() == kStructRapport) {
                 zustand.m_Art = kZustandMit;
                 zustand.SetNadel(marke->GetNummer());
-                nadel = true;
             }
         }
     }
@@ -270,19 +298,7 @@ void CDatenBaustein::DrawFunctionSymbols(CDC* dc, CEingabeKontext* context, CNee
         if (imBereich && object->GetTyp() == kObjektSonder) {
             const auto* funktion = static_cast<const CSonderObject*>(object);
             const BYTE sub = funktion->GetParameter();
-            switch (funktion->GetFunktion()) {
-                case kCodeNadelStatus:
-                    zustand.m_NadelStatus = sub;
-                    break;
-                case kCodeNadelwechsel:
-                    zustand.m_Nadel = sub;
-                    break;
-                case kCodeBohrer:
-                    zustand.m_Bohren = sub;
-                    break;
-                default:
-                    break;
-            }
+            UebernimmFunktion(zustand, funktion->GetFunktion(), sub, NadelwechselArt::NurNadel);
             const FunktionsSymbol s = SymbolFuer(funktion->GetFunktion(), sub);
             if (s.filter != 0 && zeige(s.filter)) {
                 symbol(s.zelle, start);

@@ -1,10 +1,14 @@
 // The block list's extents and drawing: blocks outside the clip rectangle
-// are not drawn, but the drawing context still advances through them, so that
-// the connection line of the next visible block starts where they end; a
-// block whose own connection line may cross the clip is drawn.
+// (widened by how far a block's drawing reaches) are not drawn, but the
+// drawing context still advances through them, so that the connection line
+// of the next visible block starts where they end; a block whose own
+// connection line may cross the clip is drawn.
+
+#include <cstdlib>
 
 #include "geometry/GeoMath.h"
 #include "model/EingabeKontext.h"
+#include "model/blocks/SymbolGlyph.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/gdi/DC.h"
@@ -13,6 +17,10 @@ namespace {
 
 // The block-start symbol, which the first block of a list never shows.
 constexpr int kSymbolBlockStart = 0x2000;
+
+// How far a block's drawing reaches beyond its box, in pixels: a stitch
+// point's cross reaches 2, and a line half a pixel more through rounding.
+constexpr int kReichweitePixel = 3;
 
 CPoint Gerundet(const CFloatVect& p) {
     return CPoint(RoundToInt(p.x), RoundToInt(p.y));
@@ -30,6 +38,18 @@ bool WegKreuzt(const CFloatVect& von, const CDatenBaustein& block, const CRect& 
     bereich.NormalizeRect();
     CRect beide;
     return beide.IntersectRect(&weg, &bereich) != FALSE;
+}
+
+// The rectangle a block must meet to be drawn: the clip widened by how far
+// its drawing reaches, in pixels, and by one unit each side, because both the clip box
+// and the blocks' boxes are rounded to whole units. A block just outside the
+// clip can still light its edge pixels, and a strip of a scrolled view must
+// show them as a full pass does.
+CRect Suchbereich(CDC* dc, CRect clip, CSize reichweite) {
+    clip.NormalizeRect();
+    dc->DPtoLP(&reichweite);
+    clip.InflateRect(std::abs(reichweite.cx) + 1, std::abs(reichweite.cy) + 1);
+    return clip;
 }
 
 }  // namespace
@@ -64,6 +84,7 @@ int CBausteinList::Draw(CDC* dc, CDarstellungsKontext* context) {
     } else {
         dc->GetClipBox(&clip);
     }
+    clip = Suchbereich(dc, clip, CSize(kReichweitePixel, kReichweitePixel));
     if (context != nullptr) {
         dc->MoveTo(Gerundet(context->m_Position));
     }
@@ -98,6 +119,9 @@ void CBausteinList::DrawFunctionSymbols(CDC* dc, CNeedleSet needles, int mask) {
     }
     CRect clip;
     dc->GetClipBox(&clip);
+    // A symbol keeps its pixel size at any zoom and reaches a cell beyond
+    // its function's place.
+    clip = Suchbereich(dc, clip, CSize(kSymbolZelleBreite, kSymbolZelleHoehe));
     CEingabeKontext context;
     if (auto* first = dynamic_cast<CDatenBaustein*>(GetBaustein(GetHeadPosition()))) {
         first->GetStartPoint(context.m_Position);

@@ -3,7 +3,9 @@
 // the joining stitches of the edited element.
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,8 +13,14 @@
 #include "../../ModelUmgebung.h"
 #include "../../darstellung/DarstellungsBild.h"
 #include "BausteinObjekte.h"
+#include "model/DarstellungsKontext.h"
 #include "model/blocks/SymbolGlyph.h"
+#include "model/flaechen/FlaechenObject.h"
 #include "model/funktionen/DataStructObject.h"
+#include "model/outline/OutlineObject.h"
+#include "model/running/RunningObject.h"
+#include "model/segment/SegmentObject.h"
+#include "model/stichdaten/StichdatenCodes.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Resources.h"
 
@@ -96,15 +104,167 @@ TEST_F(DatenBausteinZeichnen, AHiddenBlockOnlyAdvancesPenAndMachineState) {
     EXPECT_EQ(bild.dc.GetCurrentPosition(), CPoint(50, 10));
 }
 
-TEST_F(DatenBausteinZeichnen, TheStateOfAHiddenBlockComesFromItsLastStitchObjectWithoutFunctions) {
-    CStichObject* stiche = Rohstiche({{0, 0}, {40, 0}}, 4);
-    stiche->SetModeBit2(TRUE);
-    std::unique_ptr<CDatenBaustein> block(Block({stiche}));
-    CDarstellungsKontext kontext;
-    block->AdvanceContext(&kontext);
-    EXPECT_EQ(kontext.m_Zustand.m_Nadel, 4u);
-    EXPECT_EQ(kontext.m_Zustand.m_NadelStatus, 1);
-    EXPECT_EQ(kontext.m_Zustand.m_Bohren, 1);
+// What the rows of the table below vary: the first block's objects, and the
+// drawing context they are drawn in.
+struct UebergangsFall {
+    const char* name;
+    std::function<std::vector<CDataObject*>()> objekte;
+    std::function<void(CDarstellungsKontext&)> kontext = [](CDarstellungsKontext&) {};
+};
+
+// Raw stitches along x whose stitch `bei` changes to needle `nach`.
+CStichObject* MitNadelwechsel(int bei, int nach, int nadel = 1) {
+    CStichObject* o = Rohstiche({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}, nadel);
+    o->GetStiche().ElementAt(bei).kind = uint16_t(StichFlag::Nadelwechsel | nach);
+    o->UpdateExtent(0);
+    return o;
+}
+
+// An object of a calculated kind with the stitches of MitNadelwechsel.
+template <class Objekt>
+CStichObject* Berechnet(int bei, int nach) {
+    auto* o = new Objekt();
+    o->SetStartpunkt(CFloatVect(0, 0));
+    for (int k = 0; k < 5; ++k) {
+        o->GetStiche().Add(
+            CSFloatVect(float(10 * k), 0, k == bei ? StichFlag::Nadelwechsel | nach : 0));
+    }
+    o->SetModeBits(1);
+    o->UpdateExtent(0);
+    return o;
+}
+
+std::string Zustand(const CMaschinenZustand& z) {
+    return "needle " + std::to_string(z.GetNadel()) + " (field " + std::to_string(z.m_Nadel) +
+           ", colour code " + std::to_string(z.m_Rapport) +
+           (z.IsFarbcodeModus() ? ", on" : ", off") + "), needle status " +
+           std::to_string(z.m_NadelStatus) + ", borer " + std::to_string(z.m_Bohren);
+}
+
+TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves) {
+    const auto nadelZwei = [](CDarstellungsKontext& k) { k.m_Zustand.SetNadel(2); };
+    const UebergangsFall faelle[] = {
+        {"raw stitches that change the needle",
+         [] { return std::vector<CDataObject*>{MitNadelwechsel(2, 3)}; }},
+        {"a change on the first and on the last stitch",
+         [] {
+             CStichObject* o = MitNadelwechsel(0, 5);
+             o->GetStiche().ElementAt(4).kind = uint16_t(StichFlag::Nadelwechsel | 6);
+             return std::vector<CDataObject*>{o};
+         }},
+        {"a needle change without a needle number changes nothing",
+         [] { return std::vector<CDataObject*>{MitNadelwechsel(3, 0)}; }},
+        {"stored needle off, drawn in the running state's needle on",
+         [] {
+             CStichObject* o = Rohstiche({{0, 0}, {40, 0}});
+             o->SetModeBits(0);
+             return std::vector<CDataObject*>{o};
+         }},
+        {"stored borer, drawn in the running state without",
+         [] {
+             CStichObject* o = Rohstiche({{0, 0}, {40, 0}});
+             o->SetModeBit2(TRUE);
+             return std::vector<CDataObject*>{o};
+         }},
+        {"stored needle 4, drawn in the running needle",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 4)};
+         }},
+        {"stored colour-code mode, drawn in the running state without",
+         [] {
+             CStichObject* o = Rohstiche({{0, 0}, {40, 0}}, 4);
+             o->SetFarbcodeModus(TRUE);
+             return std::vector<CDataObject*>{o};
+         }},
+        {"a single stitch that changes the needle",
+         [] {
+             CStichObject* o = Rohstiche({{0, 0}});
+             o->GetStiche().ElementAt(0).kind = uint16_t(StichFlag::Nadelwechsel | 3);
+             return std::vector<CDataObject*>{o};
+         }},
+        {"two stitch objects, the first changes the needle",
+         [] {
+             return std::vector<CDataObject*>{MitNadelwechsel(1, 3),
+                                              Rohstiche({{40, 0}, {60, 0}}, 7)};
+         }},
+        {"stitches that change the needle, then functions",
+         [] {
+             return std::vector<CDataObject*>{MitNadelwechsel(1, 3),
+                                              Funktion(kFunktionNadelstatus, 0, {40, 0}, 1),
+                                              Funktion(kFunktionBohren, 1, {40, 0})};
+         }},
+        {"a needle change function, then stitches that change the needle",
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionNadelwechsel, 7, {0, 0}, 1),
+                                              MitNadelwechsel(2, 3, 7)};
+         }},
+        {"stitches that change the needle, then a needle change function",
+         [] {
+             return std::vector<CDataObject*>{MitNadelwechsel(2, 3),
+                                              Funktion(kFunktionNadelwechsel, 7, {40, 0}, 3)};
+         }},
+        {"the running needle is hidden",
+         [] { return std::vector<CDataObject*>{MitNadelwechsel(2, 3)}; },
+         [](CDarstellungsKontext& k) { k.m_Nadeln.Set(1, false); }},
+        {"the running needle is hidden and stitches are not drawn",
+         [] { return std::vector<CDataObject*>{MitNadelwechsel(2, 3)}; },
+         [](CDarstellungsKontext& k) {
+             k.m_Nadeln.Set(1, false);
+             k.m_dwFlags &= ~DarstellungsFlag::Zeichnen;
+         }},
+        {"in colour-code mode the stitches change the colour code",
+         [] { return std::vector<CDataObject*>{MitNadelwechsel(2, 3)}; },
+         [](CDarstellungsKontext& k) {
+             k.m_Zustand.m_Art = kZustandMit;
+             k.m_Zustand.m_Rapport = 2;
+         }},
+        {"objects drawn in their own state: stored values, then the stitches' change",
+         [] {
+             CStichObject* o = MitNadelwechsel(2, 3, 4);
+             o->SetModeBit2(TRUE);
+             return std::vector<CDataObject*>{o};
+         },
+         [](CDarstellungsKontext& k) { k.m_dwFlags |= DarstellungsFlag::ObjektNadel; }},
+        {"a running object that changes the needle",
+         [] { return std::vector<CDataObject*>{Berechnet<CRunningObject>(2, 3)}; }, nadelZwei},
+        {"an outline object that changes the needle",
+         [] { return std::vector<CDataObject*>{Berechnet<COutlineObject>(2, 3)}; }, nadelZwei},
+        {"a satin segment that changes the needle",
+         [] { return std::vector<CDataObject*>{Berechnet<CSegmentObject>(2, 3)}; }, nadelZwei},
+        {"a fill area draws no stitches and keeps the state",
+         [] {
+             auto* o = new CFlaechenObject();
+             o->SetNadel(4);
+             o->SetModeBit2(TRUE);
+             return std::vector<CDataObject*>{o, Funktion(kFunktionNadelstatus, 0, {0, 0}, 1)};
+         }},
+        {"objects that agree with the running state",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 2),
+                                              Funktion(kFunktionLangsamgang, 1, {40, 0})};
+         },
+         nadelZwei},
+    };
+    for (const UebergangsFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // Drawing changes the objects' stored values: each way gets a block of its own.
+        CDarstellungsKontext gezeichnet;
+        fall.kontext(gezeichnet);
+        std::unique_ptr<CDatenBaustein> erster(Block({}));
+        for (CDataObject* o : fall.objekte()) {
+            erster->GetDataList()->AddTail(o);
+        }
+        EXPECT_EQ(erster->Draw(&bild.dc, &gezeichnet), 1);
+        CDarstellungsKontext uebergangen;
+        fall.kontext(uebergangen);
+        std::unique_ptr<CDatenBaustein> zweiter(Block({}));
+        for (CDataObject* o : fall.objekte()) {
+            zweiter->GetDataList()->AddTail(o);
+        }
+        zweiter->AdvanceContext(&uebergangen);
+        EXPECT_EQ(Zustand(uebergangen.m_Zustand), Zustand(gezeichnet.m_Zustand));
+        EXPECT_FALSE(uebergangen.m_Zustand.IsDifferent(gezeichnet.m_Zustand));
+    }
 }
 
 TEST_F(DatenBausteinZeichnen, HiddenBlocksAreDrawnOnRequest) {
