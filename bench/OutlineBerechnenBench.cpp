@@ -1,7 +1,8 @@
 // The outline export OutlineBerechnen end to end on the plain 50 x 50 mm
 // plate and the two plates with circular holes (0.25 mm rows, 3 mm stitches,
 // 30 degrees), without and with the contour and area underlays (bits
-// 0x08 | 0x02), and on the 3-hole plate along two stitch-direction lines.
+// 0x08 | 0x02), on the 3-hole plate along two stitch-direction lines, and
+// on the plates with holes with the turn along the contour.
 // Beside them, as the yardstick, a plain scan-line fill of each plate: rows
 // cut by the contour polygons, stitches evenly along each span, no travel,
 // no underlay. The calculation edits its record, so every run gets a fresh
@@ -22,18 +23,20 @@ namespace {
 using namespace outline_shapes;
 
 // A record of form as the fill tests use it, with the simple turn of a new
-// fill object.
-std::unique_ptr<Outlinestruct> BenchRecord(Form form, uint16_t underlay) {
+// fill object unless told another.
+std::unique_ptr<Outlinestruct> BenchRecord(Form form, uint16_t underlay,
+                                           RandArt kind = RandArt::Einfach) {
     auto record = Record(form, underlay);
-    record->m_RandArt = uint8_t(RandArt::Einfach);
+    record->m_RandArt = uint8_t(kind);
     return record;
 }
 
-void Outline(benchmark::State& state, Form form, uint16_t underlay, const char* label) {
+void Outline(benchmark::State& state, Form form, uint16_t underlay, const char* label,
+             RandArt kind = RandArt::Einfach) {
     int64_t stitches = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto record = BenchRecord(form, underlay);
+        auto record = BenchRecord(form, underlay, kind);
         CSFloatVectArray out;
         state.ResumeTiming();
         const int result = OutlineBerechnen(*record, out, 0);
@@ -118,6 +121,14 @@ void BM_OutlineBerechnen_Platte300_Unterleger(benchmark::State& state) {
 void BM_OutlineBerechnen_Platte150_ZweiLagelinien(benchmark::State& state) {
     Outline(state, Platte150x100ZweiLagelinien, 0, "150 x 100 mm, 3 holes, two direction lines");
 }
+// The turn along the contour, which follows a hole's rim where two rows end
+// on it.
+void BM_OutlineBerechnen_Platte150_Konturwende(benchmark::State& state) {
+    Outline(state, Platte150x100, 0, "150 x 100 mm, 3 holes, turn along the contour", RandArt::Kontur);
+}
+void BM_OutlineBerechnen_Platte300_Konturwende(benchmark::State& state) {
+    Outline(state, Platte300x300, 0, "300 x 300 mm, 16 holes, turn along the contour", RandArt::Kontur);
+}
 void ScanLine(benchmark::State& state, Form form, const char* label) {
     auto record = BenchRecord(form, 0);
     std::vector<CFloatVect> out;
@@ -149,6 +160,8 @@ BENCHMARK(BM_OutlineBerechnen_Platte150_Unterleger)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_OutlineBerechnen_Platte300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte300_Unterleger)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte150_ZweiLagelinien)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte150_Konturwende)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte300_Konturwende)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineFill_Platte50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineFill_Platte150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineFill_Platte300)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,12 @@ constexpr int kJederTreffer = 0;
 // How far (the sine) a way may turn from the axis the segments' reaches were
 // measured across before they are measured anew: about a degree.
 constexpr double kQuerAbweichung = 0.02;
+// How far a hit's distance along the way may lie outside the hull of its
+// run's control points along the way: the hit point is rounded to float.
+constexpr double kLaengsSpiel = 0.1;
+// How many neighbouring segments share a reach, the lowest and highest of
+// theirs, so that a way passes over them at once.
+constexpr int kGruppe = 8;
 
 // The contours a way can leave the area across: all but the islands.
 bool ZaehltMit(const CCurveElement& curve) {
@@ -46,19 +52,17 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
         }
         same = same && count < m_KonturRahmen.size() &&
                m_KonturRahmen[count].m_pSchiene == curve->m_pFirstRail &&
-               m_KonturRahmen[count].m_nSegmente == curve->m_pFirstRail->GetSegmentCount();
+               m_KonturRahmen[count].m_nSegmente == curve->m_pFirstRail->GetSegmentCount() &&
+               m_KonturRahmen[count].m_dLaenge == curve->m_pFirstRail->GetLength();
         ++count;
     }
     // The way's normal, for the sides of a box's corners.
     const double nx = -(double(b.y) - a.y) / length;
     const double ny = (double(b.x) - a.x) / length;
-    // The segments' reaches are kept across the rows of one direction; a way
-    // more than a degree off it measures them anew.
-    const bool turned =
-        std::fabs(nx * m_KonturQuer.y - ny * m_KonturQuer.x) > kQuerAbweichung;
-    if (!same || count != m_KonturRahmen.size() || turned) {
+    if (!same || count != m_KonturRahmen.size()) {
         m_KonturRahmen.clear();
         m_KonturQuer = CFloatVect(nx, ny);
+        ++m_nKonturQuerStand;
         for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
             const CCurveElement* curve = m_Kurven.GetNext(pos);
             if (!ZaehltMit(*curve)) {
@@ -67,6 +71,7 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
             KonturRahmen rahmen;
             rahmen.m_pSchiene = curve->m_pFirstRail;
             rahmen.m_nSegmente = curve->m_pFirstRail->GetSegmentCount();
+            rahmen.m_dLaenge = curve->m_pFirstRail->GetLength();
             rahmen.m_nNr = int(curve->m_nNr);
             // A curve without known bounds is always cut.
             if (!curve->m_pFirstRail->GetHullRange(CFloatVect(1.0, 0.0), &rahmen.m_Grenzen[0],
@@ -76,16 +81,15 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
                 rahmen.m_Grenzen[0] = rahmen.m_Grenzen[2] = -HUGE_VAL;
                 rahmen.m_Grenzen[1] = rahmen.m_Grenzen[3] = HUGE_VAL;
             }
-            const size_t segments = rahmen.m_nSegmente;
-            rahmen.m_SegmentVon.resize(segments);
-            rahmen.m_SegmentBis.resize(segments);
-            if (!curve->m_pFirstRail->GetSegmentHullRanges(
-                    m_KonturQuer, rahmen.m_SegmentVon.data(), rahmen.m_SegmentBis.data())) {
-                rahmen.m_SegmentVon.assign(segments, -HUGE_VAL);
-                rahmen.m_SegmentBis.assign(segments, HUGE_VAL);
-            }
             m_KonturRahmen.push_back(std::move(rahmen));
         }
+    } else if (std::fabs(nx * m_KonturQuer.y - ny * m_KonturQuer.x) > kQuerAbweichung) {
+        // The segments' reaches are kept across the rows of one direction; a
+        // way more than a degree off it has them measured anew, each curve's
+        // when a way next comes near it. The boxes stay: the curves did not
+        // change.
+        m_KonturQuer = CFloatVect(nx, ny);
+        ++m_nKonturQuerStand;
     }
 
     const double margin = 1.0;
@@ -103,8 +107,11 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
     const double bandLow = std::fmin(qa, qb) - reach;
     const double bandHigh = std::fmax(qa, qb) + reach;
     const CFloatLine way(a, b);
+    // The way's direction, and its start's place along it.
+    const CFloatVect richtung(ny, -nx);
+    const double laengsA = double(richtung.x) * a.x + double(richtung.y) * a.y;
     CXSplineLineArray& hits = m_KonturTreffer;
-    for (const KonturRahmen& rahmen : m_KonturRahmen) {
+    for (KonturRahmen& rahmen : m_KonturRahmen) {
         if (rahmen.m_nNr == skipA || rahmen.m_nNr == skipB) {
             continue;
         }
@@ -128,9 +135,21 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
                 continue;
             }
         }
+        if (rahmen.m_nQuerStand != m_nKonturQuerStand) {
+            MissQuerReichweiten(rahmen);
+        }
         // Only the runs of segments that reach into the band are cut.
         const int segments = int(rahmen.m_SegmentVon.size());
         for (int first = 0; first < segments;) {
+            // A group of segments none of which reaches into the band is
+            // passed over whole.
+            if (first % kGruppe == 0) {
+                const size_t g = size_t(first / kGruppe);
+                if (rahmen.m_GruppeBis[g] < bandLow || rahmen.m_GruppeVon[g] > bandHigh) {
+                    first += kGruppe;
+                    continue;
+                }
+            }
             if (rahmen.m_SegmentBis[size_t(first)] < bandLow ||
                 rahmen.m_SegmentVon[size_t(first)] > bandHigh) {
                 ++first;
@@ -140,6 +159,19 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
             while (last + 1 < segments && rahmen.m_SegmentBis[size_t(last + 1)] >= bandLow &&
                    rahmen.m_SegmentVon[size_t(last + 1)] <= bandHigh) {
                 ++last;
+            }
+            // A run that lies wholly behind the way's start contour's touch
+            // or beyond its end's, along the way, has no hit that counts,
+            // wherever the cut moves the line sideways (the move keeps the
+            // hits' distances along it): the run is not cut. Cut, it could
+            // only give those very hits.
+            double von = 0.0;
+            double bis = 0.0;
+            if (rahmen.m_pSchiene->GetHullRange(richtung, &von, &bis, first, last) &&
+                (bis - laengsA < kKonturBeruehrung - kLaengsSpiel ||
+                 von - laengsA > length - kKonturBeruehrung + kLaengsSpiel)) {
+                first = last + 1;
+                continue;
             }
             if (hits.GetSize() > 0) {
                 hits.RemoveAt(0, hits.GetSize());
@@ -155,4 +187,32 @@ bool COutlineParameter::KreuztFuellKontur(const CFloatVect& a, const CFloatVect&
         }
     }
     return false;
+}
+
+void COutlineParameter::MissQuerReichweiten(KonturRahmen& rahmen) const {
+    const size_t segments = rahmen.m_nSegmente;
+    rahmen.m_SegmentVon.resize(segments);
+    rahmen.m_SegmentBis.resize(segments);
+    if (!rahmen.m_pSchiene->GetSegmentHullRanges(m_KonturQuer, rahmen.m_SegmentVon.data(),
+                                                 rahmen.m_SegmentBis.data())) {
+        rahmen.m_SegmentVon.assign(segments, -HUGE_VAL);
+        rahmen.m_SegmentBis.assign(segments, HUGE_VAL);
+    }
+    const size_t gruppe = size_t(kGruppe);
+    const size_t groups = (segments + gruppe - 1) / gruppe;
+    rahmen.m_GruppeVon.assign(groups, HUGE_VAL);
+    rahmen.m_GruppeBis.assign(groups, -HUGE_VAL);
+    for (size_t k = 0; k < segments; ++k) {
+        const size_t g = k / gruppe;
+        const double von = rahmen.m_SegmentVon[k];
+        const double bis = rahmen.m_SegmentBis[k];
+        // A segment of unknown reach keeps its group in every band.
+        if (std::isnan(von) || std::isnan(bis)) {
+            rahmen.m_GruppeVon[g] = -HUGE_VAL;
+            rahmen.m_GruppeBis[g] = HUGE_VAL;
+        }
+        rahmen.m_GruppeVon[g] = std::fmin(rahmen.m_GruppeVon[g], von);
+        rahmen.m_GruppeBis[g] = std::fmax(rahmen.m_GruppeBis[g], bis);
+    }
+    rahmen.m_nQuerStand = m_nKonturQuerStand;
 }

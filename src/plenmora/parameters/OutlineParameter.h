@@ -135,17 +135,31 @@ public:
     struct KonturRahmen {
         const CSpline* m_pSchiene = nullptr;
         uint16_t m_nSegmente = 0;
+        // The curve's length as well, so that another curve made where a
+        // freed one stood is not taken for it.
+        double m_dLaenge = 0.0;
         int m_nNr = -1;
         // Lowest and highest x, then lowest and highest y.
         double m_Grenzen[4] = {};
-        // Each segment's reach along m_KonturQuer, lowest and highest.
+        // Each segment's reach along m_KonturQuer, lowest and highest, as
+        // measured at m_nKonturQuerStand m_nQuerStand; measured only when a
+        // way comes near the curve.
         std::vector<double> m_SegmentVon;
         std::vector<double> m_SegmentBis;
+        // The same for each group of KonturKreuzung's kGruppe segments.
+        std::vector<double> m_GruppeVon;
+        std::vector<double> m_GruppeBis;
+        uint32_t m_nQuerStand = 0;
     };
     std::vector<KonturRahmen> m_KonturRahmen;
     // The axis the segments' reaches are measured along: the normal of the
-    // ways asked, which are the rows, nearly.
+    // ways asked, which are the rows, nearly. Its count goes up each time it
+    // is set, and a curve's reaches measured at an older count are measured
+    // anew before they are used.
     CFloatVect m_KonturQuer;
+    uint32_t m_nKonturQuerStand = 0;
+    // Measures the segments' reaches of rahmen along m_KonturQuer.
+    void MissQuerReichweiten(KonturRahmen& rahmen) const;
     // Scratch for the hits, kept with its block from way to way.
     CXSplineLineArray m_KonturTreffer;
 

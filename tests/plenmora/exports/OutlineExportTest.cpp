@@ -472,40 +472,6 @@ TEST(OutlineHoles, TheHoleTangentPlateSewsNothingIntoItsHoles) {
 // random angle; nothing goes into a hole, every needle stays in the area,
 // and the same plate sews the same stitches again.
 TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
-    constexpr double kBreite = 1200.0;
-    constexpr double kHoehe = 900.0;
-    constexpr double kAbstand = 30.0;
-    const auto plate = [&](unsigned seed, RandArt kind) {
-        std::mt19937 random(seed);
-        std::uniform_real_distribution<double> radius(30.0, 150.0);
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        auto record = std::make_unique<Outlinestruct>();
-        SetzeKopf(*record);
-        SetzeAussenKontur(*record, Rechteck(0.0, 0.0, kBreite, kHoehe));
-        SetzeWinkel(*record, 180.0 * unit(random));
-        std::vector<std::array<double, 3>> holes;
-        for (int attempt = 0; attempt < 200 && holes.size() < 6; ++attempt) {
-            const double r = radius(random);
-            const double x = r + kAbstand + (kBreite - 2.0 * (r + kAbstand)) * unit(random);
-            const double y = r + kAbstand + (kHoehe - 2.0 * (r + kAbstand)) * unit(random);
-            const bool clear = std::all_of(holes.begin(), holes.end(), [&](const auto& h) {
-                return std::hypot(h[0] - x, h[1] - y) > h[2] + r + kAbstand;
-            });
-            if (clear) {
-                holes.push_back({x, y, r});
-                record->m_Loecher.AddTail(Kreis(x, y, r));
-            }
-        }
-        record->m_StartPunkt = CFloatVect(0.0, 0.0);
-        record->m_EndPunkt = CFloatVect(kBreite, kHoehe);
-        record->m_RandArt = uint8_t(kind);
-        record->m_Rand0Irreg = -30;
-        record->m_Rand1Irreg = -30;
-        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-        record->m_PullAbs = 0;
-        record->m_PullRel = 0;
-        return record;
-    };
     // The simple turn and the split turn on every plate, the arc turn, the
     // corner turn and the frayed kinds on some. Left out: the arc turn on
     // plate 2024, where a travel between two areas steps across a hole's
@@ -538,7 +504,7 @@ TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
                                                    {65521u, RandArt::Geteilt}};
     for (const auto& [seed, kind] : cases) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", edge kind " << int(kind));
-        auto record = plate(seed, kind);
+        auto record = ZufallsPlatte(seed, kind);
         const std::vector<outline_checks::Polygon> polygone = Polygone(*record);
         CSFloatVectArray out;
         ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
@@ -548,7 +514,7 @@ TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
             outline_checks::SticheAusserhalb(polygone, out, kSchnittInsLoch);
         EXPECT_TRUE(outside.empty()) << outside.size() << " stitches outside, first #"
                                      << outside.front();
-        auto again = plate(seed, kind);
+        auto again = ZufallsPlatte(seed, kind);
         CSFloatVectArray repeated;
         ASSERT_EQ(OutlineBerechnen(*again, repeated, 0), 1);
         ExpectGleich(repeated, out);

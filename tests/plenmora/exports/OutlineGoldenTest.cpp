@@ -36,12 +36,21 @@ uint64_t StitchHash(const CSFloatVectArray& stitches) {
     return hash;
 }
 
+// Fills record and compares its stitches with the pinned count and hash.
+void ExpectStiche(Outlinestruct& record, int stitches, uint64_t hash) {
+    CSFloatVectArray out;
+    ASSERT_EQ(OutlineBerechnen(record, out, 0), 1);
+    EXPECT_EQ(out.GetSize(), stitches);
+    EXPECT_EQ(StitchHash(out), hash);
+}
+
 struct GoldenCase {
     const char* name;
     Form form;
     uint16_t underlay;
     int stitches;
     uint64_t hash;
+    RandArt kind = RandArt::Einfach;
 };
 
 TEST(OutlineGolden, ThePlatesSewTheSameStitchesAsBefore) {
@@ -54,15 +63,58 @@ TEST(OutlineGolden, ThePlatesSewTheSameStitchesAsBefore) {
         {"300 x 300 mm, contour and area underlay", Platte300x300, 0x0A, 135550, 0x77c7d4380b3a9470ULL},
         {"150 x 100 mm, two direction lines", Platte150x100ZweiLagelinien, 0, 18444, 0x1156165d7c15b385ULL},
         {"rectangle with hole at 30 degrees", RechteckMitLoch30, 0x02, 3840, 0xa58ea952a2d05316ULL},
+        // The turn along the contour on the plates with holes.
+        {"150 x 100 mm, 3 holes", Platte150x100, 0, 19581, 0xf7d1487913b1bff7ULL, RandArt::Kontur},
+        {"150 x 100 mm, contour and area underlay", Platte150x100, 0x0A, 23435, 0x759ae357c3687411ULL,
+         RandArt::Kontur},
+        {"300 x 300 mm, 16 holes", Platte300x300, 0, 116057, 0xcf0abf0f988182edULL, RandArt::Kontur},
+        {"300 x 300 mm, contour and area underlay", Platte300x300, 0x0A, 138759, 0x8b2caed5daa9958aULL,
+         RandArt::Kontur},
+        {"150 x 100 mm, two direction lines", Platte150x100ZweiLagelinien, 0, 19129,
+         0xaf97d2d6c4c86f75ULL, RandArt::Kontur},
+        {"150 x 100 mm, curved direction line", Platte150x100Bogen, 0, 19466, 0x025bec10757fa1fdULL,
+         RandArt::Kontur},
+        {"rectangle with hole at 30 degrees", RechteckMitLoch30, 0x02, 4203, 0x2d6397d41f3e7636ULL,
+         RandArt::Kontur},
+        {"secondary contour in the hole", NebenkonturImLoch, 0, 3065, 0xe1fa70189e39bd1dULL,
+         RandArt::Kontur},
     };
     for (const GoldenCase& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(::testing::Message() << c.name << ", edge kind " << int(c.kind));
         auto record = Record(c.form, c.underlay);
-        record->m_RandArt = uint8_t(RandArt::Einfach);
-        CSFloatVectArray out;
-        ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1);
-        EXPECT_EQ(out.GetSize(), c.stitches);
-        EXPECT_EQ(StitchHash(out), c.hash);
+        record->m_RandArt = uint8_t(c.kind);
+        ExpectStiche(*record, c.stitches, c.hash);
+    }
+}
+
+// The seeded random plates with both turns, pinned likewise: a faster check
+// of rows, hops and travels against the holes must leave every one of their
+// stitches as it is.
+TEST(OutlineGolden, TheRandomPlatesSewTheSameStitchesWithEitherTurn) {
+    // Per seed: the simple turn's stitch count and hash, then the turn along
+    // the contour's.
+    struct RandomCase {
+        unsigned seed;
+        int einfachStitches;
+        uint64_t einfachHash;
+        int konturStitches;
+        uint64_t konturHash;
+    };
+    const RandomCase plates[] = {
+        {1u, 12747, 0x89e2d3cf1f2d8607ULL, 13562, 0x16708176ca98a17cULL},
+        {7u, 13063, 0x90aadf37032c1de7ULL, 14068, 0x8cbf8b6fa240948bULL},
+        {42u, 13783, 0xad98c434ab2cc8faULL, 14683, 0x5188e41af33fafcaULL},
+        {2024u, 12252, 0xb35107560f0d5373ULL, 13317, 0xaf622ce9acd26ad1ULL},
+        {31337u, 13610, 0x6ac6328518e92f6bULL, 14507, 0xcdd8addb06183a29ULL},
+        {65521u, 13224, 0xb2401bfa5240b60fULL, 14015, 0x05025210e6e4061dULL},
+    };
+    for (const RandomCase& c : plates) {
+        SCOPED_TRACE(::testing::Message() << "seed " << c.seed);
+        auto einfach = ZufallsPlatte(c.seed);
+        ExpectStiche(*einfach, c.einfachStitches, c.einfachHash);
+        auto kontur = ZufallsPlatte(c.seed);
+        kontur->m_RandArt = uint8_t(RandArt::Kontur);
+        ExpectStiche(*kontur, c.konturStitches, c.konturHash);
     }
 }
 

@@ -3,9 +3,13 @@
 // plain shapes of the outline fixtures at a chosen fill angle, an island, a
 // curved stitch-direction line, a macro and a template.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "../outline/SectionFixture.h"
 #include "plenmora/parameters/FillModes.h"
@@ -116,6 +120,46 @@ inline std::unique_ptr<Outlinestruct> Record(Form form, uint16_t underlay) {
     form(*record);
     record->m_UnterlegerArt = underlay;
     record->m_RandArt = uint8_t(RandArt::Kontur);
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    record->m_PullAbs = 0;
+    record->m_PullRel = 0;
+    return record;
+}
+
+// A seeded random plate: a 120 x 90 mm rectangle with up to six circular
+// holes of random size and place, 3 mm clear of each other and of the
+// border, rows at a random angle, the edge kind given (the fringes' lengths
+// varied by -30).
+inline std::unique_ptr<Outlinestruct> ZufallsPlatte(unsigned seed,
+                                                    RandArt kind = RandArt::Einfach) {
+    constexpr double kBreite = 1200.0;
+    constexpr double kHoehe = 900.0;
+    constexpr double kAbstand = 30.0;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> radius(30.0, 150.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto record = std::make_unique<Outlinestruct>();
+    SetzeKopf(*record);
+    SetzeAussenKontur(*record, Rechteck(0.0, 0.0, kBreite, kHoehe));
+    SetzeWinkel(*record, 180.0 * unit(random));
+    std::vector<std::array<double, 3>> holes;
+    for (int attempt = 0; attempt < 200 && holes.size() < 6; ++attempt) {
+        const double r = radius(random);
+        const double x = r + kAbstand + (kBreite - 2.0 * (r + kAbstand)) * unit(random);
+        const double y = r + kAbstand + (kHoehe - 2.0 * (r + kAbstand)) * unit(random);
+        const bool clear = std::all_of(holes.begin(), holes.end(), [&](const auto& h) {
+            return std::hypot(h[0] - x, h[1] - y) > h[2] + r + kAbstand;
+        });
+        if (clear) {
+            holes.push_back({x, y, r});
+            record->m_Loecher.AddTail(Kreis(x, y, r));
+        }
+    }
+    record->m_StartPunkt = CFloatVect(0.0, 0.0);
+    record->m_EndPunkt = CFloatVect(kBreite, kHoehe);
+    record->m_RandArt = uint8_t(kind);
+    record->m_Rand0Irreg = -30;
+    record->m_Rand1Irreg = -30;
     record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
     record->m_PullAbs = 0;
     record->m_PullRel = 0;
