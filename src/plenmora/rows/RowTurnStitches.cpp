@@ -175,31 +175,49 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
     return side != 0 && side != rand.innen ? distance : 0.0;
 }
 
-// Whether the turn through the points keeps to the area of both contours:
-// no needle beyond a contour, no step cutting across one.
-bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, int count) {
+// Calls check for each contour of raender a turn is checked against, until
+// one fails; both rows mostly end on one contour, which is checked once.
+template <class Check>
+bool JederRand(const RandSeite (&raender)[2], Check&& check) {
     for (const RandSeite& rand : raender) {
-        // Both rows mostly end on one contour, which is checked once.
         if (rand.kurve == nullptr || (&rand == &raender[1] && rand.kurve == raender[0].kurve)) {
             continue;
         }
-        for (int i = 0; i < count; ++i) {
-            if (Jenseits(rand, points[i]) > rand.nadel) {
-                return false;
-            }
-            if (i == 0) {
-                continue;
-            }
-            for (int k = 1; k <= kSchrittProben; ++k) {
-                const CFloatVect x = points[i - 1] + (points[i] - points[i - 1]) *
-                                                         (double(k) / (kSchrittProben + 1));
-                if (Jenseits(rand, x) > rand.schritt) {
-                    return false;
-                }
-            }
+        if (!check(rand)) {
+            return false;
         }
     }
     return true;
+}
+
+// Whether a needle at x keeps to the area of the contour.
+bool NadelDrin(const RandSeite& rand, const CFloatVect& x) {
+    return !(Jenseits(rand, x) > rand.nadel);
+}
+
+// Whether the step from a to b does not cut across the contour.
+bool SchrittDrin(const RandSeite& rand, const CFloatVect& a, const CFloatVect& b) {
+    for (int k = 1; k <= kSchrittProben; ++k) {
+        const CFloatVect x = a + (b - a) * (double(k) / (kSchrittProben + 1));
+        if (Jenseits(rand, x) > rand.schritt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the turn through the points keeps to the area of both contours:
+// no needle beyond a contour, no step cutting across one.
+bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, int count) {
+    return JederRand(raender, [&](const RandSeite& rand) {
+        for (int i = 0; i < count; ++i) {
+            if (!NadelDrin(rand, points[i]) ||
+                (i > 0 && !SchrittDrin(rand, points[i - 1], points[i]))) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 // The fewest quarters the arc from p0 to q, after the points before it,
@@ -209,19 +227,42 @@ int BogenStufe(const RandSeite (&raender)[2], const CFloatVect* before, int coun
                const CFloatVect& p0, const CFloatVect& dir, const CFloatVect& q,
                const CFloatVect& v, double edge) {
     CFloatVect turn[kMaxRandStuecke + 4];
+    int fest = 0;
+    for (int i = 0; i < count; ++i) {
+        turn[fest++] = before[i];
+    }
+    turn[fest++] = p0;
+    // The points before the arc, the way into its start and its end are the
+    // same however flat the arc: they are checked once, and where they leave
+    // the area no arc will do.
+    if (!WendeBleibtDrin(raender, turn, fest) ||
+        !JederRand(raender, [&](const RandSeite& rand) { return NadelDrin(rand, q); })) {
+        return -1;
+    }
     for (int stufe = 0; stufe < kBogenFlachStufen; ++stufe) {
-        int n = 0;
-        for (int i = 0; i < count; ++i) {
-            turn[n++] = before[i];
-        }
-        turn[n++] = p0;
+        int n = fest;
         BogenPunkte(p0, dir, q, v, edge, stufe, [&](const CFloatVect& x) {
             if (n < kMaxRandStuecke + 3) {
                 turn[n++] = x;
             }
         });
         turn[n++] = q;
-        if (WendeBleibtDrin(raender, turn, n)) {
+        // The needles of the arc first: where an arc reaches into a hole,
+        // one of them mostly shows it before any step is probed.
+        const bool drin = JederRand(raender, [&](const RandSeite& rand) {
+            for (int i = fest; i < n - 1; ++i) {
+                if (!NadelDrin(rand, turn[i])) {
+                    return false;
+                }
+            }
+            for (int i = fest; i < n; ++i) {
+                if (!SchrittDrin(rand, turn[i - 1], turn[i])) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (drin) {
             return stufe;
         }
     }

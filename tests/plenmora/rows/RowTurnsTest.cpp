@@ -557,7 +557,8 @@ void ZufallsPlatte(Outlinestruct& record, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     outline_fixtures::SetzeKopf(record);
-    outline_fixtures::SetzeAussenKontur(record, outline_fixtures::Rechteck(0.0, 0.0, 1000.0, 800.0));
+    outline_fixtures::SetzeAussenKontur(record,
+                                        outline_fixtures::Rechteck(0.0, 0.0, 1000.0, 800.0));
     outline_shapes::SetzeWinkel(record, 180.0 * unit(random));
     std::vector<CFloatVect> centres;
     std::vector<double> radii;
@@ -606,14 +607,12 @@ TEST_F(RowTurn, ArcAndSplitFillsOfHoledPlatesKeepTheirStitches) {
          1454744653965849339ull},
         {outline_fixtures::Platte300x300, "300 x 300", RandArt::Geteilt, 0x0A, 138759,
          5867637446225479688ull},
-        {ZufallsPlatte7, "random 7", RandArt::Bogen, 0, 11397,
-         4155469252872208099ull},
-        {ZufallsPlatte7, "random 7", RandArt::Geteilt, 0, 10763,
-         13081140004707009555ull},
+        {ZufallsPlatte7, "random 7", RandArt::Bogen, 0, 11397, 4155469252872208099ull},
+        {ZufallsPlatte7, "random 7", RandArt::Geteilt, 0, 10763, 13081140004707009555ull},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.name << ", edge kind " << int(c.kind)
-                                          << ", underlay " << c.underlay);
+        SCOPED_TRACE(::testing::Message()
+                     << c.name << ", edge kind " << int(c.kind) << ", underlay " << c.underlay);
         auto record = outline_shapes::Record(c.form, c.underlay);
         record->m_RandArt = uint8_t(c.kind);
         CSFloatVectArray out;
