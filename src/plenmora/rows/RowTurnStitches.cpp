@@ -100,6 +100,12 @@ struct RandSeite {
     // turn is measured against the contour piece round it only.
     CFloatVect ende;
     double bei = 0.0;
+    // The segment the row end lies on when it is straight, -1 otherwise,
+    // and where it starts and ends along the contour: a contour piece
+    // within it needs no search for the point nearest to another.
+    int gerade = -1;
+    double geradeVon = 0.0;
+    double geradeBis = 0.0;
 };
 
 // The contour at pos, inward pointing from it into the row; none for an
@@ -119,6 +125,11 @@ RandSeite MachRandSeite(CFlaechenParameter& p, const CSplinePos& pos, const CFlo
         out.kurve = element->m_pFirstRail;
         out.ende = element->m_pFirstRail->GetPointAtPos(pos);
         out.bei = element->m_pFirstRail->GetLengthAtPos(pos);
+        if (element->m_pFirstRail->IsSegmentStraight(pos.segment)) {
+            out.gerade = pos.segment;
+            out.geradeVon = element->m_pFirstRail->GetLengthAt(0.0, pos.segment);
+            out.geradeBis = out.geradeVon + element->m_pFirstRail->GetSegmentLength(pos.segment);
+        }
     }
     if (!element->IsHole()) {
         out.nadel = kAussenJenseits;
@@ -144,6 +155,17 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
     double distance = 0.0;
     if (!(2.0 * reach < total)) {
         distance = rim.GetNearestPos(x, &t, &segment);
+    } else if (rand.gerade >= 0 && rand.bei - reach >= rand.geradeVon &&
+               rand.bei + reach <= rand.geradeBis) {
+        // Within one straight segment the nearest point is the foot of x on
+        // it, kept to the piece.
+        const CFloatVect node = rim.GetPointInSegment(0.0, rand.gerade);
+        const CFloatVect along = rim.GetTangent(0.0, rand.gerade);
+        const double foot =
+            double(along.x) * (double(x.x) - node.x) + double(along.y) * (double(x.y) - node.y);
+        t = std::clamp(foot, rand.bei - reach - rand.geradeVon, rand.bei + reach - rand.geradeVon);
+        segment = int16_t(rand.gerade);
+        distance = (x - rim.GetPointInSegment(t, rand.gerade)).GetLength();
     } else {
         const double from = rand.bei - reach;
         const double to = rand.bei + reach;
