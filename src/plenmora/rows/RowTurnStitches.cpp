@@ -106,7 +106,21 @@ struct RandSeite {
     int gerade = -1;
     double geradeVon = 0.0;
     double geradeBis = 0.0;
+    // The other row's end where both rows end on this contour.
+    bool mitZweitem = false;
+    CFloatVect zweitesEnde;
+    double zweitesBei = 0.0;
 };
+
+// Tells the first contour of raender the second row's end on it where both
+// rows end on one contour.
+void TeileEnden(RandSeite (&raender)[2]) {
+    if (raender[0].kurve != nullptr && raender[0].kurve == raender[1].kurve) {
+        raender[0].mitZweitem = true;
+        raender[0].zweitesEnde = raender[1].ende;
+        raender[0].zweitesBei = raender[1].bei;
+    }
+}
 
 // The contour at pos, inward pointing from it into the row; none for an
 // island, which the rows sew over, or without a contour.
@@ -147,9 +161,23 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
     // within about r of it along the rim; three times that, and a little
     // more for corners, is searched, the whole contour when that is most of
     // it.
+    // A point within a hair of the row end lies on the contour: its
+    // distance from it is no more than that from the row end.
+    const double vomEnde = (x - rand.ende).GetLength();
+    if (vomEnde <= 0.5 * kNadelJenseits) {
+        return 0.0;
+    }
     const CSpline& rim = *rand.kurve;
     const double total = rim.GetLength();
-    const double reach = 3.0 * (x - rand.ende).GetLength() + kFensterZugabe;
+    const double reach = 3.0 * vomEnde + kFensterZugabe;
+    // So does one within a hair of the other row's end, when that lies on
+    // the piece of the contour searched.
+    if (rand.mitZweitem && (x - rand.zweitesEnde).GetLength() <= 0.5 * kNadelJenseits) {
+        const double gap = std::fabs(rand.zweitesBei - rand.bei);
+        if (!(2.0 * reach < total) || std::min(gap, total - gap) <= reach) {
+            return 0.0;
+        }
+    }
     double t = 0.0;
     int16_t segment = -1;
     double distance = 0.0;
@@ -664,9 +692,10 @@ void CFlaechenParameter::TeileWende(CRasterZeilenRing& ring, const CFloatVect& f
     const CRasterZeile* B = ring.GetTaken() >= 2 ? ring.GetZeile(-2) : nullptr;
     if (M != nullptr && B != nullptr && length > 0.0 &&
         B->m_EndCurvePos.tag == M->m_StartCurvePos.tag) {
-        const RandSeite raender[2] = {
+        RandSeite raender[2] = {
             MachRandSeite(*this, B->m_EndCurvePos, B->GetEndDirection().Negate()),
             MachRandSeite(*this, M->m_StartCurvePos, M->GetStartDirection())};
+        TeileEnden(raender);
         if (raender[0].kurve != nullptr || raender[1].kurve != nullptr) {
             // The travel as TeileVerbindung splits it.
             CFloatVect travel[kMaxRandStuecke + 2];
