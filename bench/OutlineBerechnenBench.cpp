@@ -162,20 +162,20 @@ namespace {
 
 void OutlineTurn(benchmark::State& state, RandArt kind, const char* label) {
     int64_t stitches = 0;
+    bool failed = false;
     for (auto _ : state) {
         state.PauseTiming();
         auto record = Record(Platte300x300, 0);
         record->m_RandArt = uint8_t(kind);
         CSFloatVectArray out;
         state.ResumeTiming();
-        const int result = OutlineBerechnen(*record, out, 0);
-        state.PauseTiming();
-        if (result != 1) {
-            state.SkipWithError("the fill failed");
-            break;
+        if (OutlineBerechnen(*record, out, 0) != 1) {
+            failed = true;
         }
         stitches = out.GetSize();
-        state.ResumeTiming();
+    }
+    if (failed) {
+        state.SkipWithError("the fill failed");
     }
     state.counters["stitches"] = double(stitches);
     state.SetLabel(label);
