@@ -157,16 +157,16 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
     if (rand.kurve == nullptr) {
         return 0.0;
     }
-    // The nearest point of a smooth rim to a point r from the row end lies
-    // within about r of it along the rim; three times that, and a little
-    // more for corners, is searched, the whole contour when that is most of
-    // it.
     // A point within a hair of the row end lies on the contour: its
     // distance from it is no more than that from the row end.
     const double vomEnde = (x - rand.ende).GetLength();
     if (vomEnde <= 0.5 * kNadelJenseits) {
         return 0.0;
     }
+    // The nearest point of a smooth rim to a point r from the row end lies
+    // within about r of it along the rim; three times that, and a little
+    // more for corners, is searched, the whole contour when that is most of
+    // it.
     const CSpline& rim = *rand.kurve;
     const double total = rim.GetLength();
     const double reach = 3.0 * vomEnde + kFensterZugabe;
