@@ -167,3 +167,40 @@ BENCHMARK(BM_ScanLineFill_Platte150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineFill_Platte300)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+// The arc turn and the split turn on the 300 x 300 mm plate, whose rows meet
+// its sixteen holes on short chords: every turn there is checked against the
+// hole it ends on.
+namespace {
+
+void OutlineTurn(benchmark::State& state, RandArt kind, const char* label) {
+    int64_t stitches = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto record = Record(Platte300x300, 0);
+        record->m_RandArt = uint8_t(kind);
+        CSFloatVectArray out;
+        state.ResumeTiming();
+        if (OutlineBerechnen(*record, out, 0) != 1) {
+            failed = true;
+        }
+        stitches = out.GetSize();
+    }
+    if (failed) {
+        state.SkipWithError("the fill failed");
+    }
+    state.counters["stitches"] = double(stitches);
+    state.SetLabel(label);
+}
+void BM_OutlineBerechnen_Platte300_Bogen(benchmark::State& state) {
+    OutlineTurn(state, RandArt::Bogen, "300 x 300 mm, 16 holes, arc turns");
+}
+void BM_OutlineBerechnen_Platte300_Geteilt(benchmark::State& state) {
+    OutlineTurn(state, RandArt::Geteilt, "300 x 300 mm, 16 holes, split turns");
+}
+
+}  // namespace
+
+BENCHMARK(BM_OutlineBerechnen_Platte300_Bogen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte300_Geteilt)->Unit(benchmark::kMillisecond);

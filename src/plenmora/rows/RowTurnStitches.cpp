@@ -100,7 +100,27 @@ struct RandSeite {
     // turn is measured against the contour piece round it only.
     CFloatVect ende;
     double bei = 0.0;
+    // The segment the row end lies on when it is straight, -1 otherwise,
+    // and where it starts and ends along the contour: a contour piece
+    // within it needs no search for the point nearest to another.
+    int gerade = -1;
+    double geradeVon = 0.0;
+    double geradeBis = 0.0;
+    // The other row's end where both rows end on this contour.
+    bool mitZweitem = false;
+    CFloatVect zweitesEnde;
+    double zweitesBei = 0.0;
 };
+
+// Tells the first contour of raender the second row's end on it where both
+// rows end on one contour.
+void TeileEnden(RandSeite (&raender)[2]) {
+    if (raender[0].kurve != nullptr && raender[0].kurve == raender[1].kurve) {
+        raender[0].mitZweitem = true;
+        raender[0].zweitesEnde = raender[1].ende;
+        raender[0].zweitesBei = raender[1].bei;
+    }
+}
 
 // The contour at pos, inward pointing from it into the row; none for an
 // island, which the rows sew over, or without a contour.
@@ -119,6 +139,11 @@ RandSeite MachRandSeite(CFlaechenParameter& p, const CSplinePos& pos, const CFlo
         out.kurve = element->m_pFirstRail;
         out.ende = element->m_pFirstRail->GetPointAtPos(pos);
         out.bei = element->m_pFirstRail->GetLengthAtPos(pos);
+        if (element->m_pFirstRail->IsSegmentStraight(pos.segment)) {
+            out.gerade = pos.segment;
+            out.geradeVon = element->m_pFirstRail->GetLengthAt(0.0, pos.segment);
+            out.geradeBis = out.geradeVon + element->m_pFirstRail->GetSegmentLength(pos.segment);
+        }
     }
     if (!element->IsHole()) {
         out.nadel = kAussenJenseits;
@@ -132,18 +157,43 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
     if (rand.kurve == nullptr) {
         return 0.0;
     }
+    // A point within a hair of the row end lies on the contour: its
+    // distance from it is no more than that from the row end.
+    const double vomEnde = (x - rand.ende).GetLength();
+    if (vomEnde <= 0.5 * kNadelJenseits) {
+        return 0.0;
+    }
     // The nearest point of a smooth rim to a point r from the row end lies
     // within about r of it along the rim; three times that, and a little
     // more for corners, is searched, the whole contour when that is most of
     // it.
     const CSpline& rim = *rand.kurve;
     const double total = rim.GetLength();
-    const double reach = 3.0 * (x - rand.ende).GetLength() + kFensterZugabe;
+    const double reach = 3.0 * vomEnde + kFensterZugabe;
+    // So does one within a hair of the other row's end, when that lies on
+    // the piece of the contour searched.
+    if (rand.mitZweitem && (x - rand.zweitesEnde).GetLength() <= 0.5 * kNadelJenseits) {
+        const double gap = std::fabs(rand.zweitesBei - rand.bei);
+        if (!(2.0 * reach < total) || std::min(gap, total - gap) <= reach) {
+            return 0.0;
+        }
+    }
     double t = 0.0;
     int16_t segment = -1;
     double distance = 0.0;
     if (!(2.0 * reach < total)) {
         distance = rim.GetNearestPos(x, &t, &segment);
+    } else if (rand.gerade >= 0 && rand.bei - reach >= rand.geradeVon &&
+               rand.bei + reach <= rand.geradeBis) {
+        // Within one straight segment the nearest point is the foot of x on
+        // it, kept to the piece.
+        const CFloatVect node = rim.GetPointInSegment(0.0, rand.gerade);
+        const CFloatVect along = rim.GetTangent(0.0, rand.gerade);
+        const double foot =
+            double(along.x) * (double(x.x) - node.x) + double(along.y) * (double(x.y) - node.y);
+        t = std::clamp(foot, rand.bei - reach - rand.geradeVon, rand.bei + reach - rand.geradeVon);
+        segment = int16_t(rand.gerade);
+        distance = (x - rim.GetPointInSegment(t, rand.gerade)).GetLength();
     } else {
         const double from = rand.bei - reach;
         const double to = rand.bei + reach;
@@ -175,31 +225,49 @@ double Jenseits(const RandSeite& rand, const CFloatVect& x) {
     return side != 0 && side != rand.innen ? distance : 0.0;
 }
 
-// Whether the turn through the points keeps to the area of both contours:
-// no needle beyond a contour, no step cutting across one.
-bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, int count) {
+// Calls check for each contour of raender a turn is checked against, until
+// one fails; both rows mostly end on one contour, which is checked once.
+template <class Check>
+bool JederRand(const RandSeite (&raender)[2], Check&& check) {
     for (const RandSeite& rand : raender) {
-        // Both rows mostly end on one contour, which is checked once.
         if (rand.kurve == nullptr || (&rand == &raender[1] && rand.kurve == raender[0].kurve)) {
             continue;
         }
-        for (int i = 0; i < count; ++i) {
-            if (Jenseits(rand, points[i]) > rand.nadel) {
-                return false;
-            }
-            if (i == 0) {
-                continue;
-            }
-            for (int k = 1; k <= kSchrittProben; ++k) {
-                const CFloatVect x = points[i - 1] + (points[i] - points[i - 1]) *
-                                                         (double(k) / (kSchrittProben + 1));
-                if (Jenseits(rand, x) > rand.schritt) {
-                    return false;
-                }
-            }
+        if (!check(rand)) {
+            return false;
         }
     }
     return true;
+}
+
+// Whether a needle at x keeps to the area of the contour.
+bool NadelDrin(const RandSeite& rand, const CFloatVect& x) {
+    return !(Jenseits(rand, x) > rand.nadel);
+}
+
+// Whether the step from a to b does not cut across the contour.
+bool SchrittDrin(const RandSeite& rand, const CFloatVect& a, const CFloatVect& b) {
+    for (int k = 1; k <= kSchrittProben; ++k) {
+        const CFloatVect x = a + (b - a) * (double(k) / (kSchrittProben + 1));
+        if (Jenseits(rand, x) > rand.schritt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the turn through the points keeps to the area of both contours:
+// no needle beyond a contour, no step cutting across one.
+bool WendeBleibtDrin(const RandSeite (&raender)[2], const CFloatVect* points, int count) {
+    return JederRand(raender, [&](const RandSeite& rand) {
+        for (int i = 0; i < count; ++i) {
+            if (!NadelDrin(rand, points[i]) ||
+                (i > 0 && !SchrittDrin(rand, points[i - 1], points[i]))) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 // The fewest quarters the arc from p0 to q, after the points before it,
@@ -209,19 +277,42 @@ int BogenStufe(const RandSeite (&raender)[2], const CFloatVect* before, int coun
                const CFloatVect& p0, const CFloatVect& dir, const CFloatVect& q,
                const CFloatVect& v, double edge) {
     CFloatVect turn[kMaxRandStuecke + 4];
+    int fest = 0;
+    for (int i = 0; i < count; ++i) {
+        turn[fest++] = before[i];
+    }
+    turn[fest++] = p0;
+    // The points before the arc, the way into its start and its end are the
+    // same however flat the arc: they are checked once, and where they leave
+    // the area no arc will do.
+    if (!WendeBleibtDrin(raender, turn, fest) ||
+        !JederRand(raender, [&](const RandSeite& rand) { return NadelDrin(rand, q); })) {
+        return -1;
+    }
     for (int stufe = 0; stufe < kBogenFlachStufen; ++stufe) {
-        int n = 0;
-        for (int i = 0; i < count; ++i) {
-            turn[n++] = before[i];
-        }
-        turn[n++] = p0;
+        int n = fest;
         BogenPunkte(p0, dir, q, v, edge, stufe, [&](const CFloatVect& x) {
             if (n < kMaxRandStuecke + 3) {
                 turn[n++] = x;
             }
         });
         turn[n++] = q;
-        if (WendeBleibtDrin(raender, turn, n)) {
+        // The needles of the arc first: where an arc reaches into a hole,
+        // one of them mostly shows it before any step is probed.
+        const bool drin = JederRand(raender, [&](const RandSeite& rand) {
+            for (int i = fest; i < n - 1; ++i) {
+                if (!NadelDrin(rand, turn[i])) {
+                    return false;
+                }
+            }
+            for (int i = fest; i < n; ++i) {
+                if (!SchrittDrin(rand, turn[i - 1], turn[i])) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (drin) {
             return stufe;
         }
     }
@@ -601,9 +692,10 @@ void CFlaechenParameter::TeileWende(CRasterZeilenRing& ring, const CFloatVect& f
     const CRasterZeile* B = ring.GetTaken() >= 2 ? ring.GetZeile(-2) : nullptr;
     if (M != nullptr && B != nullptr && length > 0.0 &&
         B->m_EndCurvePos.tag == M->m_StartCurvePos.tag) {
-        const RandSeite raender[2] = {
+        RandSeite raender[2] = {
             MachRandSeite(*this, B->m_EndCurvePos, B->GetEndDirection().Negate()),
             MachRandSeite(*this, M->m_StartCurvePos, M->GetStartDirection())};
+        TeileEnden(raender);
         if (raender[0].kurve != nullptr || raender[1].kurve != nullptr) {
             // The travel as TeileVerbindung splits it.
             CFloatVect travel[kMaxRandStuecke + 2];

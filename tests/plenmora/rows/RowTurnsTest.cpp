@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "../exports/OutlineShapes.h"
 
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "plenmora/curves/CurveElement.h"
+#include "plenmora/exports/OutlineExport.h"
 #include "plenmora/parameters/FlaechenParameter.h"
 #include "plenmora/parameters/PlenmoraState.h"
 #include "plenmora/scanrows/RasterZeilenRing.h"
@@ -518,4 +525,99 @@ TEST_F(RowTurn, CurvedRowGapIsRunAlongTheRowCurveBackToTheRowStart) {
         }
     }
     ExpectVect(At(p, count - 1), curve.GetPoint(20.0, -1).x, curve.GetPoint(20.0, -1).y);
+}
+
+namespace {
+
+// FNV-1a over every stitch's coordinates and kind, bit for bit: any stitch
+// moved by the last bit changes it.
+uint64_t StitchHash(const CSFloatVectArray& stitches) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        }
+    };
+    for (int i = 0; i < stitches.GetSize(); ++i) {
+        const CSFloatVect s = stitches.GetAt(i);
+        uint32_t bits[2];
+        std::memcpy(&bits[0], &s.x, sizeof bits[0]);
+        std::memcpy(&bits[1], &s.y, sizeof bits[1]);
+        add(bits, sizeof bits);
+        add(&s.kind, sizeof s.kind);
+    }
+    return hash;
+}
+
+// A 100 x 80 mm plate with up to five circular holes of random size and
+// place, none nearer than 3 mm to another or to the edge, rows at a random
+// angle.
+void ZufallsPlatte(Outlinestruct& record, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    outline_fixtures::SetzeKopf(record);
+    outline_fixtures::SetzeAussenKontur(record,
+                                        outline_fixtures::Rechteck(0.0, 0.0, 1000.0, 800.0));
+    outline_shapes::SetzeWinkel(record, 180.0 * unit(random));
+    std::vector<CFloatVect> centres;
+    std::vector<double> radii;
+    for (int attempt = 0; attempt < 100 && centres.size() < 5; ++attempt) {
+        const double r = 30.0 + 120.0 * unit(random);
+        const CFloatVect c(r + 30.0 + (940.0 - 2.0 * r) * unit(random),
+                           r + 30.0 + (740.0 - 2.0 * r) * unit(random));
+        bool clear = true;
+        for (size_t k = 0; k < centres.size(); ++k) {
+            clear = clear && (centres[k] - c).GetLength() > radii[k] + r + 30.0;
+        }
+        if (clear) {
+            centres.push_back(c);
+            radii.push_back(r);
+            record.m_Loecher.AddTail(outline_fixtures::Kreis(c.x, c.y, r));
+        }
+    }
+    record.m_StartPunkt = CFloatVect(0.0, 0.0);
+    record.m_EndPunkt = CFloatVect(1000.0, 800.0);
+}
+
+void ZufallsPlatte7(Outlinestruct& record) {
+    ZufallsPlatte(record, 7u);
+}
+
+}  // namespace
+
+// The arc and split turns on the hole-tangent plate and a seeded random
+// plate give exactly the stitches they gave when their checks against the
+// holes were first made right: a faster check must not move one stitch.
+TEST_F(RowTurn, ArcAndSplitFillsOfHoledPlatesKeepTheirStitches) {
+    struct Case {
+        outline_shapes::Form form;
+        const char* name;
+        RandArt kind;
+        uint16_t underlay;
+        int stitches;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {outline_fixtures::Platte300x300, "300 x 300", RandArt::Bogen, 0, 118529,
+         7906923417656704827ull},
+        {outline_fixtures::Platte300x300, "300 x 300", RandArt::Bogen, 0x0A, 141231,
+         2750205420533717964ull},
+        {outline_fixtures::Platte300x300, "300 x 300", RandArt::Geteilt, 0, 116057,
+         1454744653965849339ull},
+        {outline_fixtures::Platte300x300, "300 x 300", RandArt::Geteilt, 0x0A, 138759,
+         5867637446225479688ull},
+        {ZufallsPlatte7, "random 7", RandArt::Bogen, 0, 11397, 4155469252872208099ull},
+        {ZufallsPlatte7, "random 7", RandArt::Geteilt, 0, 10763, 13081140004707009555ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.name << ", edge kind " << int(c.kind) << ", underlay " << c.underlay);
+        auto record = outline_shapes::Record(c.form, c.underlay);
+        record->m_RandArt = uint8_t(c.kind);
+        CSFloatVectArray out;
+        ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
+        EXPECT_EQ(out.GetSize(), c.stitches);
+        EXPECT_EQ(StitchHash(out), c.hash);
+    }
 }
