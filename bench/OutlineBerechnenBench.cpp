@@ -166,8 +166,6 @@ BENCHMARK(BM_ScanLineFill_Platte50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineFill_Platte150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineFill_Platte300)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
-
 // The arc turn and the split turn on the 300 x 300 mm plate, whose rows meet
 // its sixteen holes on short chords: every turn there is checked against the
 // hole it ends on.
@@ -204,3 +202,5 @@ void BM_OutlineBerechnen_Platte300_Geteilt(benchmark::State& state) {
 
 BENCHMARK(BM_OutlineBerechnen_Platte300_Bogen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte300_Geteilt)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
