@@ -6,6 +6,7 @@
 #include "geometry/GeoMath.h"
 #include "geometry/Transform2D.h"
 #include "model/DarstellungsKontext.h"
+#include "model/darstellung/StichNadel.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektFarben.h"
 #include "model/darstellung/FillSpline.h"
@@ -121,6 +122,10 @@ int CSegmentObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext*
         } else if (!nurStiche) {
             CStichObject::DrawStiche(dc, origin, &dk);
         }
+    } else if (dc != nullptr && !nurStiche) {
+        // Hidden, the stitches are not walked but still hand on the needle
+        // they change to, as a walk of them does.
+        UebernimmStichNadel(dk.m_Zustand, *this);
     }
     dk.m_dwFlags = (dk.m_dwFlags & kBehalteneBits) | (eingang & ~kBehalteneBits);
     return 1;

@@ -114,5 +114,5 @@ int CBuchstabe::Draw(CDC* dc, CDarstellungsKontext* context) {
         context->m_bGeschuetzt = 1;
     }
     return DrawInOwnMode(
-        dc, context, m_nNeedle, [this](DWORD flags) { return DrawFlags(flags); }, kZurueckgegeben);
+        dc, context, [this](DWORD flags) { return DrawFlags(flags); }, kZurueckgegeben);
 }

@@ -371,10 +371,17 @@ protected:
     // Draws in the block's own drawing mode (`mode` turns the context's flag
     // word into the block's) and hands a caller's context its flags back but
     // for the bits in `handedBack`. Where the head's functions cannot set the
-    // needle (no caller's context, a needle filter, single-object drawing,
-    // no objects) the block's needle is taken as it is.
-    int DrawInOwnMode(CDC* dc, CDarstellungsKontext* context, int needle,
+    // needle (see TakesOwnNeedle) the block's own needle is taken as it is.
+    int DrawInOwnMode(CDC* dc, CDarstellungsKontext* context,
                       const std::function<DWORD(DWORD)>& mode, DWORD handedBack);
+    // The needle a block that starts with its own needle (letter, frame)
+    // draws with; -1 for the others, which go on in the running needle.
+    virtual int GetOwnNeedle() const { return -1; }
+    // Whether the block's own needle goes into the context before its
+    // objects, as drawing and passing the block both do: without a caller's
+    // context, under a needle filter, in single-object drawing and without
+    // objects, where the head's functions cannot set it.
+    bool TakesOwnNeedle(const CDarstellungsKontext* context) const;
 
     short m_nNumber = -1;              // number in the design's stitch order, -1 none
     CDataList m_Objects;               // owned, in stitch order

@@ -80,5 +80,5 @@ int CRahmenBaustein::Draw(CDC* dc, CDarstellungsKontext* context) {
         }
         return AnzeigeFlags(flags, HasRunningBorder());
     };
-    return DrawInOwnMode(dc, context, GetNeedle(), modus, kZurueckgegeben);
+    return DrawInOwnMode(dc, context, modus, kZurueckgegeben);
 }
