@@ -104,7 +104,8 @@ bool CDatenBaustein::TakesOwnNeedle(const CDarstellungsKontext* context) const {
 }
 
 int CDatenBaustein::DrawInOwnMode(CDC* dc, CDarstellungsKontext* context,
-                                  const std::function<DWORD(DWORD)>& mode, DWORD handedBack) {
+                                  const std::function<DWORD(DWORD)>& mode) {
+    const DWORD handedBack = GetHandedBackFlags();
     CDarstellungsKontext kopie;
     if (context != nullptr) {
         kopie = *context;

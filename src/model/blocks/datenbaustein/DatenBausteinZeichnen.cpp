@@ -190,7 +190,8 @@ int CDatenBaustein::Draw(CDC* dc, CDarstellungsKontext* context) {
             eigener = std::make_unique<CDarstellungsKontext>();
             context = eigener.get();
         }
-        AdvanceContext(context);
+        // A letter or frame has already set its own needle and flags.
+        AdvanceObjects(*context);
         dc->MoveTo(Gerundet(context->m_Position));
         return 0;
     }
@@ -237,10 +238,18 @@ void CDatenBaustein::AdvanceContext(CDarstellungsKontext* context) const {
         return;
     }
     // A letter or frame that starts with its own needle sets it before its
-    // objects, as its drawing does.
+    // objects and walks them in its own display mode, as its drawing does.
     if (TakesOwnNeedle(context)) {
         context->m_Zustand.SetNadel(GetOwnNeedle());
     }
+    const DWORD aufrufer = context->m_dwFlags;
+    const DWORD zurueck = GetHandedBackFlags();
+    context->m_dwFlags = GetOwnDrawFlags(aufrufer);
+    AdvanceObjects(*context);
+    context->m_dwFlags = (context->m_dwFlags & zurueck) | (aufrufer & ~zurueck);
+}
+
+void CDatenBaustein::AdvanceObjects(CDarstellungsKontext& context) const {
     if (m_Objects.IsEmpty()) {
         return;
     }
@@ -248,20 +257,20 @@ void CDatenBaustein::AdvanceContext(CDarstellungsKontext* context) const {
     // that the blocks after this one look the same whether it was drawn or
     // passed (that is, whatever the scroll position). Functions and markers
     // leave it through the very code their drawing runs.
-    const bool eigenerZustand = (context->m_dwFlags & DarstellungsFlag::ObjektNadel) != 0;
+    const bool eigenerZustand = (context.m_dwFlags & DarstellungsFlag::ObjektNadel) != 0;
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         const CDataObject* object = m_Objects.GetNext(pos);
         const int32_t typ = object->GetTyp();
         if (typ >= kObjektStich) {
-            UebernimmZustand(*context, *static_cast<const CStichObject*>(object), eigenerZustand);
+            UebernimmZustand(context, *static_cast<const CStichObject*>(object), eigenerZustand);
         } else if (typ == kObjektSonder) {
-            static_cast<const CSonderObject*>(object)->WirkeAufKontext(*context);
+            static_cast<const CSonderObject*>(object)->WirkeAufKontext(context);
         } else if (typ == kObjektDataStruct) {
-            static_cast<const CDataStructObject*>(object)->WirkeAufKontext(*context);
+            static_cast<const CDataStructObject*>(object)->WirkeAufKontext(context);
         }
     }
-    context->m_Position = RundeVect(CTransform2D::Transform(
-        context->m_pTransform, m_Objects.GetTail()->GetEndpunkt() + m_Origin));
+    context.m_Position = RundeVect(CTransform2D::Transform(
+        context.m_pTransform, m_Objects.GetTail()->GetEndpunkt() + m_Origin));
 }
 
 // ---- machine-function symbols ------------------------------------------------------------

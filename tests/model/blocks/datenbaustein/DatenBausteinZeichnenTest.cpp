@@ -342,6 +342,33 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
              b->SetNeedle(4);
              return static_cast<CDatenBaustein*>(b);
          }},
+        // Shown filled, letters and frames draw their objects without the
+        // marks of a trim or repeat jump before them and hand on none, even
+        // where their stitches, with the needle off, would keep them.
+        {"behind a trim, a letter shown filled hands on no mark",
+         [] { return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}})}; },
+         [](CDarstellungsKontext& k) {
+             HinterSchnitt(k);
+             k.m_Zustand.m_NadelStatus = 0;
+             k.m_Nadeln.Set(9, false);
+         },
+         [] {
+             auto* b = new CBuchstabe();
+             b->SetNeedle(4);
+             return static_cast<CDatenBaustein*>(b);
+         }},
+        {"behind a trim, a frame shown filled hands on no mark",
+         [] { return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 5)}; },
+         [](CDarstellungsKontext& k) {
+             HinterSchnitt(k);
+             k.m_Zustand.m_NadelStatus = 0;
+             k.m_Nadeln.Set(9, false);
+         },
+         [] {
+             auto* b = new CRahmenBaustein();
+             b->SetBorderNeedle(5);
+             return static_cast<CDatenBaustein*>(b);
+         }},
         {"an empty frame starts with its own needle",
          [] { return std::vector<CDataObject*>{}; }, [](CDarstellungsKontext&) {},
          [] {
