@@ -327,7 +327,8 @@ public:
     int Draw(CDC* dc, CDarstellungsKontext* context) override;
     // Every object draws its stitches within the display range; 1.
     int DrawObjects(CDC* dc, CDarstellungsKontext* context);
-    // The context's pen and machine state as after drawing the block.
+    // The context as after drawing the block: pen, machine state, the display
+    // bits handed on and the head copies' offset.
     void AdvanceContext(CDarstellungsKontext* context) const;
     // The same for the objects alone, in the flag word they are drawn with.
     void AdvanceObjects(CDarstellungsKontext& context) const;
