@@ -205,8 +205,8 @@ TEST_F(RollenImProgrammTest, UnderXBlocksBehindLaserFunctionsKeepTheLayerColourW
         if (i == 0) {
             CDataList& objekte = *block->GetDataList();
             const CFloatVect bei = objekte.GetHead()->GetStartpunkt();
-            for (const auto& [code, sub] : {std::pair{kFunktionLasermodus, 1},
-                                            std::pair{kFunktionLaserebene, 2}}) {
+            for (const auto& [code, sub] :
+                 {std::pair{kFunktionLasermodus, 1}, std::pair{kFunktionLaserebene, 2}}) {
                 auto* funktion = new CSonderObject();
                 funktion->SetFunktion(BYTE(code), BYTE(sub), 0);
                 funktion->SetStartpunkt(bei);

@@ -98,9 +98,8 @@ void CDatenBaustein::AdjustHeadNeedleStatus(const CMaschinenZustand& state,
 }
 
 bool CDatenBaustein::TakesOwnNeedle(const CDarstellungsKontext* context) const {
-    return GetOwnNeedle() >= 0 &&
-           (context == nullptr || !context->m_Nadeln.IsFull() ||
-            (context->m_dwFlags & kObjektNadel) != 0 || m_Objects.IsEmpty());
+    return GetOwnNeedle() >= 0 && (context == nullptr || !context->m_Nadeln.IsFull() ||
+                                   (context->m_dwFlags & kObjektNadel) != 0 || m_Objects.IsEmpty());
 }
 
 int CDatenBaustein::DrawInOwnMode(CDC* dc, CDarstellungsKontext* context,

@@ -167,10 +167,9 @@ std::string Zustand(const CDarstellungsKontext& k) {
     return "needle " + std::to_string(z.GetNadel()) + " (field " + std::to_string(z.m_Nadel) +
            ", colour code " + std::to_string(z.m_Rapport) +
            (z.IsFarbcodeModus() ? ", on" : ", off") + "), needle status " +
-           std::to_string(z.m_NadelStatus) + ", borer " + std::to_string(z.m_Bohren) +
-           ", laser " + std::to_string(z.m_LaserModus) + " layer " +
-           std::to_string(z.m_LaserLayer) + ", head offset " +
-           std::to_string(k.m_nRapportOffset) +
+           std::to_string(z.m_NadelStatus) + ", borer " + std::to_string(z.m_Bohren) + ", laser " +
+           std::to_string(z.m_LaserModus) + " layer " + std::to_string(z.m_LaserLayer) +
+           ", head offset " + std::to_string(k.m_nRapportOffset) +
            ((bits & DarstellungsFlag::SchnittAusstehend) != 0 ? ", behind a trim" : "") +
            ((bits & DarstellungsFlag::RapportSprung) != 0 ? ", behind a repeat jump" : "");
 }
@@ -273,15 +272,22 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
              return std::vector<CDataObject*>{o, Funktion(kFunktionNadelstatus, 0, {0, 0}, 1)};
          }},
         {"in colour-code mode a needle change function keeps colour-code mode",
-         [] { return std::vector<CDataObject*>{Funktion(kFunktionNadelwechsel, 5, {0, 0}, 2)}; },
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionNadelwechsel, 5, {0, 0}, 2)};
+         },
          [](CDarstellungsKontext& k) {
              k.m_Zustand.m_Art = kZustandMit;
              k.m_Zustand.m_Rapport = 2;
          }},
         {"a repeat marker sets the colour code, not colour-code mode",
-         [] { return std::vector<CDataObject*>{Rapportmarke(6, 0, {0, 0})}; }},
+         [] {
+             return std::vector<CDataObject*>{Rapportmarke(6, 0, {0, 0})};
+         }},
         {"a repeat marker moves the head copies by its jump",
-         [] { return std::vector<CDataObject*>{Rapportmarke(6, 2, {0, 0})}; }, MitKopfkopien},
+         [] {
+             return std::vector<CDataObject*>{Rapportmarke(6, 2, {0, 0})};
+         },
+         MitKopfkopien},
         {"laser mode and layer",
          [] {
              return std::vector<CDataObject*>{Funktion(kFunktionLasermodus, 1, {0, 0}),
@@ -294,14 +300,18 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
          },
          MitKopfkopien},
         {"a trim marks what follows",
-         [] { return std::vector<CDataObject*>{Funktion(kFunktionFadenschneiden, 0, {0, 0})}; }},
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionFadenschneiden, 0, {0, 0})};
+         }},
         {"a trim, then stitches with the needle on end the mark",
          [] {
              return std::vector<CDataObject*>{Funktion(kFunktionFadenschneiden, 0, {0, 0}),
                                               Rohstiche({{10, 0}, {40, 0}})};
          }},
         {"behind a trim, stitches with the needle off keep the mark",
-         [] { return std::vector<CDataObject*>{Rohstiche({{10, 0}, {40, 0}})}; },
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{10, 0}, {40, 0}})};
+         },
          [](CDarstellungsKontext& k) {
              HinterSchnitt(k);
              k.m_Zustand.m_NadelStatus = 0;
@@ -313,13 +323,18 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
          },
          HinterSchnitt},
         {"behind a trim, stitches of a hidden needle keep the mark",
-         [] { return std::vector<CDataObject*>{Rohstiche({{10, 0}, {40, 0}})}; },
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{10, 0}, {40, 0}})};
+         },
          [](CDarstellungsKontext& k) {
              HinterSchnitt(k);
              k.m_Nadeln.Set(1, false);
          }},
         {"behind a trim, a repeat marker ends the trim's mark",
-         [] { return std::vector<CDataObject*>{Rapportmarke(1, 0, {0, 0})}; }, HinterSchnitt},
+         [] {
+             return std::vector<CDataObject*>{Rapportmarke(1, 0, {0, 0})};
+         },
+         HinterSchnitt},
         {"a hidden outline object showing no coordinates still changes the needle",
          [] { return std::vector<CDataObject*>{Berechnet<COutlineObject>(2, 3)}; },
          [](CDarstellungsKontext& k) {
@@ -335,7 +350,9 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
              k.m_bKoordinatenAlleNadeln = 0;
          }},
         {"a letter under a needle filter starts with its own needle",
-         [] { return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}})}; },
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}})};
+         },
          [](CDarstellungsKontext& k) { k.m_Nadeln.Set(9, false); },
          [] {
              auto* b = new CBuchstabe();
@@ -346,7 +363,9 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
         // marks of a trim or repeat jump before them and hand on none, even
         // where their stitches, with the needle off, would keep them.
         {"behind a trim, a letter shown filled hands on no mark",
-         [] { return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}})}; },
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}})};
+         },
          [](CDarstellungsKontext& k) {
              HinterSchnitt(k);
              k.m_Zustand.m_NadelStatus = 0;
@@ -358,7 +377,9 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
              return static_cast<CDatenBaustein*>(b);
          }},
         {"behind a trim, a frame shown filled hands on no mark",
-         [] { return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 5)}; },
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 5)};
+         },
          [](CDarstellungsKontext& k) {
              HinterSchnitt(k);
              k.m_Zustand.m_NadelStatus = 0;
@@ -369,15 +390,17 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
              b->SetBorderNeedle(5);
              return static_cast<CDatenBaustein*>(b);
          }},
-        {"an empty frame starts with its own needle",
-         [] { return std::vector<CDataObject*>{}; }, [](CDarstellungsKontext&) {},
+        {"an empty frame starts with its own needle", [] { return std::vector<CDataObject*>{}; },
+         [](CDarstellungsKontext&) {},
          [] {
              auto* b = new CRahmenBaustein();
              b->SetBorderNeedle(5);
              return static_cast<CDatenBaustein*>(b);
          }},
         {"a frame under a needle filter draws its stitches in its own needle",
-         [] { return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 5)}; },
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 5)};
+         },
          [](CDarstellungsKontext& k) { k.m_Nadeln.Set(9, false); },
          [] {
              auto* b = new CRahmenBaustein();
