@@ -4,6 +4,7 @@
 // off-screen bitmap did not hold.
 
 #include <functional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include "document/EditDoc.h"
 #include "model/ObjektTyp.h"
 #include "model/StichObject.h"
+#include "model/funktionen/SonderObject.h"
+#include "model/stichdaten/StichdatenCodes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "views/edit/EditView.h"
@@ -122,22 +125,12 @@ int FarbPixel(const QImage& bild, COLORREF farbe, const CRect& ausser) {
     return n;
 }
 
-// The first block's own stitches change from needle 1 to needle 2, so every
-// block after it is sewn in needle 2. Scrolled with the wheel until the first
-// block has left the window, the blocks still show needle 2's colour, in the
-// strips a step draws and in a full pass.
-TEST_F(RollenImProgrammTest,
-       UnderXBlocksAfterANeedleChangeKeepItsColourWhenTheFirstBlockScrollsOut) {
-    CEdit_View* view = ZeigeMuster(40, [](int i) {
-        CDatenBaustein* block = ZickzackBlock(i, 20);
-        if (i == 0) {
-            auto* stiche = static_cast<CStichObject*>(block->GetDataList()->GetHead());
-            stiche->GetStiche().ElementAt(1).kind = uint16_t(StichFlag::Nadelwechsel | 2);
-            stiche->UpdateExtent(0);
-        }
-        return block;
-    });
-    ASSERT_NE(view, nullptr);
+// Scrolls the design of ZeigeMuster's blocks of ZickzackBlock(i, 20), whose
+// first block leaves the machine in needle 2, with the wheel until the first
+// block has left the window: the blocks after it show needle 2's colour in
+// the strips a step draws and in a full pass. The fifth step's picture is
+// kept under the name.
+void PruefeRollenInNadelZwei(CEdit_View* view, const char* name) {
     const auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
     const COLORREF nadel1 = doc->GetFarbe(1);
     const COLORREF nadel2 = doc->GetFarbe(2);
@@ -163,7 +156,6 @@ TEST_F(RollenImProgrammTest,
         const bool sichtbar = schnitt.IntersectRect(&erster, &client) != FALSE;
         const QImage bild = view->GetWidget()->grab().toImage();
         ++(sichtbar ? mitErstem : ohneErsten);
-        // Only the first block's first stitch is sewn in needle 1.
         EXPECT_EQ(FarbPixel(bild, nadel1, erster), 0) << "step " << schritt;
         EXPECT_GT(FarbPixel(bild, nadel2, erster), 1000) << "step " << schritt;
         view->InvalidateDIB(nullptr);
@@ -172,7 +164,7 @@ TEST_F(RollenImProgrammTest,
         EXPECT_EQ(view->GetWidget()->grab().toImage(), bild)
             << "step " << schritt << ": the strips show what a full pass shows";
         if (schritt == 4) {
-            EXPECT_TRUE(bild.save(ordner + "/needle_change_scrolled.png"));
+            EXPECT_TRUE(bild.save(ordner + "/" + name));
         }
         CPoint mitte(client.Width() / 2, client.Height() / 2);
         view->ClientToScreen(&mitte);
@@ -185,6 +177,46 @@ TEST_F(RollenImProgrammTest,
     }
     EXPECT_GT(mitErstem, 0);
     EXPECT_GT(ohneErsten, 0);
+}
+
+// The first block's own stitches change from needle 1 to needle 2 (only its
+// first stitch is sewn in needle 1), so every block after it is sewn in
+// needle 2.
+TEST_F(RollenImProgrammTest,
+       UnderXBlocksAfterANeedleChangeKeepItsColourWhenTheFirstBlockScrollsOut) {
+    CEdit_View* view = ZeigeMuster(40, [](int i) {
+        CDatenBaustein* block = ZickzackBlock(i, 20);
+        if (i == 0) {
+            auto* stiche = static_cast<CStichObject*>(block->GetDataList()->GetHead());
+            stiche->GetStiche().ElementAt(1).kind = uint16_t(StichFlag::Nadelwechsel | 2);
+            stiche->UpdateExtent(0);
+        }
+        return block;
+    });
+    ASSERT_NE(view, nullptr);
+    PruefeRollenInNadelZwei(view, "needle_change_scrolled.png");
+}
+
+// The first block starts with functions that switch to the laser on layer 2;
+// every stitch after them, under the laser, takes layer 2's colour.
+TEST_F(RollenImProgrammTest, UnderXBlocksBehindLaserFunctionsKeepTheLayerColourWhenScrolled) {
+    CEdit_View* view = ZeigeMuster(40, [](int i) {
+        CDatenBaustein* block = ZickzackBlock(i, 20);
+        if (i == 0) {
+            CDataList& objekte = *block->GetDataList();
+            const CFloatVect bei = objekte.GetHead()->GetStartpunkt();
+            for (const auto& [code, sub] :
+                 {std::pair{kFunktionLasermodus, 1}, std::pair{kFunktionLaserebene, 2}}) {
+                auto* funktion = new CSonderObject();
+                funktion->SetFunktion(BYTE(code), BYTE(sub), 0);
+                funktion->SetStartpunkt(bei);
+                objekte.AddHead(funktion);
+            }
+        }
+        return block;
+    });
+    ASSERT_NE(view, nullptr);
+    PruefeRollenInNadelZwei(view, "laser_layer_scrolled.png");
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ public:
     // The jump line to the marker; a repeat sets the drawing context's repeat
     // number and moves its head copies by its jump. Always 1.
     int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+    // What drawing the marker leaves in the drawing context besides the pen
+    // (the trim display bit ends; a repeat sets the repeat number and moves
+    // the head copies), for drawing and for passing it alike.
+    void WirkeAufKontext(CDarstellungsKontext& drawing) const;
 
 private:
     // The repeat number of the state follows the marker.

@@ -33,6 +33,13 @@ CPoint Gerundet(CFloatVect p) {
     return CPoint(RoundToInt(p.x), RoundToInt(p.y));
 }
 
+// With the needle on, the display bits that depend on it end.
+void BeendeNadelabhaengigeAnzeige(CDarstellungsKontext& dk) {
+    if (dk.m_Zustand.m_NadelStatus != 0) {
+        dk.m_dwFlags &= ~DarstellungsFlag::NadelAbhaengig;
+    }
+}
+
 }  // namespace
 
 int CSonderObject::DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect) {
@@ -69,21 +76,26 @@ int CSonderObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* 
         }
         dk.MoveTo(dc, ziel);
     }
-    if (dk.m_Zustand.m_NadelStatus != 0) {
-        dk.m_dwFlags &= ~DarstellungsFlag::NadelAbhaengig;
+    if (abwurf && zeichnen) {
+        // The drop's way is drawn as the stitches after the function are:
+        // with the needle on, no longer as behind a trim or repeat jump.
+        BeendeNadelabhaengigeAnzeige(dk);
+        dk.LineTo(dc, ziel, FALSE);
+        dk.DrawPaillette(dc, Gerundet(ziel), GetPaillettenModusAusCode(m_Parameter), kKeineFarbe);
+        dk.MoveTo(dc, ziel);
     }
+    WirkeAufKontext(dk);
+    return 1;
+}
+
+void CSonderObject::WirkeAufKontext(CDarstellungsKontext& dk) const {
+    BeendeNadelabhaengigeAnzeige(dk);
     switch (m_Funktion) {
     case kFunktionFadenschneiden:
+        // The trim shows in how the next stitches are drawn; the trim mark
+        // of the state belongs to the stitch data output.
         dk.m_dwFlags |= kHinterSchnitt;
-        return 1;
-    case kFunktionPaillette:
-        if (abwurf && zeichnen) {
-            dk.LineTo(dc, ziel, FALSE);
-            dk.DrawPaillette(dc, Gerundet(ziel), GetPaillettenModusAusCode(m_Parameter),
-                             kKeineFarbe);
-            dk.MoveTo(dc, ziel);
-        }
-        break;
+        return;
     case kFunktionRapportsprung:
         dk.m_nRapportOffset += int8_t(m_Parameter) * dk.m_nRapportAbstand;
         dk.m_dwFlags |= kHinterRapportSprung;
@@ -95,7 +107,6 @@ int CSonderObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* 
         break;
     }
     UebernimmZustand(dk.m_Zustand, m_Parameter);
-    return 1;
 }
 
 int CDataStructObject::DrawKonstruktion(CDC*, CEingabeKontext*, int mode, CFloatVect) {
@@ -114,6 +125,11 @@ int CDataStructObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKonte
     } else {
         dk.MoveTo(dc, ziel);
     }
+    WirkeAufKontext(dk);
+    return 1;
+}
+
+void CDataStructObject::WirkeAufKontext(CDarstellungsKontext& dk) const {
     dk.m_dwFlags &= ~kHinterSchnitt;
     if (IsRapport()) {
         dk.m_Zustand.m_Rapport = int16_t(m_Nummer);
@@ -121,5 +137,4 @@ int CDataStructObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKonte
         // the copies move by the jump alone.
         dk.m_nRapportOffset += int(m_Sprung) * dk.m_nRapportAbstand;
     }
-    return 1;
 }

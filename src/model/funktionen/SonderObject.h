@@ -94,6 +94,12 @@ public:
     // drop the sequin), then the drawing context's state takes the function.
     // Always 1.
     int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+    // What drawing the function leaves in the drawing context besides the
+    // pen: the machine state, the trim and repeat-jump display bits and the
+    // head copies' offset. Drawing it and passing it without drawing (a
+    // block outside the clip) both go through here, so that what follows
+    // looks the same either way.
+    void WirkeAufKontext(CDarstellungsKontext& drawing) const;
 
 private:
     // The state value of the function becomes the byte (write form: the

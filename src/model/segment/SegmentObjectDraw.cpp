@@ -10,6 +10,7 @@
 #include "model/ObjektFarben.h"
 #include "model/darstellung/FillSpline.h"
 #include "model/darstellung/ObjektZeichnen.h"
+#include "model/darstellung/StichNadel.h"
 #include "model/segment/SegmentObject.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -121,6 +122,10 @@ int CSegmentObject::DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext*
         } else if (!nurStiche) {
             CStichObject::DrawStiche(dc, origin, &dk);
         }
+    } else if (dc != nullptr && !nurStiche) {
+        // Hidden, the stitches are not walked but still hand on the needle
+        // they change to, as a walk of them does.
+        UebernimmStichNadel(dk.m_Zustand, *this);
     }
     dk.m_dwFlags = (dk.m_dwFlags & kBehalteneBits) | (eingang & ~kBehalteneBits);
     return 1;

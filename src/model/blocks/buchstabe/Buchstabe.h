@@ -125,6 +125,9 @@ public:
     bool AdjustHeadFunctions(const CMaschinenZustand& state) override;
     int* WriteStitchData2(CDatenArray* target, int* counter, CEingabeKontext* context) override;
     int Draw(CDC* dc, CDarstellungsKontext* context) override;
+    int GetOwnNeedle() const override { return m_nNeedle; }
+    DWORD GetOwnDrawFlags(DWORD flags) const override;
+    DWORD GetHandedBackFlags() const override;
     // The drawing context's flag word for this letter.
     DWORD DrawFlags(DWORD flags) const;
     // In colour-code mode the head's colour marker from the code before to

@@ -113,6 +113,13 @@ int CBuchstabe::Draw(CDC* dc, CDarstellungsKontext* context) {
     if (context != nullptr && TestLetterBit5()) {
         context->m_bGeschuetzt = 1;
     }
-    return DrawInOwnMode(
-        dc, context, m_nNeedle, [this](DWORD flags) { return DrawFlags(flags); }, kZurueckgegeben);
+    return DrawInOwnMode(dc, context, [this](DWORD flags) { return DrawFlags(flags); });
+}
+
+DWORD CBuchstabe::GetOwnDrawFlags(DWORD flags) const {
+    return DrawFlags(flags);
+}
+
+DWORD CBuchstabe::GetHandedBackFlags() const {
+    return kZurueckgegeben;
 }

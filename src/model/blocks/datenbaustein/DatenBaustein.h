@@ -327,8 +327,11 @@ public:
     int Draw(CDC* dc, CDarstellungsKontext* context) override;
     // Every object draws its stitches within the display range; 1.
     int DrawObjects(CDC* dc, CDarstellungsKontext* context);
-    // The context's pen and machine state as after drawing the block.
+    // The context as after drawing the block: pen, machine state, the display
+    // bits handed on and the head copies' offset.
     void AdvanceContext(CDarstellungsKontext* context) const;
+    // The same for the objects alone, in the flag word they are drawn with.
+    void AdvanceObjects(CDarstellungsKontext& context) const;
     // Symbols of the machine functions for the visible needles and the
     // filter bits.
     void DrawFunctionSymbols(CDC* dc, CEingabeKontext* context, CNeedleSet needles, DWORD filter);
@@ -369,12 +372,25 @@ protected:
     void AdjustHeadNeedleStatus(const CMaschinenZustand& state, CDataObject* needleObject,
                                 bool& changed);
     // Draws in the block's own drawing mode (`mode` turns the context's flag
-    // word into the block's) and hands a caller's context its flags back but
-    // for the bits in `handedBack`. Where the head's functions cannot set the
-    // needle (no caller's context, a needle filter, single-object drawing,
-    // no objects) the block's needle is taken as it is.
-    int DrawInOwnMode(CDC* dc, CDarstellungsKontext* context, int needle,
-                      const std::function<DWORD(DWORD)>& mode, DWORD handedBack);
+    // word into the block's, see GetOwnDrawFlags) and hands a caller's
+    // context its flags back but for the bits of GetHandedBackFlags. Where
+    // the head's functions cannot set the needle (see TakesOwnNeedle) the
+    // block's own needle is taken as it is.
+    int DrawInOwnMode(CDC* dc, CDarstellungsKontext* context,
+                      const std::function<DWORD(DWORD)>& mode);
+    // The flag word the block draws its objects with, from the caller's (a
+    // letter or frame in its own display mode), and the bits of it that its
+    // drawing hands back; drawing and passing the block both take them.
+    virtual DWORD GetOwnDrawFlags(DWORD flags) const { return flags; }
+    virtual DWORD GetHandedBackFlags() const { return ~DWORD(0); }
+    // The needle a block that starts with its own needle (letter, frame)
+    // draws with; -1 for the others, which go on in the running needle.
+    virtual int GetOwnNeedle() const { return -1; }
+    // Whether the block's own needle goes into the context before its
+    // objects, as drawing and passing the block both do: without a caller's
+    // context, under a needle filter, in single-object drawing and without
+    // objects, where the head's functions cannot set it.
+    bool TakesOwnNeedle(const CDarstellungsKontext* context) const;
 
     short m_nNumber = -1;              // number in the design's stitch order, -1 none
     CDataList m_Objects;               // owned, in stitch order

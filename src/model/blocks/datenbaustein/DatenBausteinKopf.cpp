@@ -97,8 +97,14 @@ void CDatenBaustein::AdjustHeadNeedleStatus(const CMaschinenZustand& state,
     }
 }
 
-int CDatenBaustein::DrawInOwnMode(CDC* dc, CDarstellungsKontext* context, int needle,
-                                  const std::function<DWORD(DWORD)>& mode, DWORD handedBack) {
+bool CDatenBaustein::TakesOwnNeedle(const CDarstellungsKontext* context) const {
+    return GetOwnNeedle() >= 0 && (context == nullptr || !context->m_Nadeln.IsFull() ||
+                                   (context->m_dwFlags & kObjektNadel) != 0 || m_Objects.IsEmpty());
+}
+
+int CDatenBaustein::DrawInOwnMode(CDC* dc, CDarstellungsKontext* context,
+                                  const std::function<DWORD(DWORD)>& mode) {
+    const DWORD handedBack = GetHandedBackFlags();
     CDarstellungsKontext kopie;
     if (context != nullptr) {
         kopie = *context;
@@ -109,10 +115,8 @@ int CDatenBaustein::DrawInOwnMode(CDC* dc, CDarstellungsKontext* context, int ne
     CDarstellungsKontext* ziel = context != nullptr ? context : &kopie;
     // Where the head may hold functions for the state before the block,
     // they set the needle as they are drawn.
-    const bool ohneKopf = context == nullptr || !context->m_Nadeln.IsFull() ||
-                          (context->m_dwFlags & kObjektNadel) != 0 || m_Objects.IsEmpty();
-    if (ohneKopf) {
-        ziel->m_Zustand.SetNadel(needle);
+    if (TakesOwnNeedle(context)) {
+        ziel->m_Zustand.SetNadel(GetOwnNeedle());
     }
     ziel->m_dwFlags = mode(ziel->m_dwFlags);
     const int ergebnis = CDatenBaustein::Draw(dc, ziel);

@@ -109,21 +109,12 @@ FunktionsSymbol SymbolFuer(BYTE code, BYTE sub) {
     }
 }
 
-// How a walk that follows the machine state without drawing takes a needle
-// change: passing a block, as a change to a plain needle that ends colour-code
-// mode; the symbol preview, as the needle number alone.
-enum class NadelwechselArt { OhneFarbcode, NurNadel };
-
-// The needle, needle status and borer functions' effect on the state.
-void UebernimmFunktion(CMaschinenZustand& zustand, BYTE code, BYTE sub, NadelwechselArt art) {
+// The symbol preview follows the needle, needle status and borer functions
+// (the needle as its number alone), to show each symbol under its needle.
+void UebernimmFunktion(CMaschinenZustand& zustand, BYTE code, BYTE sub) {
     switch (code) {
         case kCodeNadelwechsel:
-            if (art == NadelwechselArt::OhneFarbcode) {
-                zustand.m_Art = kZustandOhne;
-                zustand.SetNadel(sub);
-            } else {
-                zustand.m_Nadel = sub;
-            }
+            zustand.m_Nadel = sub;
             break;
         case kCodeNadelStatus:
             zustand.m_NadelStatus = sub;
@@ -136,20 +127,28 @@ void UebernimmFunktion(CMaschinenZustand& zustand, BYTE code, BYTE sub, Nadelwec
     }
 }
 
-// What drawing a stitch object does to the machine state. In a pass of the
-// running state the object takes the state it meets and passes it on; drawn
-// in its own state it sets its stored needle, needle status and borer. Either
+// What drawing a stitch object does to the drawing context. In a pass of
+// the running state the object takes the state it meets and passes it on;
+// drawn in its own state it sets its stored needle, needle status and borer.
+// Where its stitches are walked (drawing on, the needle shown) a needle that
+// is on or the borer ends the display bits that depend on the needle. Either
 // way its stitches' last needle change follows. A plain fill area draws only
-// its division lines and leaves the state alone.
-void UebernimmZustand(CMaschinenZustand& zustand, const CStichObject& stiche, bool eigenerZustand) {
+// its division lines and leaves the context alone.
+void UebernimmZustand(CDarstellungsKontext& kontext, const CStichObject& stiche,
+                      bool eigenerZustand) {
     if (stiche.GetRuntimeClass() == RUNTIME_CLASS(CFlaechenObject)) {
         return;
     }
+    CMaschinenZustand& zustand = kontext.m_Zustand;
     if (eigenerZustand) {
         zustand.m_Art = stiche.IsFarbcodeModus() ? kZustandMit : kZustandOhne;
         zustand.SetNadel(stiche.GetGespeicherteNadel());
         zustand.m_NadelStatus = uint8_t(stiche.GetModeBits());
         zustand.m_Bohren = stiche.GetModeBit2() ? 1 : 0;
+    }
+    if (((zustand.m_NadelStatus & ObjektFlag::NadelStatus) != 0 || zustand.m_Bohren != 0) &&
+        (kontext.m_dwFlags & DarstellungsFlag::Zeichnen) != 0 && kontext.IsNadelSichtbar()) {
+        kontext.m_dwFlags &= ~DarstellungsFlag::NadelAbhaengig;
     }
     UebernimmStichNadel(zustand, stiche);
 }
@@ -191,7 +190,8 @@ int CDatenBaustein::Draw(CDC* dc, CDarstellungsKontext* context) {
             eigener = std::make_unique<CDarstellungsKontext>();
             context = eigener.get();
         }
-        AdvanceContext(context);
+        // A letter or frame has already set its own needle and flags.
+        AdvanceObjects(*context);
         dc->MoveTo(Gerundet(context->m_Position));
         return 0;
     }
@@ -234,33 +234,43 @@ int CDatenBaustein::DrawObjects(CDC* dc, CDarstellungsKontext* context) {
 }
 
 void CDatenBaustein::AdvanceContext(CDarstellungsKontext* context) const {
-    if (context == nullptr || m_Objects.IsEmpty()) {
+    if (context == nullptr) {
         return;
     }
-    context->m_Position = RundeVect(CTransform2D::Transform(
-        context->m_pTransform, m_Objects.GetTail()->GetEndpunkt() + m_Origin));
+    // A letter or frame that starts with its own needle sets it before its
+    // objects and walks them in its own display mode, as its drawing does.
+    if (TakesOwnNeedle(context)) {
+        context->m_Zustand.SetNadel(GetOwnNeedle());
+    }
+    const DWORD aufrufer = context->m_dwFlags;
+    const DWORD zurueck = GetHandedBackFlags();
+    context->m_dwFlags = GetOwnDrawFlags(aufrufer);
+    AdvanceObjects(*context);
+    context->m_dwFlags = (context->m_dwFlags & zurueck) | (aufrufer & ~zurueck);
+}
+
+void CDatenBaustein::AdvanceObjects(CDarstellungsKontext& context) const {
+    if (m_Objects.IsEmpty()) {
+        return;
+    }
     // In stitch order, each object changes the state as drawing it does, so
     // that the blocks after this one look the same whether it was drawn or
-    // passed (that is, whatever the scroll position).
-    const bool eigenerZustand = (context->m_dwFlags & DarstellungsFlag::ObjektNadel) != 0;
-    CMaschinenZustand& zustand = context->m_Zustand;
+    // passed (that is, whatever the scroll position). Functions and markers
+    // leave it through the very code their drawing runs.
+    const bool eigenerZustand = (context.m_dwFlags & DarstellungsFlag::ObjektNadel) != 0;
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         const CDataObject* object = m_Objects.GetNext(pos);
         const int32_t typ = object->GetTyp();
         if (typ >= kObjektStich) {
-            UebernimmZustand(zustand, *static_cast<const CStichObject*>(object), eigenerZustand);
+            UebernimmZustand(context, *static_cast<const CStichObject*>(object), eigenerZustand);
         } else if (typ == kObjektSonder) {
-            const auto* funktion = static_cast<const CSonderObject*>(object);
-            const BYTE sub = funktion->GetParameter();
-            UebernimmFunktion(zustand, funktion->GetFunktion(), sub, NadelwechselArt::OhneFarbcode);
+            static_cast<const CSonderObject*>(object)->WirkeAufKontext(context);
         } else if (typ == kObjektDataStruct) {
-            const auto* marke = static_cast<const CDataStructObject*>(object);
-            if (marke->GetTyp() == kStructRapport) {
-                zustand.m_Art = kZustandMit;
-                zustand.SetNadel(marke->GetNummer());
-            }
+            static_cast<const CDataStructObject*>(object)->WirkeAufKontext(context);
         }
     }
+    context.m_Position = RundeVect(CTransform2D::Transform(
+        context.m_pTransform, m_Objects.GetTail()->GetEndpunkt() + m_Origin));
 }
 
 // ---- machine-function symbols ------------------------------------------------------------
@@ -298,7 +308,7 @@ void CDatenBaustein::DrawFunctionSymbols(CDC* dc, CEingabeKontext* context, CNee
         if (imBereich && object->GetTyp() == kObjektSonder) {
             const auto* funktion = static_cast<const CSonderObject*>(object);
             const BYTE sub = funktion->GetParameter();
-            UebernimmFunktion(zustand, funktion->GetFunktion(), sub, NadelwechselArt::NurNadel);
+            UebernimmFunktion(zustand, funktion->GetFunktion(), sub);
             const FunktionsSymbol s = SymbolFuer(funktion->GetFunktion(), sub);
             if (s.filter != 0 && zeige(s.filter)) {
                 symbol(s.zelle, start);

@@ -120,6 +120,9 @@ public:
     int* WriteStitchData2(CDatenArray* target, int* counter, CEingabeKontext* context) override;
     // Draws what the head holds; changes nothing in the block.
     int Draw(CDC* dc, CDarstellungsKontext* context) override;
+    int GetOwnNeedle() const override { return GetNeedle(); }
+    DWORD GetOwnDrawFlags(DWORD flags) const override;
+    DWORD GetHandedBackFlags() const override;
 
     // ---- block interface (RahmenBaustein.cpp) -------------------------------
     void Serialize(CArchive& ar) override;

@@ -78,7 +78,15 @@ int CRahmenBaustein::Draw(CDC* dc, CDarstellungsKontext* context) {
         if ((anzeige == kAnzeigeStiche || HasRunningBorder()) && m_bCalculated == 0) {
             Calculate(nullptr);
         }
-        return AnzeigeFlags(flags, HasRunningBorder());
+        return GetOwnDrawFlags(flags);
     };
-    return DrawInOwnMode(dc, context, GetNeedle(), modus, kZurueckgegeben);
+    return DrawInOwnMode(dc, context, modus);
+}
+
+DWORD CRahmenBaustein::GetOwnDrawFlags(DWORD flags) const {
+    return AnzeigeFlags(flags, HasRunningBorder());
+}
+
+DWORD CRahmenBaustein::GetHandedBackFlags() const {
+    return kZurueckgegeben;
 }

@@ -12,6 +12,7 @@
 #include "model/ObjektFarben.h"
 #include "model/darstellung/GeraeteEinheiten.h"
 #include "model/darstellung/ObjektZeichnen.h"
+#include "model/darstellung/StichNadel.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/zeichnen/DCAbbildung.h"
 #include "model/outline/zeichnen/ZeichenFarben.h"
@@ -153,7 +154,8 @@ int COutlineObject::DrawStiche(CDC* dc, CFloatVect offset, CDarstellungsKontext*
     const DWORD voll = dk.m_dwFlags;
     DWORD flags = voll;
     bool sprung = false;
-    if (drawing == nullptr || (voll & DarstellungsFlag::EinfacheStiche) != 0) {
+    const bool nurStiche = drawing == nullptr || (voll & DarstellungsFlag::EinfacheStiche) != 0;
+    if (nurStiche) {
         dk.m_dwFlags = voll & kNurSticheBits;
         sprung = CStichObject::DrawStiche(dc, offset, drawing) == 0;
         dk.m_dwFlags = (voll & ~kRueckmeldeBits) | (dk.m_dwFlags & kRueckmeldeBits);
@@ -161,6 +163,11 @@ int COutlineObject::DrawStiche(CDC* dc, CFloatVect offset, CDarstellungsKontext*
         AbgleichNadel(dk, (voll & DarstellungsFlag::ObjektNadel) != 0);
     }
     if (dc == nullptr || !(dk.m_bKoordinatenAlleNadeln || dk.IsNadelSichtbar())) {
+        // Hidden, the stitches are not walked but still hand on the needle
+        // they change to, as a walk of them does.
+        if (dc != nullptr && !nurStiche) {
+            UebernimmStichNadel(dk.m_Zustand, *this);
+        }
         return 1;
     }
     if (m_Aussenkurve.GetSize() < 2 && (flags & kLeereKonturAnsicht) != 0 &&

@@ -15,6 +15,8 @@
 #include "BausteinObjekte.h"
 #include "model/DarstellungsKontext.h"
 #include "model/blocks/SymbolGlyph.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "model/funktionen/DataStructObject.h"
 #include "model/outline/OutlineObject.h"
@@ -110,7 +112,32 @@ struct UebergangsFall {
     const char* name;
     std::function<std::vector<CDataObject*>()> objekte;
     std::function<void(CDarstellungsKontext&)> kontext = [](CDarstellungsKontext&) {};
+    // The kind of block that holds them; a plain data block when empty.
+    std::function<CDatenBaustein*()> baustein;
 };
+
+// A repeat marker with the colour code or repeat number and the jump.
+CDataStructObject* Rapportmarke(WORD nummer, int8_t sprung, CFloatVect at) {
+    auto* m = new CDataStructObject();
+    m->Set(kStructRapport, nummer, nummer, sprung);
+    m->SetStartpunkt(at);
+    return m;
+}
+
+// Head repeats of three heads 5 mm apart.
+void MitKopfkopien(CDarstellungsKontext& k) {
+    k.m_nRapportAnzahl = 3;
+    k.m_nRapportAbstand = 500;
+}
+
+// A trim lies behind: the stitches after it show it until the needle is on.
+void HinterSchnitt(CDarstellungsKontext& k) {
+    k.m_dwFlags |= DarstellungsFlag::SchnittAusstehend | DarstellungsFlag::RapportSprung;
+}
+
+// The drawing context's bits that drawing hands on to the blocks after it.
+constexpr DWORD kWeitergegebeneBits =
+    DarstellungsFlag::SchnittAusstehend | DarstellungsFlag::RapportSprung;
 
 // Raw stitches along x whose stitch `bei` changes to needle `nach`.
 CStichObject* MitNadelwechsel(int bei, int nach, int nadel = 1) {
@@ -134,11 +161,17 @@ CStichObject* Berechnet(int bei, int nach) {
     return o;
 }
 
-std::string Zustand(const CMaschinenZustand& z) {
+std::string Zustand(const CDarstellungsKontext& k) {
+    const CMaschinenZustand& z = k.m_Zustand;
+    const DWORD bits = k.m_dwFlags & kWeitergegebeneBits;
     return "needle " + std::to_string(z.GetNadel()) + " (field " + std::to_string(z.m_Nadel) +
            ", colour code " + std::to_string(z.m_Rapport) +
            (z.IsFarbcodeModus() ? ", on" : ", off") + "), needle status " +
-           std::to_string(z.m_NadelStatus) + ", borer " + std::to_string(z.m_Bohren);
+           std::to_string(z.m_NadelStatus) + ", borer " + std::to_string(z.m_Bohren) + ", laser " +
+           std::to_string(z.m_LaserModus) + " layer " + std::to_string(z.m_LaserLayer) +
+           ", head offset " + std::to_string(k.m_nRapportOffset) +
+           ((bits & DarstellungsFlag::SchnittAusstehend) != 0 ? ", behind a trim" : "") +
+           ((bits & DarstellungsFlag::RapportSprung) != 0 ? ", behind a repeat jump" : "");
 }
 
 TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves) {
@@ -238,6 +271,142 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
              o->SetModeBit2(TRUE);
              return std::vector<CDataObject*>{o, Funktion(kFunktionNadelstatus, 0, {0, 0}, 1)};
          }},
+        {"in colour-code mode a needle change function keeps colour-code mode",
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionNadelwechsel, 5, {0, 0}, 2)};
+         },
+         [](CDarstellungsKontext& k) {
+             k.m_Zustand.m_Art = kZustandMit;
+             k.m_Zustand.m_Rapport = 2;
+         }},
+        {"a repeat marker sets the colour code, not colour-code mode",
+         [] {
+             return std::vector<CDataObject*>{Rapportmarke(6, 0, {0, 0})};
+         }},
+        {"a repeat marker moves the head copies by its jump",
+         [] {
+             return std::vector<CDataObject*>{Rapportmarke(6, 2, {0, 0})};
+         },
+         MitKopfkopien},
+        {"laser mode and layer",
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionLasermodus, 1, {0, 0}),
+                                              Funktion(kFunktionLaserebene, 4, {10, 0})};
+         }},
+        {"repeat jumps move the head copies; the short one marks what follows",
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionRapportsprung, 0xFE, {0, 0}),
+                                              Funktion(kFunktionRapportSprung16, 3, {10, 0})};
+         },
+         MitKopfkopien},
+        {"a trim marks what follows",
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionFadenschneiden, 0, {0, 0})};
+         }},
+        {"a trim, then stitches with the needle on end the mark",
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionFadenschneiden, 0, {0, 0}),
+                                              Rohstiche({{10, 0}, {40, 0}})};
+         }},
+        {"behind a trim, stitches with the needle off keep the mark",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{10, 0}, {40, 0}})};
+         },
+         [](CDarstellungsKontext& k) {
+             HinterSchnitt(k);
+             k.m_Zustand.m_NadelStatus = 0;
+         }},
+        {"behind a trim, a needle-off function drawn with the needle on ends the mark",
+         [] {
+             return std::vector<CDataObject*>{Funktion(kFunktionNadelstatus, 0, {0, 0}, 1),
+                                              Rohstiche({{10, 0}, {40, 0}})};
+         },
+         HinterSchnitt},
+        {"behind a trim, stitches of a hidden needle keep the mark",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{10, 0}, {40, 0}})};
+         },
+         [](CDarstellungsKontext& k) {
+             HinterSchnitt(k);
+             k.m_Nadeln.Set(1, false);
+         }},
+        {"behind a trim, a repeat marker ends the trim's mark",
+         [] {
+             return std::vector<CDataObject*>{Rapportmarke(1, 0, {0, 0})};
+         },
+         HinterSchnitt},
+        {"a hidden outline object showing no coordinates still changes the needle",
+         [] { return std::vector<CDataObject*>{Berechnet<COutlineObject>(2, 3)}; },
+         [](CDarstellungsKontext& k) {
+             k.m_Zustand.SetNadel(2);
+             k.m_Nadeln.Set(2, false);
+             k.m_bKoordinatenAlleNadeln = 0;
+         }},
+        {"a hidden satin segment showing no coordinates still changes the needle",
+         [] { return std::vector<CDataObject*>{Berechnet<CSegmentObject>(2, 3)}; },
+         [](CDarstellungsKontext& k) {
+             k.m_Zustand.SetNadel(2);
+             k.m_Nadeln.Set(2, false);
+             k.m_bKoordinatenAlleNadeln = 0;
+         }},
+        {"a letter under a needle filter starts with its own needle",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}})};
+         },
+         [](CDarstellungsKontext& k) { k.m_Nadeln.Set(9, false); },
+         [] {
+             auto* b = new CBuchstabe();
+             b->SetNeedle(4);
+             return static_cast<CDatenBaustein*>(b);
+         }},
+        // Shown filled, letters and frames draw their objects without the
+        // marks of a trim or repeat jump before them and hand on none, even
+        // where their stitches, with the needle off, would keep them.
+        {"behind a trim, a letter shown filled hands on no mark",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}})};
+         },
+         [](CDarstellungsKontext& k) {
+             HinterSchnitt(k);
+             k.m_Zustand.m_NadelStatus = 0;
+             k.m_Nadeln.Set(9, false);
+         },
+         [] {
+             auto* b = new CBuchstabe();
+             b->SetNeedle(4);
+             return static_cast<CDatenBaustein*>(b);
+         }},
+        {"behind a trim, a frame shown filled hands on no mark",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 5)};
+         },
+         [](CDarstellungsKontext& k) {
+             HinterSchnitt(k);
+             k.m_Zustand.m_NadelStatus = 0;
+             k.m_Nadeln.Set(9, false);
+         },
+         [] {
+             auto* b = new CRahmenBaustein();
+             b->SetBorderNeedle(5);
+             return static_cast<CDatenBaustein*>(b);
+         }},
+        {"an empty frame starts with its own needle", [] { return std::vector<CDataObject*>{}; },
+         [](CDarstellungsKontext&) {},
+         [] {
+             auto* b = new CRahmenBaustein();
+             b->SetBorderNeedle(5);
+             return static_cast<CDatenBaustein*>(b);
+         }},
+        {"a frame under a needle filter draws its stitches in its own needle",
+         [] {
+             return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 5)};
+         },
+         [](CDarstellungsKontext& k) { k.m_Nadeln.Set(9, false); },
+         [] {
+             auto* b = new CRahmenBaustein();
+             b->SetBorderNeedle(5);
+             return static_cast<CDatenBaustein*>(b);
+         }},
         {"objects that agree with the running state",
          [] {
              return std::vector<CDataObject*>{Rohstiche({{0, 0}, {40, 0}}, 2),
@@ -248,21 +417,22 @@ TEST_F(DatenBausteinZeichnen, PassingABlockLeavesTheMachineStateDrawingItLeaves)
     for (const UebergangsFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         // Drawing changes the objects' stored values: each way gets a block of its own.
+        const auto neuerBlock = [&fall] {
+            std::unique_ptr<CDatenBaustein> b(fall.baustein ? fall.baustein() : Block({}));
+            for (CDataObject* o : fall.objekte()) {
+                b->GetDataList()->AddTail(o);
+            }
+            return b;
+        };
         CDarstellungsKontext gezeichnet;
         fall.kontext(gezeichnet);
-        std::unique_ptr<CDatenBaustein> erster(Block({}));
-        for (CDataObject* o : fall.objekte()) {
-            erster->GetDataList()->AddTail(o);
-        }
+        std::unique_ptr<CDatenBaustein> erster = neuerBlock();
         EXPECT_EQ(erster->Draw(&bild.dc, &gezeichnet), 1);
         CDarstellungsKontext uebergangen;
         fall.kontext(uebergangen);
-        std::unique_ptr<CDatenBaustein> zweiter(Block({}));
-        for (CDataObject* o : fall.objekte()) {
-            zweiter->GetDataList()->AddTail(o);
-        }
+        std::unique_ptr<CDatenBaustein> zweiter = neuerBlock();
         zweiter->AdvanceContext(&uebergangen);
-        EXPECT_EQ(Zustand(uebergangen.m_Zustand), Zustand(gezeichnet.m_Zustand));
+        EXPECT_EQ(Zustand(uebergangen), Zustand(gezeichnet));
         EXPECT_FALSE(uebergangen.m_Zustand.IsDifferent(gezeichnet.m_Zustand));
     }
 }
