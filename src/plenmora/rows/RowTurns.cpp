@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
@@ -408,6 +409,70 @@ constexpr double kSehnenTiefe = 0.25;
 // The turn along such a piece is split into at most this many stitches.
 constexpr int kMaxSehnen = 8;
 
+// The nearest positions on a hole's contour looked up lately. A row's turn
+// to the next row looks up its end and the next row's start; that row's own
+// turn then looks up the same two points again (the current point is where
+// the row ended). The answer depends only on the contour and the point, so
+// it is taken over bit for bit. The memo belongs to one fill: its first row
+// empties it, so contours edited or freed between fills are never met again.
+class NaechsteLagen {
+public:
+    void Leeren() {
+        for (Eintrag& e : m_eintraege) {
+            e.contour = nullptr;
+        }
+    }
+    // What contour.GetNearestPos(point, &t, &segment) gives.
+    double Suche(const CFlaechenParameter& owner, const CSpline& contour, const CFloatVect& point,
+                 double& t, int16_t& segment) {
+        const uint64_t key = Schluessel(point);
+        for (const Eintrag& e : m_eintraege) {
+            if (e.contour == &contour && e.owner == &owner && e.key == key) {
+                t = e.t;
+                segment = e.segment;
+                return e.distance;
+            }
+        }
+        Eintrag& e = m_eintraege[m_naechster];
+        m_naechster = (m_naechster + 1) % kEintraege;
+        e.distance = contour.GetNearestPos(point, &e.t, &e.segment);
+        e.owner = &owner;
+        e.contour = &contour;
+        e.key = key;
+        t = e.t;
+        segment = e.segment;
+        return e.distance;
+    }
+
+private:
+    // The point's two floats as they are (0.0 and -0.0 kept apart, as any
+    // difference in the bits may give another answer).
+    static uint64_t Schluessel(const CFloatVect& point) {
+        uint32_t x = 0;
+        uint32_t y = 0;
+        std::memcpy(&x, &point.x, sizeof x);
+        std::memcpy(&y, &point.y, sizeof y);
+        return (uint64_t(x) << 32) | y;
+    }
+    struct Eintrag {
+        const CFlaechenParameter* owner = nullptr;
+        const CSpline* contour = nullptr;
+        uint64_t key = 0;
+        double distance = 0.0;
+        double t = 0.0;
+        int16_t segment = -1;
+    };
+    // Two points a turn, the turn before and this one.
+    static constexpr int kEintraege = 4;
+    Eintrag m_eintraege[kEintraege];
+    int m_naechster = 0;
+};
+
+NaechsteLagen& Lagen() {
+    thread_local NaechsteLagen lagen;
+    return lagen;
+}
+
 // The contour of tag and the positions on it of a and b, when both lie on it.
 const CSpline* BeideAufKontur(CFlaechenParameter& p, int tag, const CFloatVect& a,
                               const CFloatVect& b, CSplinePos& aPos, CSplinePos& bPos) {
@@ -417,13 +482,14 @@ const CSpline* BeideAufKontur(CFlaechenParameter& p, int tag, const CFloatVect& 
         return nullptr;
     }
     const CSpline& contour = *element->m_pFirstRail;
+    NaechsteLagen& lagen = Lagen();
     double t = 0.0;
     int16_t segment = -1;
-    if (contour.GetNearestPos(a, &t, &segment) > kSehnenTiefe || segment < 0) {
+    if (lagen.Suche(p, contour, a, t, segment) > kSehnenTiefe || segment < 0) {
         return nullptr;
     }
     aPos = CSplinePos(t, segment, int16_t(tag));
-    if (contour.GetNearestPos(b, &t, &segment) > kSehnenTiefe || segment < 0) {
+    if (lagen.Suche(p, contour, b, t, segment) > kSehnenTiefe || segment < 0) {
         return nullptr;
     }
     bPos = CSplinePos(t, segment, int16_t(tag));
@@ -484,6 +550,10 @@ bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& sta
     // The previous row is only there once two rows have been taken.
     CRasterZeile* previous = ring.GetTaken() >= 2 ? ring.GetZeile(-2) : nullptr;
     CRasterZeile* next = ring.GetCount() > 0 ? ring.GetZeile(0) : nullptr;
+    if (previous == nullptr) {
+        // A fill's first row: what the memo holds is of an earlier fill.
+        Lagen().Leeren();
+    }
 
     if (M.m_pCurve != nullptr) {
         start = M.GetStartPoint();
@@ -568,18 +638,24 @@ bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& sta
         }
     }
     // Likewise the row end is not pulled out towards the next row's start
-    // across such a bulge.
-    bool endAlongContour = false;
-    if (alongHoles && M.m_pCurve == nullptr && next != nullptr && next->m_pCurve == nullptr &&
-        !linked && next->m_nLink == 0 && hasSegment(M.m_EndCurvePos) &&
-        hasSegment(next->m_StartCurvePos) && M.m_EndCurvePos.tag == next->m_StartCurvePos.tag) {
+    // across such a bulge. Only the gap at the end asks, so the lookups are
+    // made only where it does, with the row start as it is now (the gap at
+    // the start may still move it).
+    const CFloatVect startBeforeGap = start;
+    const auto endAlongContour = [&]() {
+        if (!(alongHoles && M.m_pCurve == nullptr && next != nullptr &&
+              next->m_pCurve == nullptr && !linked && next->m_nLink == 0 &&
+              hasSegment(M.m_EndCurvePos) && hasSegment(next->m_StartCurvePos) &&
+              M.m_EndCurvePos.tag == next->m_StartCurvePos.tag)) {
+            return false;
+        }
         CSplinePos endPos;
         CSplinePos sPos;
         const CFloatVect s = next->GetStartPoint();
         const CSpline* contour = BeideAufKontur(*this, M.m_EndCurvePos.tag, end, s, endPos, sPos);
-        endAlongContour = contour != nullptr &&
-                          SehnenTeile(*contour, MachStueck(*contour, endPos, sPos), start) > 1;
-    }
+        return contour != nullptr &&
+               SehnenTeile(*contour, MachStueck(*contour, endPos, sPos), startBeforeGap) > 1;
+    };
 
     // Gap at the start.
     if (!startAlongContour && gapsChecked && (!noConnect || HatFlag(M, kDennochVerbinden)) &&
@@ -593,8 +669,8 @@ bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& sta
     }
 
     // Gap at the end.
-    if (!endAlongContour && gapsChecked && next != nullptr &&
-        !HatFlag(M, CRasterZeile::FlagRunEnd) && !linked && next->m_nLink == 0) {
+    if (gapsChecked && next != nullptr && !HatFlag(M, CRasterZeile::FlagRunEnd) && !linked &&
+        next->m_nLink == 0 && !endAlongContour()) {
         if (SchliesseLuecke(*this, M, ZeilenEnde::Ende, next->GetStartPoint(), end) ==
             LueckenSchluss::EndeVerschoben) {
             endChanged = true;

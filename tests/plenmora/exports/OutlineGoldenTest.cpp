@@ -118,4 +118,26 @@ TEST(OutlineGolden, TheRandomPlatesSewTheSameStitchesWithEitherTurn) {
     }
 }
 
+// The turn along the contour remembers its latest lookups on a hole's rim;
+// they must never reach into another fill: plates filled one after another,
+// each freed before the next is made (so its contours may take the same
+// memory), sew as each does alone, whatever came before.
+TEST(OutlineGolden, ThePlatesSewTheSameWhateverWasFilledBefore) {
+    const auto kontur = [](unsigned seed) {
+        auto record = ZufallsPlatte(seed);
+        record->m_RandArt = uint8_t(RandArt::Kontur);
+        CSFloatVectArray out;
+        EXPECT_EQ(OutlineBerechnen(*record, out, 0), 1);
+        return StitchHash(out);
+    };
+    const uint64_t alone = kontur(42u);
+    const unsigned before[] = {1u, 42u, 2024u};
+    for (unsigned seed : before) {
+        SCOPED_TRACE(::testing::Message() << "after seed " << seed);
+        kontur(seed);
+        EXPECT_EQ(kontur(42u), alone);
+    }
+    EXPECT_EQ(alone, 0x5188e41af33fafcaULL);
+}
+
 }  // namespace
