@@ -165,6 +165,43 @@ bool WendeImInnern(const CSpline& contour, const CSplinePos& xPos, const CSpline
     return true;
 }
 
+// A row end moved out past its contour crossing (towards a distant
+// neighbour, or into a contour corner) may lie at most this far outside the
+// contour it ends on: half of what counts as on the contour, 0.05 mm, well
+// within a thread's width.
+constexpr double kAussenErlaubt = 0.5 * kAufKontur;
+
+// Whether point lies outside the area the contour of crossing bounds
+// (inside a hole, outside a fill contour) by more than kAussenErlaubt. Rows
+// meeting a contour at a shallow angle end far apart along it; an end pulled
+// out along the row's line towards the neighbour, or cut into a corner,
+// would then slant out of the area, so it must stay. Unknown contours tell
+// nothing.
+bool AusserhalbDerKontur(CFlaechenParameter& p, const CSplinePos& crossing, const CFloatVect& point,
+                         const CFloatVect& rowDirection) {
+    if (crossing.segment < 0) {
+        return false;
+    }
+    CCurveElement* element = p.m_Kurven.FindByNr(crossing.tag, false);
+    if (element == nullptr || element->m_pFirstRail == nullptr ||
+        element->m_pFirstRail->GetSegmentCount() == 0) {
+        return false;
+    }
+    const CSpline& contour = *element->m_pFirstRail;
+    if (!(contour.GetNearestPos(point, nullptr, nullptr) > kAussenErlaubt)) {
+        return false;
+    }
+    // Which side of the closed contour: the hits of a ray across the row.
+    CXSplineLineArray hits;
+    const CFloatVect across = Einheit(rowDirection.GetNormal());
+    const int count = contour.IntersectLine(CFloatLine(point, point + across), 2, hits, -1, -1);
+    if (count < 0) {
+        return false;
+    }
+    const bool insideCurve = count % 2 == 1;
+    return element->IsHole() ? insideCurve : !insideCurve;
+}
+
 // Where the cut through s along c meets the row: the point, and its length
 // along the curve of a curved row (else its fraction of the row). False when
 // the cut misses the row, meets it more than once or the row would lose its
@@ -306,7 +343,8 @@ bool SchneideEcke(CFlaechenParameter& p, CRasterZeile& row, const Ecke& corner) 
     }
     // ... a lengthened row runs along the contour, not across it ...
     const bool lengthened = (x - end).Dot(end - other) > 0.0;
-    if (lengthened && !StreckeAufStueck(piece, end, x)) {
+    if (lengthened && (!StreckeAufStueck(piece, end, x) ||
+                       AusserhalbDerKontur(p, corner.eigenePos, x, rowVector))) {
         return false;
     }
     // ... and the turn from it to the neighbour stays inside.
@@ -388,9 +426,19 @@ LueckenSchluss SchliesseLuecke(CFlaechenParameter& p, CRasterZeile& row, ZeilenE
         const double d = line.GetDistanceToLine(q);
         const double h = e > d ? std::sqrt(e * e - d * d) : 0.0;
         const double sign = mirrored ? -1.0 : 1.0;
-        ownEnd = line.GetFoot(q) + Einheit(inward) * (sign * kGeradenAnteil * h);
-        point = ownEnd;
-        return LueckenSchluss::EndeVerschoben;
+        const CFloatVect moved = line.GetFoot(q) + Einheit(inward) * (sign * kGeradenAnteil * h);
+        if (AusserhalbDerKontur(p, atEnd ? row.m_EndCurvePos : row.m_StartCurvePos, moved,
+                                inward)) {
+            // The end stays on the contour; a gap at the end is then left to
+            // the next row's start, which stitches it along the contour.
+            if (atEnd) {
+                return LueckenSchluss::Nichts;
+            }
+        } else {
+            ownEnd = moved;
+            point = ownEnd;
+            return LueckenSchluss::EndeVerschoben;
+        }
     }
     if (atEnd) {
         return LueckenSchluss::Nichts;

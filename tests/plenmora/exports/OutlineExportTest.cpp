@@ -473,12 +473,15 @@ TEST(OutlineHoles, TheHoleTangentPlateSewsNothingIntoItsHoles) {
 // and the same plate sews the same stitches again.
 TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
     // The simple turn and the split turn on every plate, the arc turn, the
-    // corner turn and the frayed kinds on some. Left out: the arc turn on
-    // plate 2024, where a travel between two areas steps across a hole's
-    // cap; the corner turns on plate 1, whose first row, nearly along the
-    // bottom edge, slants out of the area as the turn along the contour
-    // does, and on plate 65521, whose corner point halfway between two row
-    // ends on a small hole lies a hair (0.005 mm) inside it.
+    // corner turn and the frayed kinds on some. Plate 1's rows run nearly
+    // along its bottom and top edges and meet them far apart: the turn along
+    // the contour and the corner turns built on it pulled a row end out
+    // towards the next row along the row's line (0.225 mm outside) and cut
+    // one into the bottom right corner (0.05 mm outside). Left out: the arc
+    // turn on plate 2024, where a travel between two areas steps across a
+    // hole's cap; the corner turns on plate 65521, whose corner point
+    // halfway between two row ends on a small hole lies a hair (0.005 mm)
+    // inside it.
     const std::tuple<unsigned, RandArt> cases[] = {{1u, RandArt::Einfach},
                                                    {7u, RandArt::Einfach},
                                                    {42u, RandArt::Einfach},
@@ -487,9 +490,14 @@ TEST(OutlineHoles, SeededRandomPlatesSewNothingIntoTheirHoles) {
                                                    {65521u, RandArt::Einfach},
                                                    {7u, RandArt::FransenBeidseitig},
                                                    {42u, RandArt::FransenEinseitig},
+                                                   {1u, RandArt::Kontur},
+                                                   {7u, RandArt::Kontur},
+                                                   {1u, RandArt::Ecke},
                                                    {7u, RandArt::Ecke},
                                                    {2024u, RandArt::Ecke},
                                                    {31337u, RandArt::Ecke},
+                                                   {1u, RandArt::EckeFransenEinseitig},
+                                                   {1u, RandArt::EckeFransenBeidseitig},
                                                    {42u, RandArt::EckeFransenBeidseitig},
                                                    {1u, RandArt::Bogen},
                                                    {7u, RandArt::Bogen},

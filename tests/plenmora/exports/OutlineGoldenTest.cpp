@@ -101,7 +101,9 @@ TEST(OutlineGolden, TheRandomPlatesSewTheSameStitchesWithEitherTurn) {
         uint64_t konturHash;
     };
     const RandomCase plates[] = {
-        {1u, 12747, 0x89e2d3cf1f2d8607ULL, 13562, 0x16708176ca98a17cULL},
+        // Plate 1's turn along the contour keeps its row ends in the area
+        // (they slanted up to 0.225 mm out along the bottom and top edges).
+        {1u, 12747, 0x89e2d3cf1f2d8607ULL, 13564, 0xcd271733c3af9ebdULL},
         {7u, 13063, 0x90aadf37032c1de7ULL, 14068, 0x8cbf8b6fa240948bULL},
         {42u, 13783, 0xad98c434ab2cc8faULL, 14683, 0x5188e41af33fafcaULL},
         {2024u, 12252, 0xb35107560f0d5373ULL, 13317, 0xaf622ce9acd26ad1ULL},
